@@ -1,0 +1,37 @@
+# Shared build settings of the project's own targets.
+
+function(zelvo_target_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(ZELVO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# zelvo_platform_library(NAME SOURCES... [LINK libs...])
+# Declares the platform package `platform_<NAME>` from the sources of its folder.
+function(zelvo_platform_library name)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(platform_${name} STATIC ${srcs})
+  target_include_directories(platform_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(platform_${name} PUBLIC ${ARG_LINK})
+  zelvo_target_settings(platform_${name})
+endfunction()
+
+# zelvo_test(NAME SOURCES_DIR LINK libs...)
+# One test program per folder of tests/, run by CTest as one test.
+function(zelvo_test name dir)
+  cmake_parse_arguments(ARG "" "" "LINK;LABELS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  zelvo_target_settings(${name})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()

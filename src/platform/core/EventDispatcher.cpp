@@ -1,0 +1,110 @@
+#include "platform/core/EventDispatcher.h"
+
+#include <atomic>
+
+namespace platform::core {
+
+namespace {
+std::atomic<ListenerId> gNextListenerId{1};
+}
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
+    auto entry = std::make_shared<Entry>(Entry{gNextListenerId++, std::move(listener)});
+    listeners_[type].push_back(entry);
+    return entry->id;
+}
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, std::function<void()> listener) {
+    return addEventListener(type, Listener([fn = std::move(listener)](Event&) { fn(); }));
+}
+
+bool EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return false;
+    auto& list = it->second;
+    for (auto e = list.begin(); e != list.end(); ++e) {
+        if ((*e)->id == id) {
+            (*e)->removed = true;
+            list.erase(e);
+            if (list.empty()) listeners_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EventDispatcher::removeEventListener(ListenerId id) {
+    for (auto& [type, list] : listeners_) {
+        for (auto& e : list) {
+            if (e->id == id) {
+                std::string t = type;
+                return removeEventListener(t, id);
+            }
+        }
+    }
+    return false;
+}
+
+void EventDispatcher::removeEventListeners(const std::string& type) {
+    auto it = listeners_.find(type);
+    if (it == listeners_.end()) return;
+    for (auto& e : it->second) e->removed = true;
+    listeners_.erase(it);
+}
+
+void EventDispatcher::removeEventListeners() {
+    for (auto& [type, list] : listeners_)
+        for (auto& e : list) e->removed = true;
+    listeners_.clear();
+}
+
+bool EventDispatcher::hasEventListener(const std::string& type) const {
+    auto it = listeners_.find(type);
+    return it != listeners_.end() && !it->second.empty();
+}
+
+void EventDispatcher::invokeListeners(Event& event) {
+    auto it = listeners_.find(event.type());
+    if (it == listeners_.end()) return;
+    // Walk a snapshot: additions wait for the next event, removals are seen through `removed`.
+    std::vector<std::shared_ptr<Entry>> snapshot = it->second;
+    event.currentTarget_ = this;
+    for (auto& entry : snapshot) {
+        if (entry->removed) continue;
+        entry->fn(event);
+        if (event.stopsImmediatePropagation()) break;
+    }
+}
+
+void EventDispatcher::dispatchEvent(Event& event) {
+    // Keep this object (and, for bubbling, every ancestor) alive while listeners run.
+    std::shared_ptr<EventDispatcher> keepAlive = weak_from_this().lock();
+    event.target_ = this;
+    event.stopsPropagation_ = false;
+    event.stopsImmediatePropagation_ = false;
+    if (!event.bubbles()) {
+        invokeListeners(event);
+        event.currentTarget_ = nullptr;
+        return;
+    }
+    // The chain is fixed before any listener runs, as a tree change during dispatch must not
+    // redirect an event already under way.
+    std::vector<std::shared_ptr<EventDispatcher>> chain;
+    std::vector<EventDispatcher*> rawChain;
+    for (EventDispatcher* d = this; d != nullptr; d = d->bubbleParent()) {
+        rawChain.push_back(d);
+        chain.push_back(d->weak_from_this().lock());
+    }
+    for (EventDispatcher* d : rawChain) {
+        d->invokeListeners(event);
+        if (event.stopsPropagation()) break;
+    }
+    event.currentTarget_ = nullptr;
+}
+
+void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+    Event event(type, bubbles, std::move(data));
+    dispatchEvent(event);
+}
+
+}  // namespace platform::core
