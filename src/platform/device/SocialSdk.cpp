@@ -1,0 +1,179 @@
+#include "platform/device/SocialSdk.h"
+
+#include <sstream>
+
+namespace platform::device {
+
+using namespace platform::json;
+
+namespace {
+std::vector<std::string> splitComma(const std::string& list) {
+    std::vector<std::string> out;
+    std::stringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        auto b = item.find_first_not_of(' ');
+        auto e = item.find_last_not_of(' ');
+        if (b != std::string::npos) out.push_back(item.substr(b, e - b + 1));
+    }
+    return out;
+}
+
+Json notSupported() { return Json{{"code", SocialSdk::ERROR_NOT_SUPPORTED}, {"message", "not supported"}}; }
+}  // namespace
+
+// Defined with the HTTP client, in SocialSdkTransport.cpp.
+SocialSdk::Transport defaultGraphTransport();
+
+SocialSdk::SocialSdk(const DeviceSettings& settings) {
+    const Json& s = settings.section("social");
+    supported_ = readBool(s, "supported", true);
+    graphBase_ = readText(s, "graphBase", "http://127.0.0.1:8090/graph/");
+    scripts_ = s;
+    if (const Json* session = find(s, "session"); session && session->is_object()) {
+        token_ = readText(*session, "token");
+        if (const Json* perms = find(*session, "permissions"); perms && perms->is_array())
+            for (const auto& p : *perms) permissions_.insert(toText(p));
+    }
+    transport_ = defaultGraphTransport();
+}
+
+SocialSdk::~SocialSdk() { life_.reset(); }
+
+const Json& SocialSdk::scriptOf(const std::string& section) const {
+    static const Json empty = Json::object();
+    const Json* s = find(scripts_, section);
+    return s && s->is_object() ? *s : empty;
+}
+
+void SocialSdk::init(const std::string& appId, const std::string& /*productId*/) { appId_ = appId; }
+
+void SocialSdk::addPermissions(const std::string& commaList) {
+    for (auto& p : splitComma(commaList)) permissions_.insert(p);
+}
+
+void SocialSdk::login(const std::string& permissions, std::function<void(LoginOutcome)> done) {
+    if (!supported_) {
+        answers_.schedule(0, [done] { done(LoginOutcome::Failed); });
+        return;
+    }
+    const Json& script = scriptOf("login");
+    const std::string outcome = readText(script, "outcome", "loggedIn");
+    const std::string token = readText(script, "token", "stand-in-social-token");
+    answers_.schedule(script, [this, outcome, token, permissions, done] {
+        if (outcome == "loggedIn") {
+            token_ = token;
+            addPermissions(permissions);
+            done(LoginOutcome::LoggedIn);
+        } else if (outcome == "loggedOut") {
+            token_.clear();
+            done(LoginOutcome::LoggedOut);
+        } else if (outcome == "cancelled") {
+            done(LoginOutcome::Cancelled);
+        } else {
+            done(LoginOutcome::Failed);
+        }
+    });
+}
+
+void SocialSdk::logout() {
+    token_.clear();
+    permissions_.clear();
+}
+
+void SocialSdk::requestProfile(const std::string& fields, GraphCallback done) {
+    graphRequest("me", {{"fields", fields}}, "GET", std::move(done));
+}
+
+void SocialSdk::graphRequest(const std::string& path, Params params, const std::string& method, GraphCallback done,
+                             const std::string& neededPermission) {
+    if (!supported_) {
+        answers_.schedule(0, [done] { done({Json(), notSupported(), Json()}); });
+        return;
+    }
+    if (!neededPermission.empty() && !permissions_.count(neededPermission)) {
+        answers_.schedule(0, [done, neededPermission] {
+            done({Json(), Json{{"code", ERROR_PERMISSION_MISSING}, {"message", "permission missing: " + neededPermission}},
+                  Json()});
+        });
+        return;
+    }
+    bool hasToken = false;
+    for (auto& [k, v] : params) hasToken = hasToken || k == "access_token";
+    if (!hasToken) params.emplace_back("access_token", token_);
+    std::string p = path;
+    while (!p.empty() && p.front() == '/') p.erase(p.begin());
+    const std::string url = graphBase_ + p;
+    std::weak_ptr<void> alive = life_;
+    transport_(method, url, params, [alive, done](int status, const std::string& body, const std::string& error) {
+        if (alive.expired()) return;
+        GraphResponse r;
+        if (!error.empty()) {
+            r.error = Json{{"code", -2}, {"message", error}};
+        } else if (auto parsed = parse(body); !parsed) {
+            r.error = Json{{"code", -3}, {"message", "malformed Graph answer (HTTP " + std::to_string(status) + ")"}};
+        } else if (const Json* e = find(*parsed, "error"); e && !e->is_null()) {
+            r.error = Json{{"code", readInt(*e, "code")}, {"message", readText(*e, "message")}};
+            r.full = *parsed;
+        } else {
+            r.full = *parsed;
+            const Json* data = find(*parsed, "data");
+            r.result = data && data->is_array() ? *data : *parsed;
+        }
+        done(r);
+    });
+}
+
+void SocialSdk::requestPermissions(const std::string& permissions, bool /*publish*/) {
+    const Json& script = scriptOf("permissions");
+    bool granted = supported_;
+    for (auto& p : splitComma(permissions))
+        if (readText(script, p, "grant") != "grant") granted = false;
+    answers_.schedule(0, [this, granted, permissions] {
+        if (granted) addPermissions(permissions);
+        dispatchEventWith(granted ? PERMISSION_UPDATED : PERMISSION_FAILED, false, permissions);
+    });
+}
+
+void SocialSdk::gameRequestDialog(const Json& request, std::function<void(const DialogResult&)> done) {
+    const Json& script = scriptOf("gameRequest");
+    DialogResult r;
+    r.outcome = supported_ ? readText(script, "outcome", "finished") : "failed";
+    if (r.outcome == "finished") {
+        const Json* results = find(script, "results");
+        r.results = results && results->is_array() ? *results : (isSet(request, "to") ? request["to"] : Json::array());
+    } else if (r.outcome == "cancelled") {
+        r.code = 4201;
+        r.message = "User canceled the dialog";
+    } else {
+        r.code = supported_ ? readInt(script, "code", 1) : ERROR_NOT_SUPPORTED;
+        r.message = supported_ ? readText(script, "message", "dialog failed") : "not supported";
+    }
+    if (!supported_) {
+        answers_.schedule(0, [done, r] { done(r); });
+        return;
+    }
+    answers_.schedule(script, [done, r] { done(r); });
+}
+
+void SocialSdk::share(const std::string&, const std::string&, const std::string&, std::function<void()> done) {
+    if (!done) return;
+    answers_.schedule(supported_ ? scriptOf("share") : Json::object(), [done] { done(); });
+}
+
+void SocialSdk::ui(const std::string& method, const Json& params, std::function<void(const Json&)> done) {
+    const Json& script = scriptOf(method);
+    Json answer;
+    if (!supported_) {
+        answer = Json{{"status", "fail"}, {"error", notSupported()}};
+    } else if (method == "pay") {
+        answer = Json{{"status", readText(script, "status", "completed")},
+                      {"payment_id", isSet(script, "payment_id") ? script["payment_id"] : Json(1)}};
+        if (const Json* product = find(params, "product")) answer["product"] = *product;
+    } else {
+        answer = Json{{"status", "fail"}, {"error", Json{{"message", "unknown dialog " + method}}}};
+    }
+    answers_.schedule(supported_ ? script : Json::object(), [done, answer] { done(answer); });
+}
+
+}  // namespace platform::device
