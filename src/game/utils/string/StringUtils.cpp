@@ -1,0 +1,79 @@
+#include "utils/string/StringUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zelvo {
+
+namespace {
+bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+std::size_t StringUtils::length(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if (!continuation(c)) ++n;
+    return n;
+}
+
+std::string StringUtils::prefix(const std::string& text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (continuation(static_cast<unsigned char>(text[i]))) continue;
+        if (seen == count) return text.substr(0, i);
+        ++seen;
+    }
+    return text;
+}
+
+std::string StringUtils::cutString(const std::string& value, int symbols, const std::string& moreText) {
+    if (symbols < 0) symbols = 0;
+    const auto limit = static_cast<std::size_t>(symbols);
+    const std::size_t more = length(moreText);
+    if (limit < more) return prefix(value, limit);
+    const std::size_t keep = limit - more;
+    if (length(value) <= keep) return value;
+    return prefix(value, keep) + moreText;
+}
+
+std::string StringUtils::numberDelimiter(double num, const std::string& delimiter, int numCharGroup,
+                                         int decimalPrecision) {
+    if (!std::isfinite(num)) num = 0;
+    const bool negative = num < 0;
+    const double magnitude = std::fabs(num);
+    const int places = decimalPrecision > 0 ? std::min(decimalPrecision, 15) : 0;
+
+    std::string whole;
+    std::string fraction;
+    char buf[400];
+    if (places > 0) {
+        // Round once over the whole value, so that 1.999 to two places is 2.00 (the carry reaches
+        // the whole part).
+        std::snprintf(buf, sizeof buf, "%.*f", places, magnitude);
+        std::string text = buf;
+        auto dot = text.find('.');
+        whole = text.substr(0, dot);
+        fraction = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    } else {
+        std::snprintf(buf, sizeof buf, "%.0f", std::floor(magnitude));
+        whole = buf;
+    }
+
+    std::string grouped;
+    if (numCharGroup > 0) {
+        const auto group = static_cast<std::size_t>(numCharGroup);
+        const std::size_t n = whole.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i > 0 && (n - i) % group == 0) grouped += delimiter;
+            grouped += whole[i];
+        }
+    } else {
+        grouped = whole;
+    }
+    std::string text = negative ? "-" + grouped : grouped;
+    if (places > 0) text += "." + fraction;
+    return text;
+}
+
+}  // namespace zelvo
