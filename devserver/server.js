@@ -1,11 +1,14 @@
 'use strict';
 // Stand-in game server for the Zelvo client: listens on 127.0.0.1 only.
 //
-//   node devserver/server.js [--port N]     (or PORT=N; 0 or nothing = a free port)
+//   node devserver/server.js [--port N] [--exit-with-stdin]
+//
+// The port comes from --port or PORT; 0 or nothing picks a free one. With --exit-with-stdin the
+// server ends when its standard input closes, so a test harness that dies takes it along.
 //
 // Once it listens it prints one line on stdout, which tests read to find the port:
 //   devserver listening on http://127.0.0.1:<port>/
-const http = require('http');
+const { createServer } = require('./lib/app');
 
 const HOST = '127.0.0.1';
 
@@ -23,20 +26,9 @@ function parsePort(argv, env) {
   return port;
 }
 
-function handle(req, res) {
-  const url = new URL(req.url, `http://${HOST}`);
-  if (req.method === 'GET' && url.pathname === '/health') {
-    res.writeHead(200, { 'Content-Type': 'application/json' });
-    res.end(JSON.stringify({ ok: true }));
-    return;
-  }
-  res.writeHead(404, { 'Content-Type': 'application/json' });
-  res.end(JSON.stringify({ error: 'not_found', path: url.pathname }));
-}
-
 function start(port) {
   return new Promise((resolve, reject) => {
-    const server = http.createServer(handle);
+    const server = createServer();
     server.once('error', reject);
     server.listen(port, HOST, () => resolve(server));
   });
@@ -58,6 +50,11 @@ if (require.main === module) {
       console.error(`devserver: cannot listen on ${HOST}:${port}: ${e.message}`);
       process.exit(1);
     });
+  if (process.argv.includes('--exit-with-stdin')) {
+    process.stdin.on('end', () => process.exit(0));
+    process.stdin.on('error', () => process.exit(0));
+    process.stdin.resume();
+  }
   for (const sig of ['SIGINT', 'SIGTERM']) process.on(sig, () => process.exit(0));
 }
 

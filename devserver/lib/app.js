@@ -1,0 +1,105 @@
+'use strict';
+// The stand-in server's HTTP side: records every request it is sent (apart from the control API),
+// lets tests script answers through the control API, and otherwise answers from the route table.
+const http = require('http');
+const { routes } = require('./routes');
+const { Control } = require('./control');
+const { makeContext } = require('./request');
+
+const CONTROL_PREFIX = '/_control/';
+const MAX_BODY_BYTES = 4 * 1024 * 1024;
+
+function sendJson(res, status, value) {
+  const text = JSON.stringify(value);
+  res.writeHead(status, {
+    'Content-Type': 'application/json; charset=utf-8',
+    'Content-Length': Buffer.byteLength(text),
+  });
+  res.end(text);
+}
+
+function readBody(req) {
+  return new Promise((resolve, reject) => {
+    const chunks = [];
+    let size = 0;
+    req.on('data', (chunk) => {
+      size += chunk.length;
+      if (size > MAX_BODY_BYTES) {
+        reject(new Error('request body too large'));
+        req.destroy();
+        return;
+      }
+      chunks.push(chunk);
+    });
+    req.on('end', () => resolve(Buffer.concat(chunks).toString('utf8')));
+    req.on('error', reject);
+  });
+}
+
+function answerFromRoutes(ctx, res) {
+  const route = routes.find((r) => (!r.method || r.method === ctx.method) && r.match(ctx.path));
+  if (!route) {
+    sendJson(res, 404, { error: 404, message: `no route for ${ctx.method} ${ctx.path}` });
+    return;
+  }
+  const answer = route.handle(ctx);
+  sendJson(res, answer.status || 200, answer.body === undefined ? {} : answer.body);
+}
+
+function createServer() {
+  const control = new Control();
+
+  const server = http.createServer(async (req, res) => {
+    let url;
+    let body;
+    try {
+      url = new URL(req.url, 'http://127.0.0.1');
+      body = await readBody(req);
+    } catch (e) {
+      if (!res.headersSent && !res.destroyed) sendJson(res, 400, { error: 400, message: e.message });
+      return;
+    }
+
+    if (url.pathname.startsWith(CONTROL_PREFIX)) {
+      control.handle(req.method, url.pathname.slice(CONTROL_PREFIX.length), url, body, res, sendJson);
+      return;
+    }
+
+    const ctx = makeContext(req, url, body);
+    const entry = control.record(ctx);
+    const rule = control.takeRule(ctx);
+    if (!rule) {
+      control.setState(entry, 'answered');
+      answerFromRoutes(ctx, res);
+      return;
+    }
+    switch (rule.action) {
+      case 'hold':
+        control.setState(entry, 'held');
+        control.hold(entry, res, () => answerFromRoutes(ctx, res));
+        break;
+      case 'drop':
+        control.setState(entry, 'dropped');
+        req.socket.destroy();
+        break;
+      case 'answer': {
+        control.setState(entry, 'answered');
+        const status = rule.status || 200;
+        if (typeof rule.body === 'string') {
+          res.writeHead(status, { 'Content-Type': rule.contentType || 'text/plain; charset=utf-8' });
+          res.end(rule.body);
+        } else {
+          sendJson(res, status, rule.body === undefined ? {} : rule.body);
+        }
+        break;
+      }
+      default:
+        control.setState(entry, 'answered');
+        sendJson(res, 500, { error: 500, message: `unknown scripted action ${rule.action}` });
+    }
+  });
+  server.control = control;
+  return server;
+}
+
+module.exports = { createServer, sendJson };

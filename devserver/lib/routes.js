@@ -1,0 +1,22 @@
+'use strict';
+// The stand-in's answers, in order of matching. Each route: { method?, match(path), handle(ctx) }
+// where handle returns { status?, body } (body sent as JSON).
+
+const { describe } = require('./request');
+
+const exact = (p) => (path) => path === p;
+
+const routes = [
+  {
+    method: 'GET',
+    match: exact('/health'),
+    handle: () => ({ body: { ok: true } }),
+  },
+  {
+    // Answers with what it received, decoded and raw, so tests can check the encoding.
+    match: exact('/echo'),
+    handle: (ctx) => ({ body: describe(ctx) }),
+  },
+];
+
+module.exports = { routes };
