@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace platform::render {
+
+// One texture of the renderer, freed with it. Pixels are premultiplied ARGB8888 (the byte layout
+// of cairo's image surfaces), one 32-bit word a pixel in native byte order.
+class GpuTexture {
+public:
+    enum class Access { Static, Target };
+
+    // Throws std::runtime_error when SDL cannot make it.
+    GpuTexture(SDL_Renderer* renderer, int width, int height, Access access);
+    ~GpuTexture();
+    GpuTexture(const GpuTexture&) = delete;
+    GpuTexture& operator=(const GpuTexture&) = delete;
+
+    // Uploads premultiplied pixels; `strideWords` counts 32-bit words per row (0: the width).
+    void upload(const std::uint32_t* argb, int strideWords = 0);
+    // Uploads pixels with straight alpha, premultiplying them on the way (SDL_PremultiplyAlpha).
+    void uploadStraight(const std::uint32_t* argb, int strideWords = 0);
+
+    void smoothing(bool on);
+    bool smoothing() const { return smoothing_; }
+
+    SDL_Texture* sdl() const { return texture_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isTarget() const { return access_ == Access::Target; }
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int width_;
+    int height_;
+    Access access_;
+    bool smoothing_ = true;
+};
+
+}  // namespace platform::render

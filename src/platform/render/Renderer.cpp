@@ -1,0 +1,167 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace platform::render {
+
+namespace {
+
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+
+int findRenderDriver(const char* name) {
+    const int n = SDL_GetNumRenderDrivers();
+    for (int i = 0; i < n; ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == name) return i;
+    }
+    return -1;
+}
+
+SDL_Color colorOf(std::uint32_t argb) {
+    return SDL_Color{static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8), static_cast<Uint8>(argb),
+                     static_cast<Uint8>(argb >> 24)};
+}
+
+}  // namespace
+
+SDL_FPoint StageFit::toStage(double outX, double outY) const {
+    return SDL_FPoint{static_cast<float>((outX - offsetX) / scale), static_cast<float>((outY - offsetY) / scale)};
+}
+
+StageFit fitStage(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
+    StageFit fit;
+    if (stageWidth <= 0 || stageHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return fit;
+    fit.scale = std::min(outputWidth / stageWidth, outputHeight / stageHeight);
+    const double w = stageWidth * fit.scale;
+    const double h = stageHeight * fit.scale;
+    // Whole-pixel offsets keep an unscaled stage on the pixel grid.
+    fit.offsetX = std::floor((outputWidth - w) / 2);
+    fit.offsetY = std::floor((outputHeight - h) / 2);
+    fit.viewport = SDL_Rect{static_cast<int>(fit.offsetX), static_cast<int>(fit.offsetY),
+                            static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    return fit;
+}
+
+Renderer::Renderer(const RendererOptions& options) : options_(options) {
+    if (options_.target == TargetKind::Headless && !SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.target == TargetKind::Headless) flags |= SDL_WINDOW_HIDDEN;
+    if (options_.target == TargetKind::Window && options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("cannot open a window: " + error);
+    }
+
+    // An explicitly chosen driver gets SDL's command batching only when asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    for (const char* name : {"opengl", "opengles2"}) {
+        const int index = findRenderDriver(name);
+        if (index < 0) continue;
+        renderer_ = SDL_CreateRenderer(window_, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_) {
+            driver_ = name;
+            break;
+        }
+    }
+    if (!renderer_) {
+        std::string error = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("no OpenGL renderer: " + error);
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    if (auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"))) {
+        if (const unsigned char* s = getString(kGlRenderer)) glRenderer_ = reinterpret_cast<const char*>(s);
+    }
+    batcher_ = QuadBatcher(renderer_);
+}
+
+Renderer::~Renderer() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Renderer::outputSize(int& width, int& height) const {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) SDL_GetWindowSize(window_, &width, &height);
+}
+
+std::unique_ptr<GpuTexture> Renderer::createTexture(int width, int height, GpuTexture::Access access) {
+    return std::make_unique<GpuTexture>(renderer_, width, height, access);
+}
+
+void Renderer::clear(std::uint32_t argb) {
+    batcher_.flush();
+    const SDL_Color c = colorOf(argb);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::fillRect(const SDL_Rect& rect, std::uint32_t argb) {
+    const SDL_Color c = colorOf(argb);
+    const float x0 = static_cast<float>(rect.x), y0 = static_cast<float>(rect.y);
+    const float x1 = x0 + static_cast<float>(rect.w), y1 = y0 + static_cast<float>(rect.h);
+    QuadVertices q{{{{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {0, 0}}, {{x0, y1}, c, {0, 0}}, {{x1, y1}, c, {0, 0}}}};
+    BatchState state;
+    state.blend = BlendMode::None;
+    batcher_.add(state, q);
+}
+
+void Renderer::pushTarget(GpuTexture& target) {
+    if (!target.isTarget()) throw std::logic_error("pushTarget needs a target texture");
+    batcher_.flush();
+    targets_.push_back(&target);
+    applyTarget();
+}
+
+void Renderer::popTarget() {
+    if (targets_.empty()) throw std::logic_error("popTarget without pushTarget");
+    batcher_.flush();
+    targets_.pop_back();
+    applyTarget();
+}
+
+void Renderer::applyTarget() {
+    SDL_Texture* target = targets_.empty() ? nullptr : targets_.back()->sdl();
+    if (SDL_SetRenderTarget(renderer_, target) != 0)
+        throw std::runtime_error(std::string("cannot switch the render target: ") + SDL_GetError());
+}
+
+Pixels Renderer::readPixels(const SDL_Rect* rect) {
+    batcher_.flush();
+    SDL_Rect area;
+    if (rect) {
+        area = *rect;
+    } else if (!targets_.empty()) {
+        area = SDL_Rect{0, 0, targets_.back()->width(), targets_.back()->height()};
+    } else {
+        area.x = area.y = 0;
+        outputSize(area.w, area.h);
+    }
+    Pixels out;
+    out.width = std::max(0, area.w);
+    out.height = std::max(0, area.h);
+    out.argb.assign(static_cast<std::size_t>(out.width) * out.height, 0);
+    if (out.argb.empty()) return out;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, out.argb.data(), out.width * 4) != 0)
+        throw std::runtime_error(std::string("cannot read pixels: ") + SDL_GetError());
+    return out;
+}
+
+void Renderer::present() {
+    batcher_.flush();
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform::render
