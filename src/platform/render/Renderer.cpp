@@ -24,6 +24,21 @@ SDL_Color colorOf(std::uint32_t argb) {
                      static_cast<Uint8>(argb >> 24)};
 }
 
+// SDL's video and the OpenGL library start once and stay for the life of the process: unloading the
+// GL driver when the last window closes and loading it again for the next costs a lot, and the
+// driver's own allocations would then be reported as leaks of an unloaded library.
+void startVideo(TargetKind target) {
+    static bool started = false;
+    if (started) return;
+    if (target == TargetKind::Headless && !SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        throw std::runtime_error(std::string("cannot load OpenGL: ") + SDL_GetError());
+    started = true;
+}
+
 }  // namespace
 
 SDL_FPoint StageFit::toStage(double outX, double outY) const {
@@ -45,10 +60,7 @@ StageFit fitStage(double stageWidth, double stageHeight, int outputWidth, int ou
 }
 
 Renderer::Renderer(const RendererOptions& options) : options_(options) {
-    if (options_.target == TargetKind::Headless && !SDL_WasInit(SDL_INIT_VIDEO))
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    startVideo(options_.target);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.target == TargetKind::Headless) flags |= SDL_WINDOW_HIDDEN;
@@ -57,7 +69,6 @@ Renderer::Renderer(const RendererOptions& options) : options_(options) {
                                options_.width, options_.height, flags);
     if (!window_) {
         std::string error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open a window: " + error);
     }
 
@@ -75,7 +86,6 @@ Renderer::Renderer(const RendererOptions& options) : options_(options) {
     if (!renderer_) {
         std::string error = SDL_GetError();
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("no OpenGL renderer: " + error);
     }
     using GetString = const unsigned char* (*)(unsigned);
@@ -88,7 +98,6 @@ Renderer::Renderer(const RendererOptions& options) : options_(options) {
 Renderer::~Renderer() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Renderer::outputSize(int& width, int& height) const {
