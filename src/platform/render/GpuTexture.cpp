@@ -2,14 +2,16 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/render/BlendMode.h"
 
 namespace platform::render {
 
-GpuTexture::GpuTexture(SDL_Renderer* renderer, int width, int height, Access access)
-    : renderer_(renderer), width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), access_(access) {
+GpuTexture::GpuTexture(SDL_Renderer* renderer, std::weak_ptr<void> rendererLife, int width, int height,
+                       Access access)
+    : renderer_(renderer), life_(std::move(rendererLife)), width_(width < 1 ? 1 : width), height_(height < 1 ? 1 : height), access_(access) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                  access == Access::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                  width_, height_);
@@ -19,7 +21,7 @@ GpuTexture::GpuTexture(SDL_Renderer* renderer, int width, int height, Access acc
 }
 
 GpuTexture::~GpuTexture() {
-    if (texture_) SDL_DestroyTexture(texture_);
+    if (texture_ && alive()) SDL_DestroyTexture(texture_);
 }
 
 void GpuTexture::upload(const std::uint32_t* argb, int strideWords) {

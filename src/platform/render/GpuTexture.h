@@ -7,14 +7,16 @@
 
 namespace platform::render {
 
-// One texture of the renderer, freed with it. Pixels are premultiplied ARGB8888 (the byte layout
-// of cairo's image surfaces), one 32-bit word a pixel in native byte order.
+// One texture of a Renderer. Pixels are premultiplied ARGB8888 (the byte layout of cairo's image
+// surfaces), one 32-bit word a pixel in native byte order. A texture may outlive its renderer (a
+// display texture keeps it in its native slot): SDL frees it with the renderer, and this object
+// then only forgets it.
 class GpuTexture {
 public:
     enum class Access { Static, Target };
 
     // Throws std::runtime_error when SDL cannot make it.
-    GpuTexture(SDL_Renderer* renderer, int width, int height, Access access);
+    GpuTexture(SDL_Renderer* renderer, std::weak_ptr<void> rendererLife, int width, int height, Access access);
     ~GpuTexture();
     GpuTexture(const GpuTexture&) = delete;
     GpuTexture& operator=(const GpuTexture&) = delete;
@@ -29,12 +31,15 @@ public:
 
     SDL_Texture* sdl() const { return texture_; }
     SDL_Renderer* renderer() const { return renderer_; }
+    // Whether the renderer that made it still exists.
+    bool alive() const { return !life_.expired(); }
     int width() const { return width_; }
     int height() const { return height_; }
     bool isTarget() const { return access_ == Access::Target; }
 
 private:
     SDL_Renderer* renderer_;
+    std::weak_ptr<void> life_;
     SDL_Texture* texture_ = nullptr;
     int width_;
     int height_;

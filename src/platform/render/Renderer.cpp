@@ -96,6 +96,7 @@ Renderer::Renderer(const RendererOptions& options) : options_(options) {
 }
 
 Renderer::~Renderer() {
+    life_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
@@ -105,7 +106,7 @@ void Renderer::outputSize(int& width, int& height) const {
 }
 
 std::unique_ptr<GpuTexture> Renderer::createTexture(int width, int height, GpuTexture::Access access) {
-    return std::make_unique<GpuTexture>(renderer_, width, height, access);
+    return std::make_unique<GpuTexture>(renderer_, life_, width, height, access);
 }
 
 void Renderer::clear(std::uint32_t argb) {

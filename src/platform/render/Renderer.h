@@ -90,6 +90,8 @@ private:
     std::string glRenderer_;
     QuadBatcher batcher_{nullptr};
     std::vector<GpuTexture*> targets_;
+    // Expires when the renderer goes: textures made by it stop touching SDL then.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform::render

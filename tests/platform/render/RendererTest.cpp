@@ -82,6 +82,9 @@ TEST_F(RendererTest, BlendModesOnPremultipliedColours) {
         {BlendMode::Multiply, rgba(0x80, 0xFF, 0, 0xFF), 0x40, 0x40, 0},
         {BlendMode::Screen, rgba(0x80, 0x80, 0x80, 0xFF), 0xC0, 0xA0, 0x90},
         {BlendMode::None, rgba(0x40, 0, 0, 0x40), 0x40, 0, 0},
+        {BlendMode::Erase, rgba(0x40, 0x40, 0x40, 0x80), 0x40, 0x20, 0x10},
+        // The target's colour where the source covers it, times the source's alpha.
+        {BlendMode::Silhouette, rgba(0xFF, 0, 0, 0x80), 0x40, 0x20, 0x10},
     };
     for (const Case& c : cases) {
         renderer.clear(0xFF804020);
