@@ -29,6 +29,7 @@ void QuadBatcher::flush() {
     drawRun(renderer_, state_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
             static_cast<int>(indices_.size()));
     ++drawCalls_;
+    if (recording_) recording_->push_back(RecordedRun{state_, vertices_, indices_});
     vertices_.clear();
     indices_.clear();
 }

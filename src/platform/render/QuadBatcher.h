@@ -26,6 +26,13 @@ struct BatchState {
     bool operator==(const BatchState& other) const;
 };
 
+// One run of quads as handed to SDL: what the batcher drew in one call.
+struct RecordedRun {
+    BatchState state;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
 // Collects consecutive quads that share a BatchState and hands each run to SDL_RenderGeometry in
 // one call. A change of texture, blend mode, smoothing or clip ends the run.
 class QuadBatcher {
@@ -41,6 +48,10 @@ public:
     std::size_t quads() const { return quads_; }
     void resetCounters() { drawCalls_ = quads_ = 0; }
 
+    // Keeps a copy of every run drawn from now on in `runs` (nullptr stops); for measuring the
+    // batcher against raw SDL calls.
+    void record(std::vector<RecordedRun>* runs) { recording_ = runs; }
+
 private:
     SDL_Renderer* renderer_;
     BatchState state_;
@@ -48,6 +59,7 @@ private:
     std::vector<int> indices_;
     std::size_t drawCalls_ = 0;
     std::size_t quads_ = 0;
+    std::vector<RecordedRun>* recording_ = nullptr;
 };
 
 // Draws one run of quads as QuadBatcher does, with SDL state set for `state`: the floor that the
