@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/media/Bitmap.h"
+#include "platform/media/MediaError.h"
+#include "platform/media/WorkQueue.h"
+
+namespace platform::media {
+
+// Decodes an encoded picture (PNG, JPEG and the other formats of SDL2_image) into a premultiplied
+// ARGB bitmap. A picture without alpha comes out opaque. Safe to call from any thread.
+// Fails with DECODE_ERROR (and SDL_image's reason) on data it cannot read, a cut-off file included.
+Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes);
+
+// Decodes pictures off the loop thread.
+//
+// `decode` hands the bytes to a worker; `done` runs later on the loop thread with the bitmap or the
+// error, never before `decode` returns and never after the decoder is destroyed. Pictures given
+// one after another may finish in another order when more than one thread is used.
+//
+// The decoder made last and still alive is `current()`; the batch loader decodes there.
+class ImageDecoder {
+public:
+    using Done = std::function<void(Result<Bitmap>)>;
+
+    explicit ImageDecoder(core::Runtime& runtime = core::Runtime::get(), int threads = 2);
+    ~ImageDecoder();
+    ImageDecoder(const ImageDecoder&) = delete;
+    ImageDecoder& operator=(const ImageDecoder&) = delete;
+
+    static ImageDecoder* current();
+
+    void decode(std::vector<std::uint8_t> bytes, Done done);
+
+private:
+    WorkQueue work_;
+    ImageDecoder* previous_ = nullptr;
+};
+
+}  // namespace platform::media

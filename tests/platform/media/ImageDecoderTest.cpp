@@ -1,0 +1,89 @@
+#include "platform/media/ImageDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+#include "platform/media/MediaTestSupport.h"
+
+using namespace platform::media;
+using platform::core::ClockKind;
+using platform::core::Runtime;
+
+namespace {
+// 2x2: opaque red, half-transparent white, fully transparent green, opaque blue (straight alpha).
+const std::vector<std::uint32_t> kPixels = {0xFFFF0000u, 0x80FFFFFFu, 0x0000FF00u, 0xFF0000FFu};
+}  // namespace
+
+TEST(DecodeImage, PngComesOutPremultipliedArgb) {
+    auto r = decodeImage(media_test::encodePicture(2, 2, kPixels));
+    ASSERT_TRUE(r.ok()) << r.error().text;
+    const Bitmap& b = r.value();
+    ASSERT_EQ(b.width, 2);
+    ASSERT_EQ(b.height, 2);
+    EXPECT_EQ(b.at(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(b.at(1, 0), 0x80808080u);  // white at alpha 0x80 premultiplied
+    EXPECT_EQ(b.at(0, 1), 0x00000000u);  // colour under alpha 0 is gone
+    EXPECT_EQ(b.at(1, 1), 0xFF0000FFu);
+}
+
+TEST(DecodeImage, JpegIsOpaque) {
+    std::vector<std::uint32_t> grey(16 * 16, 0xFF808080u);
+    auto r = decodeImage(media_test::encodePicture(16, 16, grey, true));
+    ASSERT_TRUE(r.ok()) << r.error().text;
+    EXPECT_EQ(r.value().width, 16);
+    for (auto p : r.value().pixels) ASSERT_EQ(p >> 24, 0xFFu);
+}
+
+TEST(DecodeImage, BadDataIsAnErrorNotACrash) {
+    auto png = media_test::encodePicture(8, 8, std::vector<std::uint32_t>(64, 0xFF112233u));
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", {}},
+        {"signature only", {png.begin(), png.begin() + 8}},
+        {"truncated PNG", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}},
+        {"PNG without its end", {png.begin(), png.end() - 20}},
+        {"not a picture", {'h', 'e', 'l', 'l', 'o'}},
+    };
+    for (auto& c : cases) {
+        auto r = decodeImage(c.bytes);
+        ASSERT_FALSE(r.ok()) << c.what;
+        EXPECT_EQ(r.error().id, MediaError::DECODE_ERROR) << c.what;
+        EXPECT_FALSE(r.error().text.empty()) << c.what;
+    }
+}
+
+TEST(ImageDecoder, DeliversOnTheLoopThreadAfterDecodeReturns) {
+    Runtime rt{ClockKind::Virtual};
+    ImageDecoder decoder(rt);
+    EXPECT_EQ(ImageDecoder::current(), &decoder);
+    std::optional<Result<Bitmap>> good, bad;
+    auto loop = std::this_thread::get_id();
+    decoder.decode(media_test::encodePicture(2, 2, kPixels), [&](Result<Bitmap> r) {
+        EXPECT_TRUE(std::this_thread::get_id() == loop);
+        good = std::move(r);
+    });
+    decoder.decode({1, 2, 3}, [&](Result<Bitmap> r) { bad = std::move(r); });
+    EXPECT_FALSE(good || bad);  // never inside decode
+    ASSERT_TRUE(rt.waitFor([&] { return good && bad; }));
+    ASSERT_TRUE(good->ok());
+    EXPECT_EQ(good->value().at(1, 0), 0x80808080u);
+    ASSERT_FALSE(bad->ok());
+    EXPECT_EQ(bad->error().id, MediaError::DECODE_ERROR);
+}
+
+TEST(ImageDecoder, NothingIsDeliveredAfterTheDecoderIsGone) {
+    Runtime rt{ClockKind::Virtual};
+    int calls = 0;
+    {
+        ImageDecoder decoder(rt, 1);
+        for (int i = 0; i < 20; ++i) decoder.decode(media_test::encodePicture(64, 64, std::vector<std::uint32_t>(64 * 64, 0xFF000000u)), [&](Result<Bitmap>) { ++calls; });
+    }
+    EXPECT_EQ(ImageDecoder::current(), nullptr);
+    rt.runPosted();
+    EXPECT_EQ(calls, 0);
+}
