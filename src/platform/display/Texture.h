@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/display/Point.h"
+#include "platform/display/Rectangle.h"
+
+namespace platform::display {
+
+// A picture that images draw. Textures are shared (std::shared_ptr): an image holds its texture,
+// so a texture is freed only when nothing draws it any more and its keeper let it go.
+//
+// A root texture holds CPU-side pixels: premultiplied ARGB, one std::uint32_t per pixel
+// (0xAARRGGBB, the byte layout of SDL's ARGB8888 and cairo's ARGB32), rows top to bottom. A
+// render texture's root has no CPU pixels: the renderer draws them.
+//
+// A sub-texture is a region of a parent (an atlas frame): `region` in the parent's points, an
+// optional `frame` (the untrimmed picture: frame.x and frame.y are minus the offset of the
+// trimmed pixels inside it, frame.width and frame.height the full size) and `rotated` (the
+// region is stored turned a quarter clockwise in the parent, as atlas packers do).
+//
+// Sizes are in points; `scale` is pixels per point of the root (2 for a double-resolution file).
+//
+// The GPU side: every root has a native slot the renderer fills lazily. `version()` grows when
+// the pixels change; the renderer uploads when its handle is missing or older than the version.
+// The handle is opaque here (std::shared_ptr<void> with the renderer's own deleter).
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // A root texture over premultiplied ARGB pixels (width * height of them).
+    static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint32_t> pixels,
+                                               double scale = 1.0);
+    // A root texture of one colour (0xAARRGGBB, straight alpha; premultiplied here).
+    static std::shared_ptr<Texture> fromColor(int width, int height, std::uint32_t argb, double scale = 1.0);
+    // A root texture without CPU pixels, of `width` x `height` points (a render target).
+    static std::shared_ptr<Texture> empty(double width, double height, double scale = 1.0);
+    // A region of `parent`.
+    static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent, const Rectangle& region,
+                                                std::optional<Rectangle> frame = std::nullopt, bool rotated = false);
+
+    // Converts straight ARGB to premultiplied ARGB in place.
+    static void premultiply(std::vector<std::uint32_t>& argb);
+    static std::uint32_t premultiply(std::uint32_t argb);
+
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // The picture's size in points: the frame's size when trimmed.
+    double width() const;
+    double height() const;
+    // The size of the pixels in points (the trimmed part; swapped back when rotated).
+    double contentWidth() const { return rotated_ ? region_.height : region_.width; }
+    double contentHeight() const { return rotated_ ? region_.width : region_.height; }
+    // Where the pixels lie inside the frame: (0, 0, width, height) when not trimmed.
+    Rectangle contentRect() const;
+    double nativeWidth() const { return contentWidth() * scale(); }
+    double nativeHeight() const { return contentHeight() * scale(); }
+    double scale() const;
+    const std::optional<Rectangle>& frame() const { return frame_; }
+    const Rectangle& region() const { return region_; }
+    bool rotated() const { return rotated_; }
+
+    const std::shared_ptr<Texture>& parent() const { return parent_; }
+    bool isRoot() const { return !parent_; }
+    Texture& root();
+    const Texture& root() const;
+
+    // Maps (u, v) over this texture's pixels (0..1 each) to the root's (0..1 each).
+    Point rootTexCoords(double u, double v) const;
+
+    // --- root data (on a sub-texture these answer for its root) ---
+    int pixelWidth() const;
+    int pixelHeight() const;
+    bool hasPixels() const;
+    const std::vector<std::uint32_t>& pixels() const;
+    // Replaces the pixels (premultiplied ARGB) and bumps the version.
+    void setPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    // After changing pixels in place through `mutablePixels`, call `pixelsChanged`.
+    std::vector<std::uint32_t>& mutablePixels();
+    void pixelsChanged();
+    std::uint64_t version() const;
+
+    // The renderer's GPU texture and the version it was made from.
+    const std::shared_ptr<void>& nativeHandle() const;
+    std::uint64_t nativeVersion() const;
+    void nativeHandle(std::shared_ptr<void> handle, std::uint64_t version);
+
+    // A root drops its CPU pixels and native handle; images over it (or over its regions) then
+    // draw nothing. A sub-texture only marks itself: its root belongs to the atlas's keeper.
+    // Memory stays valid while anything holds the texture.
+    void dispose();
+    bool disposed() const { return disposed_; }
+
+protected:
+    Texture() = default;
+
+private:
+    struct RootData {
+        int width = 0;
+        int height = 0;
+        double scale = 1.0;
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t version = 1;
+        std::shared_ptr<void> native;
+        std::uint64_t nativeVersion = 0;
+    };
+    friend class RenderTexture;
+    static void initRoot(Texture& t, double widthPoints, double heightPoints, double scale);
+
+    std::shared_ptr<Texture> parent_;
+    Rectangle region_;
+    std::optional<Rectangle> frame_;
+    bool rotated_ = false;
+    bool disposed_ = false;
+    std::unique_ptr<RootData> data_;  // roots only
+};
+
+}  // namespace platform::display
