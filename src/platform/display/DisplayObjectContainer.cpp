@@ -19,6 +19,16 @@ void DisplayObjectContainer::checkIndex(int index, int size) const {
     if (index < 0 || index >= size) throw std::out_of_range("invalid child index " + std::to_string(index));
 }
 
+namespace {
+// Sends a plain event to an object and, for a container, to everything below it.
+void broadcastTo(DisplayObject& object, const char* type) {
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object))
+        c->broadcastEventWith(type);
+    else
+        object.dispatchEventWith(type);
+}
+}  // namespace
+
 void DisplayObjectContainer::addChildAtImpl(const std::shared_ptr<DisplayObject>& child, int index) {
     if (!child) throw std::invalid_argument("addChild: no child");
     if (index < 0 || index > numChildren()) throw std::out_of_range("invalid child index " + std::to_string(index));
@@ -34,12 +44,7 @@ void DisplayObjectContainer::addChildAtImpl(const std::shared_ptr<DisplayObject>
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
     child->dispatchEventWith(ADDED, true);
-    if (stage()) {
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()))
-            c->broadcastEventWith(ADDED_TO_STAGE);
-        else
-            child->dispatchEventWith(ADDED_TO_STAGE);
-    }
+    if (stage()) broadcastTo(*child, ADDED_TO_STAGE);
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const DisplayObject* child, bool dispose) {
@@ -52,12 +57,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index, 
     checkIndex(index, numChildren());
     std::shared_ptr<DisplayObject> child = children_[index];
     child->dispatchEventWith(REMOVED, true);
-    if (stage()) {
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()))
-            c->broadcastEventWith(REMOVED_FROM_STAGE);
-        else
-            child->dispatchEventWith(REMOVED_FROM_STAGE);
-    }
+    if (stage()) broadcastTo(*child, REMOVED_FROM_STAGE);
     // A listener may have moved the child meanwhile; remove it from wherever it is now here.
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) {
