@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zelvo {
+
+// The holder of the live connection. Here: where it connects. The launch parameters
+// "serverNodJSHost" and "serverNodJSPort" replace the defaults.
+class SoketConnect {
+public:
+    // The built-in live-server host (a setting).
+    static constexpr const char* DEFAULT_HOST = "127.0.0.1";
+    static constexpr std::int32_t DEFAULT_PORT = 80;
+
+    static const std::string& host();
+    static void host(std::string value);
+    static std::int32_t port();
+    static void port(std::int32_t value);
+};
+
+}  // namespace zelvo
