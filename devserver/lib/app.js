@@ -85,9 +85,16 @@ function createServer() {
       case 'answer': {
         control.setState(entry, 'answered');
         const status = rule.status || 200;
-        if (typeof rule.body === 'string') {
-          res.writeHead(status, { 'Content-Type': rule.contentType || 'text/plain; charset=utf-8' });
+        const headers = rule.headers || {};
+        if (rule.bodyBase64 !== undefined) {
+          res.writeHead(status, { 'Content-Type': rule.contentType || 'application/octet-stream', ...headers });
+          res.end(Buffer.from(rule.bodyBase64, 'base64'));
+        } else if (typeof rule.body === 'string') {
+          res.writeHead(status, { 'Content-Type': rule.contentType || 'text/plain; charset=utf-8', ...headers });
           res.end(rule.body);
+        } else if (rule.headers) {
+          res.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8', ...headers });
+          res.end(JSON.stringify(rule.body === undefined ? {} : rule.body));
         } else {
           sendJson(res, status, rule.body === undefined ? {} : rule.body);
         }

@@ -109,6 +109,13 @@ class Control {
     if (given.status !== undefined && !(Number.isInteger(given.status) && given.status >= 100 && given.status < 600)) {
       throw new Error('"status" must be an HTTP status');
     }
+    if (given.headers !== undefined && (typeof given.headers !== 'object' || given.headers === null ||
+        Array.isArray(given.headers) || !Object.values(given.headers).every((v) => typeof v === 'string'))) {
+      throw new Error('"headers" must be an object of texts');
+    }
+    if (given.bodyBase64 !== undefined && typeof given.bodyBase64 !== 'string') {
+      throw new Error('"bodyBase64" must be a text');
+    }
     const rule = {
       path: given.path,
       method: given.method ? String(given.method).toUpperCase() : undefined,
@@ -116,6 +123,8 @@ class Control {
       status: given.status,
       body: given.body,
       contentType: given.contentType,
+      headers: given.headers,
+      bodyBase64: given.bodyBase64,
       times: given.times,
     };
     this.rules.push(rule);

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <strings.h>
+
+#include <cstring>
 #include <iostream>
 #include <mutex>
 #include <stdexcept>
@@ -125,6 +128,7 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
             throw std::invalid_argument("HttpClient: a GET request carries no form body");
         const std::uint64_t id = nextId_++;
         auto io = std::make_unique<IoTransfer>();
+        io->followRedirects = request.followRedirects;
         io->id = id;
         io->core = this;
         const std::string url = fullUrl(request);
@@ -201,6 +205,8 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
         std::string body;
         char error[CURL_ERROR_SIZE] = {};
         bool statusPosted = false;
+        bool followRedirects = false;
+        bool sawLocation = false;  // in the answer whose headers are being read
         bool activity = false;
         bool added = false;
 
@@ -341,6 +347,11 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpClientCore::onHeaderLine);
         curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        if (t.followRedirects) {
+            curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
+            curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        }
         // No "Expect: 100-continue" round trip before a form body.
         t.headers = curl_slist_append(nullptr, "Expect:");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
@@ -365,10 +376,16 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
         auto* t = static_cast<IoTransfer*>(user);
         t->activity = true;
         const bool blank = (n == 2 && data[0] == '\r' && data[1] == '\n') || (n == 1 && data[0] == '\n');
+        if (t->followRedirects) {
+            // A redirect that libcurl follows is not the answer: its status is not reported.
+            if (n >= 5 && std::memcmp(data, "HTTP/", 5) == 0) t->sawLocation = false;
+            if (n >= 9 && strncasecmp(data, "location:", 9) == 0) t->sawLocation = true;
+        }
         if (blank && !t->statusPosted) {
             long status = 0;
             curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
-            if (status >= 200) {
+            const bool followed = t->followRedirects && t->sawLocation && status >= 300 && status < 400;
+            if (status >= 200 && !followed) {
                 t->statusPosted = true;
                 const std::uint64_t id = t->id;
                 t->core->runtime_.post([weak = t->core->weak_from_this(), id, status] {

@@ -24,6 +24,9 @@ struct HttpRequest {
     Params query;
     /// POST only: the application/x-www-form-urlencoded body, in order.
     Params form;
+    /// Follow 3xx answers that carry a Location (to http or https only, at most 10 times); the
+    /// handlers then hear only of the final answer.
+    bool followRedirects = false;
 
     static HttpRequest get(std::string url, Params query = {});
     static HttpRequest post(std::string url, Params form = {}, Params query = {});
