@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/display/RenderSupport.h"
+#include "platform/render/Renderer.h"
+
+namespace platform::display {
+class DisplayObject;
+class FragmentFilter;
+class Stage;
+class Texture;
+}  // namespace platform::display
+
+namespace platform::render {
+
+// Draws display trees with a Renderer: the display package's walk hands over quads in target
+// pixels, which become premultiplied vertices in the renderer's batcher. Display textures get
+// their GPU texture lazily, kept in their native slot and uploaded again when their pixels change.
+// Filtered objects are drawn through off-screen textures.
+class DisplayRenderer : public display::RenderSupport {
+public:
+    explicit DisplayRenderer(Renderer& renderer);
+    ~DisplayRenderer() override;
+
+    Renderer& renderer() { return renderer_; }
+
+    // Draws a frame of the stage into the window: the stage fitted with its proportions kept and
+    // centred, black bands around it, its content clipped to its area.
+    void renderStage(display::Stage& stage);
+    // Draws a frame of the stage and reads it back (opaque pixels of the whole output).
+    Pixels captureStage(display::Stage& stage);
+    // The same frame as a PNG file's bytes.
+    std::vector<std::uint8_t> captureFrame(display::Stage& stage);
+    // Where the stage lies in the output now.
+    StageFit stageFit(const display::Stage& stage) const;
+
+    // Draws `root` into the current target through `matrix` (object space -> target pixels).
+    // `pixelScale` is the target's pixels per stage point, by which filter distances and blurs
+    // are scaled.
+    void renderTree(display::DisplayObject& root, const display::Matrix& matrix, double pixelScale = 1);
+    // Ends the frame's drawing: flushes the batch and frees off-screen textures no longer used.
+    void finishFrame();
+
+    // The GPU texture of a display texture's root, uploaded when missing or out of date; nullptr
+    // when the texture has no pixels to draw (disposed, or empty).
+    GpuTexture* gpuTexture(display::Texture& texture);
+    // The GPU target texture of a display texture without CPU pixels (a render texture's root),
+    // made on first use, cleared to transparent.
+    GpuTexture* gpuTarget(display::Texture& texture);
+
+    void drawQuad(const display::DrawQuad& quad) override;
+    void drawFiltered(display::DisplayObject& object, const display::RenderState& state) override;
+
+private:
+    struct PoolEntry {
+        std::unique_ptr<GpuTexture> texture;
+        int unusedFrames = 0;
+        bool inUse = false;
+    };
+    GpuTexture& takeTarget(int width, int height);
+    GpuTexture& staticFrom(const Pixels& pixels);
+    void releaseAll();
+    void drawImageQuad(GpuTexture& texture, double x, double y, double w, double h, double alpha,
+                       BlendMode blend, const std::optional<SDL_Rect>& clip);
+
+    Renderer& renderer_;
+    double pixelScale_ = 1;
+    std::multimap<std::pair<int, int>, PoolEntry> pool_;
+    std::vector<std::unique_ptr<GpuTexture>> frameStatics_;
+};
+
+// The pixel rectangle whose pixel centres lie inside `clip` (target pixels); empty when none do.
+SDL_Rect clipToPixels(const display::Rectangle& clip);
+
+}  // namespace platform::render

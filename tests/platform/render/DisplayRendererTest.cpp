@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "platform/display/FragmentFilter.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
+#include "platform/render/DisplayRenderer.h"
+
+using namespace platform;
+using namespace platform::render;
+using display::Image;
+using display::Quad;
+using display::Sprite;
+using display::Texture;
+
+namespace {
+
+int channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+::testing::AssertionResult colorNear(std::uint32_t p, std::uint32_t rgb, int tolerance = 2) {
+    for (int shift : {16, 8, 0}) {
+        if (std::abs(channel(p, shift) - channel(rgb, shift)) > tolerance)
+            return ::testing::AssertionFailure() << std::hex << "got 0x" << (p & 0xFFFFFF) << ", want 0x" << rgb;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The test scene on a 200 x 150 stage, drawn at scale 1 (the output is the stage's size).
+class StageScene : public ::testing::Test {
+protected:
+    StageScene() : renderer(RendererOptions{TargetKind::Headless, 200, 150}), display(renderer) {
+        stage = std::make_shared<display::Stage>(200, 150, 0x000000);
+    }
+
+    std::shared_ptr<Image> image(std::shared_ptr<Texture> t, double x, double y) {
+        auto img = stage->addChild(std::make_shared<Image>(std::move(t)));
+        img->x(x);
+        img->y(y);
+        return img;
+    }
+
+    Pixels shot() { return display.captureStage(*stage); }
+
+    Renderer renderer;
+    DisplayRenderer display;
+    std::shared_ptr<display::Stage> stage;
+};
+
+}  // namespace
+
+TEST_F(StageScene, TransformsPlaceTexturesWhereTheMatrixSays) {
+    // 20 x 10 red, turned a quarter clockwise about its top-left corner at (50, 50): it covers
+    // x 40..50, y 50..70 (counter-clockwise would give x 50..60, y 30..50).
+    auto rotated = image(Texture::fromColor(20, 10, 0xFFFF0000), 50, 50);
+    rotated->rotation(std::numbers::pi / 2);
+    // A 2 x 1 texture, green then blue, scaled by 10: green on x 100..110, blue on 110..120.
+    auto twoTone = image(Texture::fromPixels(2, 1, {0xFF00FF00, 0xFF0000FF}), 100, 10);
+    twoTone->scale(10);
+    twoTone->smoothing(display::TextureSmoothing::None);
+    // Pivot in the middle: a 10 x 10 white square centred on (30, 120), scaled by 2 there.
+    auto pivoted = image(Texture::fromColor(10, 10, 0xFFFFFFFF), 30, 120);
+    pivoted->pivotX(5);
+    pivoted->pivotY(5);
+    pivoted->scale(2);
+
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(45, 60), 0xFF0000));
+    EXPECT_TRUE(colorNear(px.at(41, 69), 0xFF0000));
+    EXPECT_TRUE(colorNear(px.at(55, 40), 0x000000));
+    EXPECT_TRUE(colorNear(px.at(60, 55), 0x000000));
+    EXPECT_TRUE(colorNear(px.at(105, 15), 0x00FF00));
+    EXPECT_TRUE(colorNear(px.at(115, 15), 0x0000FF));
+    EXPECT_TRUE(colorNear(px.at(125, 15), 0x000000));
+    EXPECT_TRUE(colorNear(px.at(21, 111), 0xFFFFFF));
+    EXPECT_TRUE(colorNear(px.at(39, 129), 0xFFFFFF));
+    EXPECT_TRUE(colorNear(px.at(19, 110), 0x000000));
+    EXPECT_TRUE(colorNear(px.at(41, 130), 0x000000));
+}
+
+TEST_F(StageScene, TintAndAlphaArePremultipliedIntoVertexColours) {
+    stage->addChild(std::make_shared<Quad>(200, 150, 0x0000FF));
+    // Red at half alpha over blue: 0x80 red, 0x7F blue (straight alpha would darken the red).
+    auto half = image(Texture::fromColor(20, 20, 0xFFFF0000), 10, 10);
+    half->alpha(0.5);
+    // A texture whose own pixels are half transparent (premultiplied when made).
+    image(Texture::fromColor(20, 20, 0x80FF0000), 40, 10);
+    // White tinted yellow.
+    auto tinted = image(Texture::fromColor(20, 20, 0xFFFFFFFF), 70, 10);
+    tinted->color(0xFFFF00);
+    // Alpha is clamped per object before it multiplies: 1.8 counts as 1 under a parent at 0.5.
+    auto parent = stage->addChild(std::make_shared<Sprite>());
+    parent->alpha(0.5);
+    auto over = parent->addChild(std::make_shared<Image>(Texture::fromColor(20, 20, 0xFFFF0000)));
+    over->x(100);
+    over->y(10);
+    over->alpha(1.8);
+    // A negative alpha draws nothing.
+    auto hidden = image(Texture::fromColor(20, 20, 0xFFFFFFFF), 130, 10);
+    hidden->alpha(-0.6);
+
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(20, 20), 0x80007F));
+    EXPECT_TRUE(colorNear(px.at(50, 20), 0x80007F));
+    EXPECT_TRUE(colorNear(px.at(80, 20), 0xFFFF00, 0));
+    EXPECT_TRUE(colorNear(px.at(110, 20), 0x80007F));
+    EXPECT_TRUE(colorNear(px.at(140, 20), 0x0000FF, 0));
+}
+
+TEST_F(StageScene, BlendModesOfObjects) {
+    stage->addChild(std::make_shared<Quad>(200, 150, 0x404040));
+    auto add = stage->addChild(std::make_shared<Quad>(20, 20, 0x408000));
+    add->blendMode(display::BlendMode::Add);
+    auto multiply = stage->addChild(std::make_shared<Quad>(20, 20, 0x80FF00));
+    multiply->x(30);
+    multiply->blendMode(display::BlendMode::Multiply);
+    auto screen = stage->addChild(std::make_shared<Quad>(20, 20, 0x808080));
+    screen->x(60);
+    screen->blendMode(display::BlendMode::Screen);
+    // A container's mode reaches children that leave theirs on Auto.
+    auto group = stage->addChild(std::make_shared<Sprite>());
+    group->blendMode(display::BlendMode::Add);
+    group->addChild(std::make_shared<Quad>(20, 20, 0x101010))->x(90);
+
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(10, 10), 0x80C040));
+    EXPECT_TRUE(colorNear(px.at(40, 10), 0x204000));
+    EXPECT_TRUE(colorNear(px.at(70, 10), 0xA0A0A0));
+    EXPECT_TRUE(colorNear(px.at(100, 10), 0x505050));
+}
+
+TEST_F(StageScene, ClipRectanglesOfContainersIntersect) {
+    auto outer = stage->addChild(std::make_shared<Sprite>());
+    outer->x(20);
+    outer->y(20);
+    outer->clipRect(display::Rectangle(0, 0, 60, 40));
+    auto inner = outer->addChild(std::make_shared<Sprite>());
+    inner->x(30);
+    inner->clipRect(display::Rectangle(0, 10, 100, 100));  // stage x 50..150, y 30..130
+    inner->addChild(std::make_shared<Quad>(200, 200, 0xFFFFFF))->x(-100);
+    // A scaled container's clip is scaled with it.
+    auto scaled = stage->addChild(std::make_shared<Sprite>());
+    scaled->x(100);
+    scaled->y(100);
+    scaled->scale(2);
+    scaled->clipRect(display::Rectangle(0, 0, 10, 10));
+    scaled->addChild(std::make_shared<Quad>(50, 50, 0x00FF00));
+
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(50, 30), 0xFFFFFF, 0));  // inside both
+    EXPECT_TRUE(colorNear(px.at(79, 59), 0xFFFFFF, 0));
+    EXPECT_TRUE(colorNear(px.at(49, 40), 0x000000, 0));  // left of the inner clip
+    EXPECT_TRUE(colorNear(px.at(60, 29), 0x000000, 0));  // above the inner clip
+    EXPECT_TRUE(colorNear(px.at(80, 40), 0x000000, 0));  // right of the outer clip
+    EXPECT_TRUE(colorNear(px.at(60, 60), 0x000000, 0));  // below the outer clip
+    EXPECT_TRUE(colorNear(px.at(119, 119), 0x00FF00, 0));
+    EXPECT_TRUE(colorNear(px.at(120, 110), 0x000000, 0));
+    EXPECT_TRUE(colorNear(px.at(110, 120), 0x000000, 0));
+}
+
+TEST_F(StageScene, DropShadowDrawsTheShapeInOneColourBeneath) {
+    // The button labels' shadow: 2 px at 0.7 rad, white at alpha 0.5, sharp.
+    stage->addChild(std::make_shared<Quad>(200, 150, 0x000080));
+    auto label = image(Texture::fromColor(20, 10, 0xFFFF0000), 50, 50);
+    label->filter(std::make_shared<display::DropShadowFilter>(2, 0.7, 0xFFFFFF, 0.5, 0, 1));
+    // 2 * cos(0.7) = 1.53 and 2 * sin(0.7) = 1.29 round to whole pixels: 2 right, 1 down.
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(60, 55), 0xFF0000));
+    EXPECT_TRUE(colorNear(px.at(71, 55), 0x8080C0));  // white at 0.5 over navy, right of the label
+    EXPECT_TRUE(colorNear(px.at(72, 55), 0x000080));
+    EXPECT_TRUE(colorNear(px.at(60, 60), 0x8080C0));  // below it
+    EXPECT_TRUE(colorNear(px.at(60, 61), 0x000080));
+    EXPECT_TRUE(colorNear(px.at(52, 60), 0x8080C0));  // the shadow's left edge
+    EXPECT_TRUE(colorNear(px.at(51, 60), 0x000080));
+    EXPECT_TRUE(colorNear(px.at(60, 50), 0xFF0000));  // nothing of it above the label
+}
+
+TEST_F(StageScene, GlowSurroundsTheShapeAndFadesOut) {
+    auto star = image(Texture::fromColor(10, 10, 0xFFFFFFFF), 50, 50);
+    star->filter(std::make_shared<display::GlowFilter>(0xFF0000, 1.0, 4.0, 1));
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(55, 55), 0xFFFFFF));
+    const int near = channel(px.at(61, 55), 16), far = channel(px.at(64, 55), 16);
+    EXPECT_GT(near, 0x40);
+    EXPECT_GT(near, far);
+    EXPECT_EQ(channel(px.at(61, 55), 8), 0);
+    EXPECT_TRUE(colorNear(px.at(80, 55), 0x000000, 0));
+}
+
+TEST_F(StageScene, HeadlessOutputIsByteIdenticalFromRunToRun) {
+    for (int i = 0; i < 12; ++i) {
+        auto img = image(Texture::fromPixels(2, 2, {0xFFFF0000, 0x8000FF00, 0x800000FF, 0xFFFFFFFF}), 20 + 13 * i, 30 + 7 * i);
+        img->scale(9.5);
+        img->rotation(0.37 * i);
+        img->alpha(0.3 + 0.05 * i);
+        img->color(0xFFFFFF - 0x101010 * i);
+    }
+    const std::vector<std::uint8_t> first = display.captureFrame(*stage);
+    // Another renderer, as another run would make.
+    Renderer again(RendererOptions{TargetKind::Headless, 200, 150});
+    DisplayRenderer againDisplay(again);
+    EXPECT_EQ(againDisplay.captureFrame(*stage), first);
+    EXPECT_EQ(display.captureFrame(*stage), first);
+}
