@@ -78,6 +78,14 @@ function createServer() {
         control.setState(entry, 'held');
         control.hold(entry, res, () => answerFromRoutes(ctx, res));
         break;
+      case 'stall': {
+        // The status, the headers and the start of the body go out; the rest waits for release.
+        control.setState(entry, 'held');
+        res.writeHead(rule.status || 200, { 'Content-Type': rule.contentType || 'application/json; charset=utf-8' });
+        res.write(typeof rule.body === 'string' ? rule.body : '');
+        control.hold(entry, res, () => res.end());
+        break;
+      }
       case 'drop':
         control.setState(entry, 'dropped');
         req.socket.destroy();

@@ -4,7 +4,7 @@
 
 const { describe } = require('./request');
 
-const ACTIONS = new Set(['hold', 'drop', 'answer']);
+const ACTIONS = new Set(['hold', 'stall', 'drop', 'answer']);
 
 class Control {
   constructor() {

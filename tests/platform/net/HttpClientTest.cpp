@@ -211,6 +211,27 @@ TEST_F(HttpClientTest, HeldAnswerEndsWithIdleTimeOutOnTheRuntimeClock) {
     EXPECT_EQ(rec.order, std::vector<std::string>{"failure"});
 }
 
+TEST_F(HttpClientTest, AnswerThatStallsAfterItsStatusFailsAfterTheStatus) {
+    Runtime virt{ClockKind::Virtual};
+    HttpClient client(virt, timeouts(2000, 0));
+    server.addRule(
+        {{"path", "/stalled"}, {"action", "stall"}, {"status", 200}, {"body", "{\"data\": [1, 2"}});
+    Record cut, finished;
+    auto a = client.send(HttpRequest::get(server.url("/stalled")), cut.handlers());
+    ASSERT_TRUE(waitUntil(virt, [&] { return cut.status != 0; }));
+    virt.advance(2000);
+    EXPECT_EQ(cut.order, (std::vector<std::string>{"status", "failure"}));
+    EXPECT_EQ(cut.failure->kind, HttpFailureKind::Timeout);
+
+    // Released, the same kind of answer ends where it stood: a complete (if truncated) body.
+    auto b = client.send(HttpRequest::get(server.url("/stalled")), finished.handlers());
+    server.waitForRequests("/stalled", 1, "held");  // the first was abandoned
+    server.release("/stalled");
+    ASSERT_TRUE(waitUntil(virt, [&] { return finished.ended(); }));
+    EXPECT_EQ(finished.order, (std::vector<std::string>{"status", "complete"}));
+    EXPECT_EQ(finished.response->body, "{\"data\": [1, 2");
+}
+
 TEST_F(HttpClientTest, TotalTimeOutEndsAnAnswerThatNeverCompletes) {
     HttpClient client(rt, timeouts(0, 300));
     server.addRule({{"path", "/held"}, {"action", "hold"}});
