@@ -79,11 +79,12 @@ public:
     virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
     // The bounds in the parent's space.
     Rectangle bounds() const;
-    // Width and height of the bounds in the parent's space; setting them changes the scale.
+    // Width and height of the bounds in the parent's space; setting them changes the scale
+    // (a nine-slice image changes its size instead).
     double width() const;
-    void width(double v);
+    virtual void width(double v);
     double height() const;
-    void height(double v);
+    virtual void height(double v);
 
     Point localToGlobal(const Point& local) const;
     Point globalToLocal(const Point& global) const;

@@ -127,6 +127,7 @@ void Texture::setPixels(int width, int height, std::vector<std::uint32_t> pixels
 std::vector<std::uint32_t>& Texture::mutablePixels() { return root().data_->pixels; }
 void Texture::pixelsChanged() { ++root().data_->version; }
 std::uint64_t Texture::version() const { return root().data_->version; }
+bool Texture::isRenderTarget() const { return root().data_->renderTarget; }
 
 const std::shared_ptr<void>& Texture::nativeHandle() const { return root().data_->native; }
 std::uint64_t Texture::nativeVersion() const { return root().data_->nativeVersion; }

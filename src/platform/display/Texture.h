@@ -34,7 +34,7 @@ public:
                                                double scale = 1.0);
     // A root texture of one colour (0xAARRGGBB, straight alpha; premultiplied here).
     static std::shared_ptr<Texture> fromColor(int width, int height, std::uint32_t argb, double scale = 1.0);
-    // A root texture without CPU pixels, of `width` x `height` points (a render target).
+    // A root texture without CPU pixels, of `width` x `height` points (pixels to come by setPixels).
     static std::shared_ptr<Texture> empty(double width, double height, double scale = 1.0);
     // A region of `parent`.
     static std::shared_ptr<Texture> fromTexture(std::shared_ptr<Texture> parent, const Rectangle& region,
@@ -82,6 +82,8 @@ public:
     std::vector<std::uint32_t>& mutablePixels();
     void pixelsChanged();
     std::uint64_t version() const;
+    // A render target: its pixels exist only on the GPU, drawn by the renderer (no upload).
+    bool isRenderTarget() const;
 
     // The renderer's GPU texture and the version it was made from.
     const std::shared_ptr<void>& nativeHandle() const;
@@ -106,9 +108,11 @@ private:
         std::uint64_t version = 1;
         std::shared_ptr<void> native;
         std::uint64_t nativeVersion = 0;
+        bool renderTarget = false;
     };
     friend class RenderTexture;
     static void initRoot(Texture& t, double widthPoints, double heightPoints, double scale);
+    void renderTarget(bool on) { data_->renderTarget = on; }
 
     std::shared_ptr<Texture> parent_;
     Rectangle region_;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Rectangle.h"
+#include "platform/display/Texture.h"
+
+namespace platform::display {
+
+// Named regions of one texture, read from the atlas XML:
+//
+//   <TextureAtlas imagePath="atlas.png">
+//     <SubTexture name="a.png" x="0" y="0" width="10" height="10"
+//                 frameX="-2" frameY="-1" frameWidth="14" frameHeight="12" rotated="false"/>
+//   </TextureAtlas>
+//
+// Numbers are pixels of the image and become points by the texture's scale. A frame is taken when
+// frameWidth and frameHeight are both above 0. Each name's texture is made once and shared.
+class TextureAtlas {
+public:
+    // Throws std::invalid_argument when the XML cannot be read or has no TextureAtlas element, or
+    // a SubTexture has no name; nothing is kept then.
+    TextureAtlas(std::shared_ptr<Texture> texture, const std::string& xml);
+    // An atlas without regions; add them with addRegion.
+    explicit TextureAtlas(std::shared_ptr<Texture> texture);
+
+    // The image the XML names ("" when none); throws like the constructor on bad XML.
+    static std::string imagePathOf(const std::string& xml);
+
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    const std::string& imagePath() const { return imagePath_; }
+
+    // The region's texture, or nullptr when the atlas has no such name.
+    std::shared_ptr<Texture> getTexture(const std::string& name) const;
+    // Every texture whose name starts with `prefix`, in ascending name order (byte order).
+    std::vector<std::shared_ptr<Texture>> getTextures(const std::string& prefix = "") const;
+    std::vector<std::string> getNames(const std::string& prefix = "") const;
+    std::optional<Rectangle> getRegion(const std::string& name) const;
+    std::optional<Rectangle> getFrame(const std::string& name) const;
+    bool getRotation(const std::string& name) const;
+
+    void addRegion(const std::string& name, const Rectangle& region, std::optional<Rectangle> frame = std::nullopt,
+                   bool rotated = false);
+    void removeRegion(const std::string& name);
+    int numRegions() const { return static_cast<int>(entries_.size()); }
+
+    // Disposes the atlas texture (its keeper's call: every image over it stops drawing).
+    void dispose();
+
+private:
+    struct Entry {
+        Rectangle region;
+        std::optional<Rectangle> frame;
+        bool rotated = false;
+        std::shared_ptr<Texture> texture;
+    };
+    void parse(const std::string& xml);
+
+    std::shared_ptr<Texture> texture_;
+    std::string imagePath_;
+    // Ordered by name, so prefix lookups come sorted; textures are made on first use.
+    mutable std::map<std::string, Entry> entries_;
+};
+
+}  // namespace platform::display
