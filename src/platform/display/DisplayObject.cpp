@@ -213,11 +213,13 @@ void DisplayObject::removeFromParent(bool dispose) {
 core::EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
 
 std::shared_ptr<DisplayObject> DisplayObject::self() {
-    return std::static_pointer_cast<DisplayObject>(shared_from_this());
+    // An object not owned by a shared_ptr (against the rules, but possible) gets a pointer that
+    // owns nothing: events still reach it, touches cannot hold it.
+    return std::shared_ptr<DisplayObject>(weak_from_this().lock(), this);
 }
 
 std::shared_ptr<const DisplayObject> DisplayObject::self() const {
-    return std::static_pointer_cast<const DisplayObject>(shared_from_this());
+    return std::shared_ptr<const DisplayObject>(weak_from_this().lock(), this);
 }
 
 void DisplayObject::dispose() {

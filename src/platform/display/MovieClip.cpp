@@ -1,5 +1,6 @@
 #include "platform/display/MovieClip.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace platform::display {
@@ -128,6 +129,8 @@ void MovieClip::advanceTime(double seconds) {
         if (loop_ && playing_ && !disposed()) {
             time_ = 0;
             show(0);
+            // A frame longer than the whole clip skips the laps it missed.
+            if (rest > total) rest = std::fmod(rest, total);
             if (rest > kEpsilon) advanceTime(rest);
         }
     }

@@ -94,6 +94,14 @@ Tween& Tween::bezierTo(double controlX, double controlY, double endX, double end
     return *this;
 }
 
+Tween& Tween::animateBezier(std::function<double()> getter, std::function<void(double)> setter, double control,
+                            double endValue) {
+    animate(std::move(getter), std::move(setter), endValue);
+    properties_.back().bezier = true;
+    properties_.back().control = control;
+    return *this;
+}
+
 Tween& Tween::delay(double d) {
     // The delay is the negative part of the clock before the start.
     current_ = current_ + delay_ - d;
@@ -162,21 +170,26 @@ bool Tween::animatesProperty(const std::string& property) const {
     return std::any_of(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == property; });
 }
 
-void Tween::advanceTime(double seconds) { step(inFrames_ ? 1.0 : seconds); }
+void Tween::advanceTime(double seconds) {
+    // Time beyond the end of a run carries into the next run; a bounded number of runs per
+    // advance keeps a tiny repeating tween from spinning on a long frame.
+    double time = inFrames_ ? 1.0 : seconds;
+    for (int runs = 0; time > 0 && runs < 1000; ++runs) time = step(time);
+}
 
-void Tween::step(double time) {
-    if (time <= 0 || complete_ || stopped_) return;
+double Tween::step(double time) {
+    if (time <= 0 || complete_ || stopped_) return 0;
     // The target (kept alive for this step) must still be there and not disposed.
     std::shared_ptr<void> keep = target_.lock();
     if (!targetAlive()) {
         stopped_ = true;
-        return;
+        return 0;
     }
     double previous = current_;
     double rest = total_ - current_;
     double carry = (!inFrames_ && time > rest) ? time - rest : 0.0;
     current_ += time;
-    if (current_ <= 0) return;  // still in the delay
+    if (current_ <= 0) return 0;  // still in the delay
     if (current_ + kEpsilon * std::max(1.0, total_) >= total_) current_ = total_;
 
     if (cycle_ < 0 && previous <= 0 && current_ > 0) {
@@ -185,7 +198,7 @@ void Tween::step(double time) {
         if (onStart_) onStart_();
         if (!targetAlive()) {
             stopped_ = true;
-            return;
+            return 0;
         }
     }
 
@@ -206,7 +219,7 @@ void Tween::step(double time) {
     if (onUpdate_) onUpdate_();
     if (!targetAlive()) {
         stopped_ = true;
-        return;
+        return 0;
     }
 
     if (previous < total_ && current_ >= total_) {
@@ -218,10 +231,10 @@ void Tween::step(double time) {
         } else {
             complete_ = true;
             if (onComplete_) onComplete_();
-            return;
+            return 0;
         }
     }
-    if (carry > 0) step(carry);
+    return carry;
 }
 
 }  // namespace platform::display

@@ -51,6 +51,10 @@ public:
     // Moves x and y along the quadratic Bezier curve from where the target is at the start,
     // pulled toward (controlX, controlY), to (endX, endY).
     Tween& bezierTo(double controlX, double controlY, double endX, double endY);
+    // One coordinate of such a curve through a getter and a setter (a point record): from its
+    // value at the start, pulled toward `control`, to `endValue`.
+    Tween& animateBezier(std::function<double()> getter, std::function<void(double)> setter, double control,
+                         double endValue);
 
     // Seconds (frames with `inFrames`) before the tween starts.
     Tween& delay(double d);
@@ -110,7 +114,8 @@ private:
     Tween(std::shared_ptr<void> target, const void* identity, DisplayObject* object, double time,
           const std::string& transition);
     Property& namedProperty(const std::string& name, double endValue);
-    void step(double seconds);
+    // One run's worth of `time`; returns what is left beyond the end of the run.
+    double step(double time);
 
     std::weak_ptr<void> target_;
     bool hadTarget_ = false;

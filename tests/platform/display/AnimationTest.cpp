@@ -117,6 +117,27 @@ TEST(Tween, BezierPathPassesItsMidpointAndCustomSettersRun) {
     }
     EXPECT_EQ(seen, (std::vector<double>{11, 12, 12, 13}));  // 10.75, 11.5, 12.25 rounded; then 13
     EXPECT_THROW(counter.animate("x", 1), std::invalid_argument);  // a record has no named properties
+
+    // The flight path of a point record, eased: the curve at the eased fraction.
+    auto point = std::make_shared<Point>(0, 0);
+    Point* p = point.get();
+    Tween flight(point, 1.0, Transitions::EASE_OUT_CUBIC);
+    flight.animateBezier([p] { return p->x; }, [p](double v) { p->x = v; }, 100, 200)
+        .animateBezier([p] { return p->y; }, [p](double v) { p->y = v; }, -80, 0);
+    flight.advanceTime(0.5);
+    double e = 1 - std::pow(0.5, 3);
+    EXPECT_NEAR(p->x, 2 * (1 - e) * e * 100 + e * e * 200, 1e-9);
+    EXPECT_NEAR(p->y, 2 * (1 - e) * e * -80, 1e-9);
+}
+
+TEST(Tween, ATinyRepeatingTweenOnALongFrameStaysBounded) {
+    auto q = std::make_shared<Quad>();
+    Tween t(q, 0.0, Transitions::LINEAR);
+    int repeats = 0;
+    t.repeatCount(0).animate("x", 1).onRepeat([&] { ++repeats; });
+    t.advanceTime(10.0);  // 100000 runs' worth of time
+    EXPECT_LE(repeats, 1000);
+    EXPECT_GT(repeats, 0);
 }
 
 TEST(Tween, DisposedOrDeadTargetStopsWithoutBeingTouched) {
