@@ -33,6 +33,7 @@ void DisplayObjectContainer::addChildAtImpl(const std::shared_ptr<DisplayObject>
     if (!child) throw std::invalid_argument("addChild: no child");
     if (index < 0 || index > numChildren()) throw std::out_of_range("invalid child index " + std::to_string(index));
     if (child.get() == this) throw std::invalid_argument("addChild: an object cannot contain itself");
+    if (dynamic_cast<Stage*>(child.get())) throw std::invalid_argument("addChild: the stage is always the root");
     if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
         throw std::invalid_argument("addChild: an object cannot contain its own ancestor");
     if (child->parent() == this) {

@@ -143,6 +143,7 @@ TEST(DisplayContainer, ChildOrderOperations) {
     // A container cannot be added into itself or below itself.
     auto inner = other->addChild(std::make_shared<Sprite>());
     EXPECT_THROW(inner->addChild(other), std::invalid_argument);
+    EXPECT_THROW(c->addChild(std::make_shared<Stage>(10, 10)), std::invalid_argument);
 
     c->removeChildAt(0, true);
     EXPECT_TRUE(q[2]->disposed());
