@@ -20,7 +20,7 @@ struct TextFormat {
     std::optional<bool> underline;
     std::optional<bool> kerning;             // pair kerning from the font
     std::optional<TextAlign> align;
-    std::optional<double> letterSpacing;     // extra pixels after every character
+    std::optional<double> letterSpacing;     // extra pixels between characters
     std::optional<double> leading;           // extra pixels between lines (may be negative)
     std::optional<double> leftMargin;
     std::optional<double> rightMargin;
