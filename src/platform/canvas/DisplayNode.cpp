@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <numbers>
 
 #include "platform/canvas/Filters.h"
 #include "platform/canvas/Render.h"
@@ -19,7 +18,7 @@ void DisplayNode::changed() { revision_ = ++gRevision; }
 
 Matrix DisplayNode::transform() const {
     Matrix m = Matrix::scaling(scaleX_, scaleY_);
-    if (rotation_ != 0) m = m.then(Matrix::rotation(rotation_ * std::numbers::pi / 180.0));
+    if (rotation_ != 0) m = m.then(Matrix::rotation(display::deg2rad(rotation_)));
     m.tx += x_;
     m.ty += y_;
     return m;
@@ -85,14 +84,8 @@ Rectangle Sprite::localBounds() const {
     for (const auto& c : children_) {
         if (!c->visible()) continue;
         Rectangle b = c->boundsInParent();
-        if (!any) {
-            r = b;
-            any = true;
-            continue;
-        }
-        double l = std::min(r.x, b.x), t = std::min(r.y, b.y);
-        double rt = std::max(r.right(), b.right()), bt = std::max(r.bottom(), b.bottom());
-        r = {l, t, rt - l, bt - t};
+        r = any ? r.unite(b) : b;
+        any = true;
     }
     return r;
 }

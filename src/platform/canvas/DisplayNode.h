@@ -56,7 +56,7 @@ public:
     // The bounds of the content in the object's own coordinates (filters not included).
     virtual Rectangle localBounds() const = 0;
     // The bounds in the parent's coordinates.
-    Rectangle boundsInParent() const { return transform().mapRect(localBounds()); }
+    Rectangle boundsInParent() const { return transform().transformRect(localBounds()); }
     virtual double width() const { return boundsInParent().width; }
     virtual double height() const { return boundsInParent().height; }
 

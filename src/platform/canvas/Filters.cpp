@@ -50,7 +50,7 @@ double DropShadowFilter::offsetY() const { return distance * std::sin(angle * st
 
 Rectangle DropShadowFilter::extent(const Rectangle& content) const {
     Rectangle moved{content.x + offsetX(), content.y + offsetY(), content.width, content.height};
-    return content.united(grown(moved, blurReach(blurX, quality) + 1, blurReach(blurY, quality) + 1));
+    return content.unite(grown(moved, blurReach(blurX, quality) + 1, blurReach(blurY, quality) + 1));
 }
 
 void DropShadowFilter::apply(BitmapData& image) const {

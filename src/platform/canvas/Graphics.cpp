@@ -324,14 +324,8 @@ Rectangle Graphics::bounds() const {
         double grow = e.line ? std::max(e.line->thickness, 1.0) / 2 : 0;
         Rectangle r{x1 - grow, y1 - grow, x2 - x1 + 2 * grow, y2 - y1 + 2 * grow};
         // Joined by their edges, so that a shape without area (a straight line) still counts.
-        if (first) {
-            out = r;
-            first = false;
-        } else {
-            double l = std::min(out.x, r.x), t = std::min(out.y, r.y);
-            double rt = std::max(out.right(), r.right()), b = std::max(out.bottom(), r.bottom());
-            out = {l, t, rt - l, b - t};
-        }
+        out = first ? r : out.unite(r);
+        first = false;
     }
     return out;
 }

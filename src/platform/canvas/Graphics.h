@@ -33,7 +33,7 @@ public:
 
     void beginFill(std::uint32_t color, double alpha = 1.0);
     // Colours (0xRRGGBB), alphas (0..1) and ratios (0..255) go pairwise; `matrix` maps the
-    // gradient square (-819.2..819.2, see Matrix::gradientBox) onto the shape.
+    // gradient square (-819.2..819.2, see gradientBox) onto the shape.
     void beginGradientFill(GradientType type, std::vector<std::uint32_t> colors, std::vector<double> alphas,
                            std::vector<double> ratios, const Matrix& matrix = {},
                            SpreadMethod spread = SpreadMethod::Pad, double focalPointRatio = 0);

@@ -83,7 +83,7 @@ TEST(Shapes, APixelHintedLineIsOneCrispColumn) {
 TEST(Shapes, GradientsRunFromTheirFirstToTheirLastColour) {
     auto s = std::make_shared<Shape>();
     s->graphics().beginGradientFill(GradientType::Linear, {0xFF0000, 0x0000FF}, {1, 1}, {0, 255},
-                                    Matrix::gradientBox(100, 10));
+                                    gradientBox(100, 10));
     s->graphics().drawRect(0, 0, 100, 10);
     BitmapData b = snapshot(*s);
     EXPECT_GT(b.getPixel32(0, 5) >> 16 & 0xFF, 0xF0u);
@@ -96,7 +96,7 @@ TEST(Shapes, GradientsRunFromTheirFirstToTheirLastColour) {
     // Turned a quarter: the colours run from top to bottom.
     auto v = std::make_shared<Shape>();
     v->graphics().beginGradientFill(GradientType::Linear, {0xFFFFFF, 0x000000}, {1, 1}, {0, 255},
-                                    Matrix::gradientBox(10, 100, 3.14159265358979 / 2));
+                                    gradientBox(10, 100, 3.14159265358979 / 2));
     v->graphics().drawRect(0, 0, 10, 100);
     BitmapData vb = snapshot(*v);
     EXPECT_GT(rgbAt(vb, 5, 0) & 0xFF, 0xF0u);
@@ -104,7 +104,7 @@ TEST(Shapes, GradientsRunFromTheirFirstToTheirLastColour) {
 
     auto r = std::make_shared<Shape>();
     r->graphics().beginGradientFill(GradientType::Radial, {0xFFFFFF, 0x000000}, {1, 0}, {0, 255},
-                                    Matrix::gradientBox(100, 100));
+                                    gradientBox(100, 100));
     r->graphics().drawRect(0, 0, 100, 100);
     BitmapData rb = snapshot(*r);
     EXPECT_GT(alphaAt(rb, 50, 50), 240);
