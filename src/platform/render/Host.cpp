@@ -1,0 +1,159 @@
+#include "platform/render/Host.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+namespace platform::render {
+
+namespace {
+
+std::int64_t frameCount(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || v < 0)
+        throw UsageError("--frames takes a whole number of frames, not '" + text + "'");
+    return v;
+}
+
+bool hasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+const char* hostUsage() {
+    return "developer options:\n"
+           "  --headless          draw off-screen (no window, no display server needed)\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
+           "  --script FILE       feed the input steps of FILE (wait, frames, down, move, up, key, text, shot)\n"
+           "  --virtual-clock     run the frames back to back on the virtual clock\n";
+}
+
+HostOptions parseHostOptions(const std::vector<std::string>& args, std::vector<std::string>* rest) {
+    HostOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--virtual-clock") {
+            o.virtualClock = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            o.frames = frameCount(value());
+        } else if (a == "--screenshot") {
+            o.screenshot = value();
+        } else if (a == "--script") {
+            o.script = value();
+        } else if (rest) {
+            rest->push_back(a);
+        }
+    }
+    return o;
+}
+
+Host::Host(const HostOptions& options, double stageWidth, double stageHeight, std::uint32_t stageColor)
+    : options_(options) {
+    if (!options_.headless && !hasDisplay()) {
+        std::cerr << "zelvo: no display found, running headless\n";
+        options_.headless = true;
+    }
+    runtime_ = std::make_unique<core::Runtime>(options_.virtualClock ? core::ClockKind::Virtual : core::ClockKind::Real);
+    director_ = std::make_unique<display::Director>(*runtime_, stageWidth, stageHeight, stageColor);
+    RendererOptions ro;
+    ro.target = options_.headless ? TargetKind::Headless : TargetKind::Window;
+    ro.width = static_cast<int>(stageWidth);
+    ro.height = static_cast<int>(stageHeight);
+    renderer_ = std::make_unique<Renderer>(ro);
+    display_ = std::make_unique<DisplayRenderer>(*renderer_);
+    input_ = std::make_unique<SdlInput>(*renderer_, stage(), *runtime_);
+    input_->onQuit([this] { finish(); });
+    director_->frameRenderer([this](display::Stage& s) { drawFrame(s); });
+    if (!options_.script.empty()) {
+        script_ = std::make_unique<ScriptRunner>(*runtime_, loadScript(options_.script),
+                                                 static_cast<ScriptActions&>(*this));
+        script_->onFinished([this] {
+            if (options_.frames < 0) finish();
+        });
+    }
+}
+
+Host::~Host() {
+    script_.reset();
+    if (director_) director_->frameRenderer(nullptr);
+    input_.reset();
+}
+
+int Host::run() {
+    if (options_.frames == 0) finish();
+    if (script_ && !done_) script_->start();
+    while (!done_) {
+        if (runtime_->isVirtual()) {
+            input_->pump();
+            // One frame's worth of virtual time, with the timers that fall in it.
+            const std::int64_t frame = runtime_->frameCount();
+            for (int ms = 0; ms < 1000 && !done_ && runtime_->frameCount() == frame; ++ms) runtime_->advance(1);
+        } else {
+            runtime_->run();
+        }
+    }
+    return status_;
+}
+
+void Host::finish() {
+    if (finishing_ || done_) return;
+    finishing_ = true;
+    if (!options_.screenshot.empty()) writeShot(options_.screenshot, display_->captureStage(stage()));
+    done_ = true;
+    runtime_->quit();
+}
+
+void Host::drawFrame(display::Stage& s) {
+    ++framesDrawn_;
+    const bool last = options_.frames >= 0 && framesDrawn_ >= options_.frames;
+    if (last && !options_.screenshot.empty()) {
+        // The last frame itself, read back before it is shown.
+        Pixels px = display_->captureStage(s);
+        renderer_->present();
+        writeShot(options_.screenshot, px);
+        options_.screenshot.clear();
+    } else {
+        display_->renderStage(s);
+        renderer_->present();
+    }
+    if (last) finish();
+}
+
+void Host::writeShot(const std::string& file, const Pixels& pixels) {
+    try {
+        savePng(pixels, file);
+    } catch (const std::exception& e) {
+        std::cerr << "zelvo: " << e.what() << "\n";
+        status_ = 1;
+    }
+}
+
+void Host::pointerDown(double x, double y) { stage().pointerDown(x, y, 0, true); }
+void Host::pointerMove(double x, double y) { stage().pointerMove(x, y, 0, true); }
+void Host::pointerUp(double x, double y) { stage().pointerUp(x, y, 0, true); }
+
+void Host::key(int keyCode) {
+    const auto code = static_cast<std::uint32_t>(keyCode);
+    stage().keyDown(code);
+    stage().keyUp(code);
+}
+
+void Host::text(const std::string& utf8) { stage().textInput(utf8); }
+
+void Host::shot(const std::string& file) { writeShot(file, display_->captureStage(stage())); }
+
+}  // namespace platform::render
