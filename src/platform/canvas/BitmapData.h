@@ -35,6 +35,11 @@ public:
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     std::uint32_t* data() { return pixels_.data(); }
     const std::uint32_t* data() const { return pixels_.data(); }
+    // Gives the pixels away, leaving the bitmap empty (0 x 0).
+    std::vector<std::uint32_t> takePixels() && {
+        width_ = height_ = 0;
+        return std::move(pixels_);
+    }
     // Bytes per row (width * 4).
     int stride() const { return width_ * 4; }
 

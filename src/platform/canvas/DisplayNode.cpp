@@ -17,6 +17,7 @@ std::atomic<std::uint64_t> gRevision{0};
 void DisplayNode::changed() { revision_ = ++gRevision; }
 
 Matrix DisplayNode::transform() const {
+    settle();
     Matrix m = Matrix::scaling(scaleX_, scaleY_);
     if (rotation_ != 0) m = m.then(Matrix::rotation(display::deg2rad(rotation_)));
     m.tx += x_;

@@ -28,7 +28,10 @@ public:
     DisplayNode& operator=(const DisplayNode&) = delete;
     virtual ~DisplayNode() = default;
 
-    double x() const { return x_; }
+    double x() const {
+        settle();
+        return x_;
+    }
     void x(double v) { x_ = v; changed(); }
     double y() const { return y_; }
     void y(double v) { y_ = v; changed(); }
@@ -69,6 +72,9 @@ public:
 
 protected:
     void changed();
+    // Brings deferred work up to date before a position is read (a text field that sizes itself
+    // to its text moves when it lays out).
+    virtual void settle() const {}
 
 private:
     friend class Sprite;

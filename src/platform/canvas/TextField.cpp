@@ -93,14 +93,14 @@ TextMetrics measureText(std::string_view text, const TextFormat& format) {
     return {px(logical.width), px(logical.height)};
 }
 
-TextField::TextField() : layout_(std::make_unique<Layout>()) { relayout(); }
+TextField::TextField() : layout_(std::make_unique<Layout>()) {}
 TextField::~TextField() = default;
 
 void TextField::text(std::string plain) {
     html_.reset();
     styled_.text = std::move(plain);
     styled_.runs.clear();
-    relayout();
+    invalidate();
 }
 
 std::string TextField::htmlText() const { return html_ ? *html_ : escapeHtml(styled_.text); }
@@ -108,7 +108,7 @@ std::string TextField::htmlText() const { return html_ ? *html_ : escapeHtml(sty
 void TextField::htmlText(std::string html) {
     styled_ = parseHtml(html, textFormat().size.value_or(12));
     html_ = std::move(html);
-    relayout();
+    invalidate();
 }
 
 int TextField::length() const { return codePoints(styled_.text); }
@@ -118,41 +118,50 @@ TextFormat TextField::textFormat() const { return TextFormat::defaults().merged(
 void TextField::setTextFormat(const TextFormat& format) {
     format_ = format_.merged(format);
     for (auto& run : styled_.runs) run.format = run.format.without(format);
-    relayout();
+    invalidate();
 }
 
 void TextField::width(double w) {
     width_ = std::max(0.0, w);
-    relayout();
+    invalidate();
 }
 void TextField::height(double h) {
     height_ = std::max(0.0, h);
-    relayout();
+    invalidate();
 }
 void TextField::autoSize(AutoSize a) {
     autoSize_ = a;
-    relayout();
+    invalidate();
 }
 void TextField::wordWrap(bool on) {
     wordWrap_ = on;
-    relayout();
+    invalidate();
 }
 void TextField::multiline(bool on) {
     multiline_ = on;
-    relayout();
+    invalidate();
 }
 void TextField::autoScale(bool on) {
     autoScale_ = on;
-    relayout();
+    invalidate();
 }
 void TextField::verticalAlign(VerticalAlign v) {
     verticalAlign_ = v;
-    relayout();
+    invalidate();
 }
 
-double TextField::textWidth() const { return layout_->textWidth; }
-double TextField::textHeight() const { return layout_->textHeight; }
-int TextField::numLines() const { return int(layout_->lines.size()); }
+double TextField::textWidth() const {
+    settle();
+    return layout_->textWidth;
+}
+double TextField::textHeight() const {
+    settle();
+    return layout_->textHeight;
+}
+int TextField::numLines() const {
+    settle();
+    return int(layout_->lines.size());
+}
 
 void TextField::buildLayout(double scale) {
     TextFormat base = textFormat();
@@ -205,8 +214,17 @@ void TextField::buildLayout(double scale) {
     L.pango = std::move(pl);
 }
 
-void TextField::relayout() {
+void TextField::invalidate() {
     changed();
+    dirty_ = true;
+}
+
+void TextField::settle() const {
+    if (dirty_) const_cast<TextField*>(this)->relayout();
+}
+
+void TextField::relayout() {
+    dirty_ = false;
     scale_ = 1;
     buildLayout(1);
     Layout& L = *layout_;
@@ -263,6 +281,7 @@ void TextField::relayout() {
 
 std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
     if (index < 0 || index >= length()) return std::nullopt;
+    settle();
     const Layout& L = *layout_;
     int byte = int(byteOfCodePoint(styled_.text, index));
     PangoRectangle pos;
@@ -279,6 +298,7 @@ std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
 }
 
 void TextField::paintContent(cairo_t* cr) const {
+    settle();
     const Layout& L = *layout_;
     if (!L.pango || styled_.text.empty()) return;
     cairo_save(cr);

@@ -54,9 +54,15 @@ public:
     // the HTML markup set for the same properties.
     void setTextFormat(const TextFormat& format);
 
-    double width() const override { return width_; }
+    double width() const override {
+        settle();
+        return width_;
+    }
     void width(double w);
-    double height() const override { return height_; }
+    double height() const override {
+        settle();
+        return height_;
+    }
     void height(double h);
 
     AutoSize autoSize() const { return autoSize_; }
@@ -75,16 +81,27 @@ public:
     double textHeight() const;
     int numLines() const;
     // The factor auto-scale shrank the fonts by (1 when they were not shrunk).
-    double fontScale() const { return scale_; }
+    double fontScale() const {
+        settle();
+        return scale_;
+    }
     // The box of one character (code point index) in the field's coordinates; nothing outside
     // the text.
     std::optional<Rectangle> getCharBoundaries(int index) const;
 
-    Rectangle localBounds() const override { return {0, 0, width_, height_}; }
+    Rectangle localBounds() const override {
+        settle();
+        return {0, 0, width_, height_};
+    }
     void paintContent(cairo_t* cr) const override;
+
+protected:
+    // Layout is deferred until something reads it, so a run of settings costs one layout.
+    void settle() const override;
 
 private:
     struct Layout;
+    void invalidate();
     void relayout();
     void buildLayout(double scale);
 
@@ -99,6 +116,7 @@ private:
     bool autoScale_ = false;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
     double scale_ = 1;
+    bool dirty_ = true;
     std::unique_ptr<Layout> layout_;
 };
 

@@ -1,0 +1,182 @@
+#include "platform/canvas/GpuTextField.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/canvas/TextureBridge.h"
+
+namespace platform::canvas {
+
+GpuTextField::GpuTextField(double width, double height, std::string text, std::string fontName, double fontSize,
+                           std::uint32_t color, bool bold)
+    : text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      fontSize_(fontSize),
+      color_(color & 0xFFFFFF),
+      bold_(bold),
+      boxWidth_(std::max(0.0, width)),
+      boxHeight_(std::max(0.0, height)),
+      native_(std::make_shared<TextField>()) {
+    settingsChanged();
+}
+
+GpuTextField::~GpuTextField() = default;
+
+#define ZELVO_SETTER(name, type, member) \
+    void GpuTextField::name(type v) {    \
+        if (member == v) return;         \
+        member = std::move(v);           \
+        settingsChanged();               \
+    }
+ZELVO_SETTER(text, std::string, text_)
+ZELVO_SETTER(fontName, std::string, fontName_)
+ZELVO_SETTER(fontSize, double, fontSize_)
+ZELVO_SETTER(bold, bool, bold_)
+ZELVO_SETTER(italic, bool, italic_)
+ZELVO_SETTER(underline, bool, underline_)
+ZELVO_SETTER(kerning, bool, kerning_)
+ZELVO_SETTER(leading, double, leading_)
+ZELVO_SETTER(letterSpacing, double, letterSpacing_)
+ZELVO_SETTER(hAlign, TextAlign, hAlign_)
+ZELVO_SETTER(vAlign, VerticalAlign, vAlign_)
+ZELVO_SETTER(autoScale, bool, autoScale_)
+ZELVO_SETTER(autoSize, TextFieldAutoSize, autoSize_)
+ZELVO_SETTER(isHtmlText, bool, html_)
+#undef ZELVO_SETTER
+
+void GpuTextField::color(std::uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    if (color_ == rgb) return;
+    color_ = rgb;
+    settingsChanged();
+}
+
+void GpuTextField::nativeFilters(DisplayNode::Filters f) {
+    nativeFilters_ = std::move(f);
+    settingsChanged();
+}
+
+void GpuTextField::width(double v) {
+    boxWidth_ = std::max(0.0, v);
+    settingsChanged();
+}
+
+void GpuTextField::height(double v) {
+    boxHeight_ = std::max(0.0, v);
+    settingsChanged();
+}
+
+// Lays the native field out at once (so that sizes and measures are current) and marks the
+// picture stale; the picture itself is drawn when the field is next rendered.
+void GpuTextField::settingsChanged() {
+    TextField& n = *native_;
+    bool sideways = autoSize_ == TextFieldAutoSize::Horizontal || autoSize_ == TextFieldAutoSize::BothDirections;
+    bool downwards = autoSize_ == TextFieldAutoSize::Vertical || autoSize_ == TextFieldAutoSize::BothDirections;
+    n.autoSize(AutoSize::None);
+    n.width(boxWidth_);
+    n.height(boxHeight_);
+    n.wordWrap(!sideways);
+    n.verticalAlign(vAlign_);
+    n.autoScale(autoScale_ && autoSize_ == TextFieldAutoSize::None);
+    TextFormat f;
+    f.font = fontName_;
+    f.size = fontSize_;
+    f.color = color_;
+    f.bold = bold_;
+    f.italic = italic_;
+    f.underline = underline_;
+    f.kerning = kerning_;
+    f.leading = leading_;
+    f.letterSpacing = letterSpacing_;
+    f.align = hAlign_;
+    n.setTextFormat(f);
+    if (html_)
+        n.htmlText(text_);
+    else
+        n.text(text_);
+    if (sideways || downwards) {
+        double keepWidth = boxWidth_;
+        n.autoSize(AutoSize::Left);
+        if (sideways) boxWidth_ = n.width();
+        if (downwards) boxHeight_ = n.height();
+        n.autoSize(AutoSize::None);
+        n.x(0);
+        n.width(sideways ? boxWidth_ : keepWidth);
+        n.height(boxHeight_);
+    }
+    n.filters(nativeFilters_);
+    stale_ = true;
+}
+
+Rectangle GpuTextField::textBounds() const {
+    const TextField& n = *native_;
+    double w = n.textWidth(), h = n.textHeight();
+    if (n.length() == 0) return Rectangle{0, 0, 0, 0};
+    auto first = n.getCharBoundaries(0);
+    double left = boxWidth_, top = first ? first->top() : TextField::GUTTER;
+    for (int i = 0; i < n.length(); ++i)
+        if (auto b = n.getCharBoundaries(i)) left = std::min(left, b->left());
+    return Rectangle{left, top, w, h};
+}
+
+void GpuTextField::redraw() {
+    stale_ = false;
+    if (text_.empty() || boxWidth_ < 1 || boxHeight_ < 1) {
+        if (image_) image_->visible(false);
+        return;
+    }
+    double ox = 0, oy = 0;
+    BitmapData picture;
+    if (nativeFilters_.empty()) {
+        picture = BitmapData(int(std::ceil(boxWidth_)), int(std::ceil(boxHeight_)));
+        picture.draw(*native_);
+    } else {
+        picture = snapshotWithFilters(*native_, &ox, &oy);
+    }
+    if (texture_ && !texture_->disposed()) {
+        int w = picture.width(), h = picture.height();
+        texture_->setPixels(w, h, std::move(picture).takePixels());
+    } else {
+        texture_ = toTexture(std::move(picture));
+    }
+    if (!image_) {
+        image_ = std::make_shared<display::Image>(texture_);
+        image_->touchable(false);
+        addChild(image_);
+    } else {
+        image_->texture(texture_);
+    }
+    image_->readjustSize();
+    image_->x(ox);
+    image_->y(oy);
+    image_->visible(true);
+}
+
+std::shared_ptr<display::Texture> GpuTextField::texture() {
+    if (stale_ && !disposed()) redraw();
+    return image_ && image_->visible() ? texture_ : nullptr;
+}
+
+Rectangle GpuTextField::getBounds(const display::DisplayObject* targetSpace) const {
+    Rectangle box{0, 0, boxWidth_, boxHeight_};
+    if (targetSpace == this) return box;
+    return getTransformationMatrix(targetSpace).transformRect(box);
+}
+
+display::DisplayObject* GpuTextField::hitTest(const Point& local, bool forTouch) {
+    return DisplayObject::hitTest(local, forTouch);
+}
+
+void GpuTextField::render(display::RenderSupport& support, const display::RenderState& state) {
+    if (stale_ && !disposed()) redraw();
+    DisplayObjectContainer::render(support, state);
+}
+
+void GpuTextField::dispose() {
+    DisplayObjectContainer::dispose();
+    image_.reset();
+    if (texture_) texture_->dispose();
+    texture_.reset();
+}
+
+}  // namespace platform::canvas
