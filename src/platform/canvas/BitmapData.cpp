@@ -32,11 +32,24 @@ std::uint32_t unpremultiply(std::uint32_t p) {
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(width), height_(height), transparent_(transparent) {
-    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE)
+    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE || long(width) * height > MAX_PIXELS)
         throw std::invalid_argument("BitmapData: size " + std::to_string(width) + "x" +
                                     std::to_string(height) + " is out of range");
     if (!transparent) fillColor |= 0xFF000000u;
     pixels_.assign(std::size_t(width) * std::size_t(height), premultiply(fillColor));
+}
+
+BitmapData BitmapData::fromPremultiplied(int width, int height, std::vector<std::uint32_t> pixels, bool transparent) {
+    BitmapData out(0, 0, transparent);
+    if (width < 0 || height < 0 || width > MAX_SIDE || height > MAX_SIDE || long(width) * height > MAX_PIXELS ||
+        pixels.size() != std::size_t(width) * std::size_t(height))
+        throw std::invalid_argument("BitmapData: pixels do not match the size");
+    out.width_ = width;
+    out.height_ = height;
+    out.pixels_ = std::move(pixels);
+    if (!transparent)
+        for (auto& p : out.pixels_) p |= 0xFF000000u;
+    return out;
 }
 
 std::uint32_t BitmapData::premultipliedAt(int x, int y) const {
@@ -184,7 +197,7 @@ std::optional<BitmapData> BitmapData::decodePNG(const std::vector<std::uint8_t>&
     cairo_format_t format = cairo_image_surface_get_format(s.get());
     if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return std::nullopt;
     int w = cairo_image_surface_get_width(s.get()), h = cairo_image_surface_get_height(s.get());
-    if (w > MAX_SIDE || h > MAX_SIDE) return std::nullopt;
+    if (w > MAX_SIDE || h > MAX_SIDE || long(w) * h > MAX_PIXELS) return std::nullopt;
     bool opaque = format == CAIRO_FORMAT_RGB24;
     BitmapData out(w, h, !opaque);
     cairo_surface_flush(s.get());

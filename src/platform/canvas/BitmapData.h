@@ -19,11 +19,17 @@ class DisplayNode;
 // premultiplied) 0xAARRGGBB; an opaque bitmap keeps every pixel at alpha 0xFF.
 class BitmapData {
 public:
-    // The largest side accepted; larger pictures are refused with std::invalid_argument.
-    static constexpr int MAX_SIDE = 16384;
+    // The largest side and the most pixels accepted; larger pictures are refused with
+    // std::invalid_argument (snapshots are cut to fit).
+    static constexpr int MAX_SIDE = 8192;
+    static constexpr long MAX_PIXELS = 16L * 1024 * 1024;
 
     BitmapData() = default;
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0);
+    // A bitmap over premultiplied pixels (width * height of them), such as a frame read back
+    // from the renderer.
+    static BitmapData fromPremultiplied(int width, int height, std::vector<std::uint32_t> pixels,
+                                        bool transparent = true);
 
     int width() const { return width_; }
     int height() const { return height_; }

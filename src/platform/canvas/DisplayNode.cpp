@@ -192,13 +192,27 @@ void renderNode(cairo_t* cr, const DisplayNode& node) {
 
 }  // namespace detail
 
+namespace {
+
+// Whole-pixel picture sizes (fractions cut), at least 1 x 1 and cut to what a bitmap holds: a
+// drawing of absurd bounds gives a picture of its top-left part rather than an allocation failure.
+void pictureSize(double width, double height, int& w, int& h) {
+    auto side = [](double v) {
+        return std::isfinite(v) ? int(std::clamp(std::floor(v), 1.0, double(BitmapData::MAX_SIDE))) : 1;
+    };
+    w = side(width);
+    h = std::min(side(height), int(BitmapData::MAX_PIXELS / w));
+}
+
+}  // namespace
+
 BitmapData snapshot(const DisplayNode& target, double* originX, double* originY) {
     Rectangle b = target.localBounds();
     if (originX) *originX = b.x;
     if (originY) *originY = b.y;
-    int w = int(std::floor(std::max(0.0, b.width))) + 1;
-    int h = int(std::floor(std::max(0.0, b.height))) + 1;
-    BitmapData out(std::min(w, BitmapData::MAX_SIDE), std::min(h, BitmapData::MAX_SIDE));
+    int w, h;
+    pictureSize(b.width + 1, b.height + 1, w, h);
+    BitmapData out(w, h);
     out.draw(target, Matrix::translation(-b.x, -b.y));
     return out;
 }
@@ -209,11 +223,11 @@ BitmapData snapshotWithFilters(const DisplayNode& target, double* originX, doubl
     for (const auto& f : target.filters())
         if (f) area = f->extent(area);
     double ox = std::floor(area.x), oy = std::floor(area.y);
-    int w = int(std::ceil(area.right() - ox)) + 1;
-    int h = int(std::ceil(area.bottom() - oy)) + 1;
+    int w, h;
+    pictureSize(std::ceil(area.right() - ox) + 1, std::ceil(area.bottom() - oy) + 1, w, h);
     if (originX) *originX = ox;
     if (originY) *originY = oy;
-    BitmapData out(std::clamp(w, 1, BitmapData::MAX_SIDE), std::clamp(h, 1, BitmapData::MAX_SIDE));
+    BitmapData out(w, h);
     // Draw the target as the child of a plain holder, so that its alpha and filters apply but
     // not its position.
     auto surface = detail::surfaceFor(out);

@@ -11,7 +11,18 @@ namespace platform::canvas {
 namespace {
 
 double px(int pangoUnits) { return double(pangoUnits) / PANGO_SCALE; }
-int units(double pixels) { return int(std::lround(pixels * PANGO_SCALE)); }
+// Pixels to pango units, kept finite and within what pango's integers hold (sizes and spacings
+// may come from server text).
+int units(double pixels) {
+    if (!std::isfinite(pixels)) return 0;
+    return int(std::lround(std::clamp(pixels, -100000.0, 100000.0) * PANGO_SCALE));
+}
+// Font sizes are at least 1 pixel and at most MAX_FONT_SIZE.
+constexpr double MAX_FONT_SIZE = 2000;
+int sizeUnits(double pixels) {
+    if (!std::isfinite(pixels)) pixels = 12;
+    return units(std::clamp(pixels, 1.0, MAX_FONT_SIZE));
+}
 
 void addAttr(PangoAttrList* list, PangoAttribute* a, std::size_t start, std::size_t end) {
     a->start_index = guint(start);
@@ -22,7 +33,7 @@ void addAttr(PangoAttrList* list, PangoAttribute* a, std::size_t start, std::siz
 // Every attribute of a resolved format over a byte range, at a font scale.
 void addFormat(PangoAttrList* list, const TextFormat& f, std::size_t start, std::size_t end, double scale) {
     addAttr(list, pango_attr_family_new(f.font->c_str()), start, end);
-    addAttr(list, pango_attr_size_new_absolute(std::max(1, units(*f.size * scale))), start, end);
+    addAttr(list, pango_attr_size_new_absolute(sizeUnits(*f.size * scale)), start, end);
     addAttr(list, pango_attr_weight_new(*f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL), start, end);
     addAttr(list, pango_attr_style_new(*f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL), start, end);
     addAttr(list, pango_attr_underline_new(*f.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE), start,
@@ -38,7 +49,7 @@ void addFormat(PangoAttrList* list, const TextFormat& f, std::size_t start, std:
 PangoFontDescription* describe(const TextFormat& f, double scale) {
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, f.font->c_str());
-    pango_font_description_set_absolute_size(d, std::max(1, units(*f.size * scale)));
+    pango_font_description_set_absolute_size(d, sizeUnits(*f.size * scale));
     pango_font_description_set_weight(d, *f.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(d, *f.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     return d;
@@ -241,7 +252,7 @@ void TextField::relayout() {
     } else if (autoScale_) {
         double innerW = width_ - 2 * GUTTER - margins, innerH = height_ - 2 * GUTTER;
         auto fits = [&] { return L.textWidth <= innerW + 1e-6 && L.textHeight <= innerH + 1e-6; };
-        double size = *base.size;
+        double size = std::floor(std::clamp(std::isfinite(*base.size) ? *base.size : 12.0, 1.0, MAX_FONT_SIZE));
         if (!fits() && size > 1 && innerW > 0 && innerH > 0) {
             // Start near the size that would fit (width scales with the size), then step down.
             double guess = std::floor(size * std::min({1.0, innerW / std::max(L.textWidth, 1e-9),

@@ -63,6 +63,12 @@ TEST(BitmapData, StoresPremultipliedAndAnswersStraightColours) {
     EXPECT_EQ(b.getPixel32(1, 2), 0u);
     EXPECT_THROW(BitmapData(-1, 2), std::invalid_argument);
     EXPECT_THROW(BitmapData(BitmapData::MAX_SIDE + 1, 1), std::invalid_argument);
+    EXPECT_THROW(BitmapData(BitmapData::MAX_SIDE, BitmapData::MAX_SIDE), std::invalid_argument);
+
+    // A frame read back from the renderer becomes a bitmap as it is.
+    auto frame = BitmapData::fromPremultiplied(2, 1, {0x80800000u, 0xFF00FF00u});
+    EXPECT_EQ(frame.getPixel32(0, 0), 0x80FF0000u);
+    EXPECT_THROW(BitmapData::fromPremultiplied(2, 2, {1, 2, 3}), std::invalid_argument);
 }
 
 TEST(BitmapData, PngRoundTripKeepsEveryPixel) {

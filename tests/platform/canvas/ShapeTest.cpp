@@ -143,6 +143,16 @@ TEST(Shapes, ContainerBoundsFollowChildTransforms) {
     EXPECT_EQ(box->parent(), nullptr);
 }
 
+TEST(Shapes, AnAbsurdlyLargeDrawingGivesACutPicture) {
+    Shape huge;
+    huge.graphics().beginFill(0xFF0000);
+    huge.graphics().drawRect(0, 0, 1e9, 1e9);
+    BitmapData b = snapshot(huge);
+    EXPECT_EQ(b.width(), BitmapData::MAX_SIDE);
+    EXPECT_LE(long(b.width()) * b.height(), BitmapData::MAX_PIXELS);
+    EXPECT_EQ(b.getPixel32(0, 0), 0xFFFF0000u);
+}
+
 TEST(Shapes, AlphaOfAChildFadesItsWholeDrawing) {
     auto root = std::make_shared<Sprite>();
     auto box = std::make_shared<Shape>();

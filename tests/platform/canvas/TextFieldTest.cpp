@@ -313,3 +313,20 @@ TEST(TextField, TextOutsideTheBoxIsNotDrawn) {
     b.draw(*tf);
     EXPECT_LE(inkOf(b).right, 30);
 }
+
+TEST(TextField, OutlandishSizesFromServerTextStayWithinBounds) {
+    // HTML texts come from the server; sizes and spacings there must not break the layout.
+    for (const char* html : {"<font size='99999999999'>x</font>y", "<font size='nan'>x</font>",
+                             "<font size='inf'>x</font>", "<font size='-50'>x</font>",
+                             "<textformat leading='1e300' letterspacing='-1e300'>a\nb</textformat>"}) {
+        auto tf = std::make_shared<TextField>();
+        tf->width(200);
+        tf->height(40);
+        tf->autoScale(true);
+        tf->htmlText(html);
+        EXPECT_TRUE(std::isfinite(tf->textWidth())) << html;
+        EXPECT_TRUE(std::isfinite(tf->textHeight())) << html;
+        BitmapData b = snapshot(*tf);
+        EXPECT_EQ(b.width(), 201) << html;
+    }
+}
