@@ -81,6 +81,20 @@ void boxBlur(Pixels& px, int radius) {
     }
 }
 
+// Hands the display layer's render texture calls to a DisplayRenderer.
+class Backend : public display::RenderTextureBackend {
+public:
+    explicit Backend(DisplayRenderer& renderer) : renderer_(renderer) {}
+    void draw(display::RenderTexture& target, display::DisplayObject& object, const Matrix& matrix,
+              double alpha) override {
+        renderer_.drawToTexture(target, object, matrix, alpha);
+    }
+    void clear(display::RenderTexture& target, std::uint32_t argb) override { renderer_.clearTexture(target, argb); }
+
+private:
+    DisplayRenderer& renderer_;
+};
+
 }  // namespace
 
 SDL_Rect clipToPixels(const Rectangle& clip) {
@@ -98,7 +112,43 @@ SDL_Rect clipToPixels(const Rectangle& clip) {
 
 DisplayRenderer::DisplayRenderer(Renderer& renderer) : renderer_(renderer) {}
 
-DisplayRenderer::~DisplayRenderer() = default;
+DisplayRenderer::~DisplayRenderer() {
+    if (backend_ && display::RenderTexture::backend() == backend_) display::RenderTexture::backend(nullptr);
+}
+
+void DisplayRenderer::serveRenderTextures() {
+    if (!backend_) backend_ = std::make_shared<Backend>(*this);
+    display::RenderTexture::backend(backend_);
+}
+
+void DisplayRenderer::drawToTexture(display::Texture& target, display::DisplayObject& object, const Matrix& matrix,
+                                    double alpha) {
+    GpuTexture* gpu = gpuTarget(target);
+    if (!gpu || !object.visible()) return;
+    display::RenderState state;
+    const double scale = target.root().scale();
+    state.matrix = matrix.then(Matrix::scaling(scale, scale));
+    state.alpha = std::clamp(alpha, 0.0, 1.0) * std::clamp(object.alpha(), 0.0, 1.0);
+    state.blendMode = object.blendMode() == display::BlendMode::Auto ? display::BlendMode::Normal : object.blendMode();
+    if (state.alpha <= 0) return;
+    const double outerScale = pixelScale_;
+    pixelScale_ = scale;
+    renderer_.pushTarget(*gpu);
+    if (object.filter())
+        drawFiltered(object, state);
+    else
+        object.render(*this, state);
+    renderer_.popTarget();
+    pixelScale_ = outerScale;
+}
+
+void DisplayRenderer::clearTexture(display::Texture& target, std::uint32_t straightArgb) {
+    GpuTexture* gpu = gpuTarget(target);
+    if (!gpu) return;
+    renderer_.pushTarget(*gpu);
+    renderer_.clear(display::Texture::premultiply(straightArgb));
+    renderer_.popTarget();
+}
 
 StageFit DisplayRenderer::stageFit(const display::Stage& stage) const {
     int w = 0, h = 0;
@@ -147,7 +197,8 @@ void DisplayRenderer::finishFrame() {
 GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
     display::Texture& root = texture.root();
     if (root.disposed()) return nullptr;
-    if (!root.hasPixels()) return gpuTarget(root);
+    if (root.isRenderTarget()) return gpuTarget(root);
+    if (!root.hasPixels()) return nullptr;
     const int w = root.pixelWidth(), h = root.pixelHeight();
     if (w <= 0 || h <= 0 || root.pixels().size() < static_cast<std::size_t>(w) * h) return nullptr;
     auto* gpu = static_cast<GpuTexture*>(root.nativeHandle().get());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/RenderSupport.h"
+#include "platform/display/RenderTexture.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::display {
@@ -28,6 +29,15 @@ public:
     ~DisplayRenderer() override;
 
     Renderer& renderer() { return renderer_; }
+
+    // Makes this renderer the one that draws into the display layer's render textures (until it
+    // goes, or another takes over).
+    void serveRenderTextures();
+    // Draws `object` into a render texture as if its own matrix were `matrix`, with its alpha
+    // times `alpha`; fills a render texture with a straight-alpha colour.
+    void drawToTexture(display::Texture& target, display::DisplayObject& object, const display::Matrix& matrix,
+                       double alpha);
+    void clearTexture(display::Texture& target, std::uint32_t straightArgb);
 
     // Draws a frame of the stage into the window: the stage fitted with its proportions kept and
     // centred, black bands around it, its content clipped to its area.
@@ -72,6 +82,7 @@ private:
     double pixelScale_ = 1;
     std::multimap<std::pair<int, int>, PoolEntry> pool_;
     std::vector<std::unique_ptr<GpuTexture>> frameStatics_;
+    std::shared_ptr<display::RenderTextureBackend> backend_;
 };
 
 // The pixel rectangle whose pixel centres lie inside `clip` (target pixels); empty when none do.

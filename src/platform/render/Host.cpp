@@ -75,6 +75,7 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
     ro.height = static_cast<int>(stageHeight);
     renderer_ = std::make_unique<Renderer>(ro);
     display_ = std::make_unique<DisplayRenderer>(*renderer_);
+    display_->serveRenderTextures();
     input_ = std::make_unique<SdlInput>(*renderer_, stage(), *runtime_);
     input_->onQuit([this] { finish(); });
     director_->frameRenderer([this](display::Stage& s) { drawFrame(s); });

@@ -7,6 +7,8 @@
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/RenderTexture.h"
+#include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
@@ -36,6 +38,7 @@ class StageScene : public ::testing::Test {
 protected:
     StageScene() : renderer(RendererOptions{TargetKind::Headless, 200, 150}), display(renderer) {
         stage = std::make_shared<display::Stage>(200, 150, 0x000000);
+        display.serveRenderTextures();
     }
 
     std::shared_ptr<Image> image(std::shared_ptr<Texture> t, double x, double y) {
@@ -161,6 +164,56 @@ TEST_F(StageScene, ClipRectanglesOfContainersIntersect) {
     EXPECT_TRUE(colorNear(px.at(119, 119), 0x00FF00, 0));
     EXPECT_TRUE(colorNear(px.at(120, 110), 0x000000, 0));
     EXPECT_TRUE(colorNear(px.at(110, 120), 0x000000, 0));
+}
+
+TEST_F(StageScene, RenderTextureKeepsPremultipliedColours) {
+    stage->addChild(std::make_shared<Quad>(200, 150, 0x0000FF));
+    auto canvas = display::RenderTexture::create(40, 40);
+    // Red at half alpha drawn into the texture, then the texture over blue: 0x80 red, not 0x40.
+    Quad red(20, 20, 0xFF0000);
+    red.alpha(0.5);
+    canvas->draw(red);
+    // Drawn again elsewhere with a matrix of its own, turned a quarter about (30, 10).
+    Quad green(10, 10, 0x00FF00);
+    canvas->draw(green, display::Matrix::rotation(std::numbers::pi / 2).then(display::Matrix::translation(40, 20)));
+    auto shown = image(canvas, 100, 50);
+    // Cleared to a straight-alpha colour, the second texture shows it premultiplied.
+    auto tinted = display::RenderTexture::create(10, 10);
+    tinted->clear(0x80FFFFFF);
+    image(tinted, 10, 100);
+
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(110, 60), 0x80007F));
+    EXPECT_TRUE(colorNear(px.at(135, 75), 0x00FF00));  // x 30..40, y 20..30 of the texture
+    EXPECT_TRUE(colorNear(px.at(125, 75), 0x0000FF));
+    EXPECT_TRUE(colorNear(px.at(15, 105), 0x8080FF));
+    EXPECT_EQ(canvas->drawCount(), 2);
+}
+
+TEST_F(StageScene, NineSliceKeepsItsCornersAndStretchesTheRest) {
+    // A 30 x 30 texture in nine 10 x 10 parts, each its own colour.
+    std::vector<std::uint32_t> pixels(30 * 30);
+    const std::uint32_t parts[9] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFFFFFF,
+                                    0xFF00FFFF, 0xFFFF00FF, 0xFF808080, 0xFF804000};
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) pixels[y * 30 + x] = parts[(y / 10) * 3 + x / 10];
+    auto nine = stage->addChild(std::make_shared<display::Scale9Image>(Texture::fromPixels(30, 30, pixels),
+                                                                       display::Rectangle(10, 10, 10, 10)));
+    nine->smoothing(display::TextureSmoothing::None);
+    nine->x(20);
+    nine->y(20);
+    nine->width(120);
+    nine->height(60);
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(25, 25), 0xFF0000, 0));    // corners keep 10 x 10
+    EXPECT_TRUE(colorNear(px.at(29, 29), 0xFF0000, 0));
+    EXPECT_TRUE(colorNear(px.at(30, 25), 0x00FF00, 0));    // top edge stretched to 100 wide
+    EXPECT_TRUE(colorNear(px.at(129, 25), 0x00FF00, 0));
+    EXPECT_TRUE(colorNear(px.at(135, 25), 0x0000FF, 0));
+    EXPECT_TRUE(colorNear(px.at(25, 50), 0xFFFF00, 0));    // left edge stretched to 40 high
+    EXPECT_TRUE(colorNear(px.at(80, 50), 0xFFFFFF, 0));    // centre
+    EXPECT_TRUE(colorNear(px.at(135, 75), 0x804000, 0));   // bottom-right corner at 130..140, 70..80
+    EXPECT_TRUE(colorNear(px.at(141, 75), 0x000000, 0));
 }
 
 TEST_F(StageScene, DropShadowDrawsTheShapeInOneColourBeneath) {
