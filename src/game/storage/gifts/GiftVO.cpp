@@ -1,0 +1,30 @@
+#include "storage/gifts/GiftVO.h"
+
+#include "storage/amulet/AmuletVO.h"
+#include "storage/player/PlayerVO.h"
+
+namespace zelvo {
+
+namespace pj = platform::json;
+
+void GiftVO::parseServerResponse(const Json& record) {
+    if (record.is_object()) {
+        if (const Json* v = pj::find(record, "transaction_id")) transaction_id_ = pj::toInt(*v);
+        if (pj::isSet(record, "type")) type_ = pj::readText(record, "type");
+        if (const Json* sender = pj::find(record, "from_user")) {
+            auto player = std::make_shared<PlayerVO>();
+            player->parseServerResponse(*sender);
+            if (pj::isSet(*sender, "amulet")) {
+                auto amulet = std::make_shared<AmuletVO>();
+                amulet->parseServerResponse(*pj::find(*sender, "amulet"));
+                player->resources()->changeAmulet(amulet);
+            }
+            from_user_ = player;
+        }
+        if (const Json* v = pj::find(record, "amount")) amount_ = pj::toInt(*v);
+        if (const Json* v = pj::find(record, "created_at")) created_at_ = pj::toInt(*v);
+    }
+    Vo::parseServerResponse(record);
+}
+
+}  // namespace zelvo

@@ -1,0 +1,32 @@
+#include "utils/globals/SilverController.h"
+
+#include "platform/json/Json.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayerResources.h"
+#include "storage/player/PlayerStorage.h"
+
+namespace zelvo {
+
+namespace {
+std::shared_ptr<IPlayerResources> currentResources() {
+    const auto& current = GameStorage::getInstance().playerStorage()->current();
+    return current ? current->resources() : nullptr;
+}
+
+void addSilver(std::int32_t amount) {
+    // Balances are 32-bit on the server too: the sum wraps like every integer the server sends.
+    if (auto resources = currentResources())
+        resources->silver(platform::json::wrapInt32(static_cast<double>(resources->silver()) + amount));
+}
+}  // namespace
+
+std::int32_t SilverController::silver() {
+    auto resources = currentResources();
+    return resources ? resources->silver() : 0;
+}
+
+void SilverController::userAddSilver(std::int32_t amount) { addSilver(amount); }
+
+void SilverController::changeSilver(std::int32_t amount) { addSilver(amount); }
+
+}  // namespace zelvo
