@@ -11,9 +11,7 @@ namespace pj = platform::json;
 SpecialAmuletListVO::~SpecialAmuletListVO() { unwatchAll(); }
 
 void SpecialAmuletListVO::add(const Json& record) {
-    auto amulet = std::make_shared<AmuletVO>();
-    amulet->parseServerResponse(record);
-    addAmuletVO(amulet);
+    addAmuletVO(makeParsed<AmuletVO>(record));
 }
 
 void SpecialAmuletListVO::addAmuletVO(const std::shared_ptr<IAmulet>& amulet) {
@@ -40,9 +38,7 @@ void SpecialAmuletListVO::parseServerResponse(const Json& record) {
             logIgnoredRecord("specialAmulets entry is no record", element);
             continue;
         }
-        auto amulet = std::make_shared<AmuletVO>();
-        amulet->parseServerResponse(element);
-        append(amulet);
+        append(makeParsed<AmuletVO>(element));
     }
     Vo::parseServerResponse(record);
 }

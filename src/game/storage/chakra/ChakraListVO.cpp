@@ -6,25 +6,17 @@ namespace zelvo {
 
 namespace pj = platform::json;
 
-namespace {
-std::shared_ptr<ChakraVO> parsed(const Json& record) {
-    auto chakra = std::make_shared<ChakraVO>();
-    chakra->parseServerResponse(record);
-    return chakra;
-}
-}  // namespace
-
 void ChakraListVO::parseServerResponse(const Json& record) {
     if (record.is_null()) return;
     entries_.clear();
     if (const Json* chakras = pj::find(record, "chakras"); chakras && chakras->is_array()) {
         for (const Json& element : *chakras) {
-            if (element.is_object()) entries_.push_back(parsed(element));
+            if (element.is_object()) entries_.push_back(makeParsed<ChakraVO>(element));
             else logIgnoredRecord("chakras entry is no record", element);
         }
     }
     // A null current chakra still stands last, as an empty chakra with id 0.
-    if (const Json* current = pj::find(record, "current_chakra")) entries_.push_back(parsed(*current));
+    if (const Json* current = pj::find(record, "current_chakra")) entries_.push_back(makeParsed<ChakraVO>(*current));
     Vo::parseServerResponse(record);
 }
 
@@ -32,7 +24,7 @@ void ChakraListVO::add(const Json& record) {
     if (!record.is_object()) return;
     const std::int32_t id = pj::readInt(record, "id");
     if (addedIds_.count(id)) return;
-    auto chakra = parsed(record);
+    auto chakra = makeParsed<ChakraVO>(record);
     entries_.push_back(chakra);
     addedIds_[id] = entries_.size() - 1;
     dispatchEventWith(CHAKRA_OPENED, false, chakra);

@@ -6,9 +6,7 @@ namespace zelvo {
 
 void AmuletGiftVO::parseServerResponse(const Json& record) {
     if (const Json* value = platform::json::find(record, "amulet")) {
-        auto amulet = std::make_shared<AmuletVO>();
-        amulet->parseServerResponse(*value);
-        amulet_ = amulet;
+        amulet_ = makeParsed<AmuletVO>(*value);
     }
     GiftVO::parseServerResponse(record);
 }

@@ -12,13 +12,9 @@ void GiftVO::parseServerResponse(const Json& record) {
         if (const Json* v = pj::find(record, "transaction_id")) transaction_id_ = pj::toInt(*v);
         if (pj::isSet(record, "type")) type_ = pj::readText(record, "type");
         if (const Json* sender = pj::find(record, "from_user")) {
-            auto player = std::make_shared<PlayerVO>();
-            player->parseServerResponse(*sender);
-            if (pj::isSet(*sender, "amulet")) {
-                auto amulet = std::make_shared<AmuletVO>();
-                amulet->parseServerResponse(*pj::find(*sender, "amulet"));
-                player->resources()->changeAmulet(amulet);
-            }
+            auto player = makeParsed<PlayerVO>(*sender);
+            if (pj::isSet(*sender, "amulet"))
+                player->resources()->changeAmulet(makeParsed<AmuletVO>(*pj::find(*sender, "amulet")));
             from_user_ = player;
         }
         if (const Json* v = pj::find(record, "amount")) amount_ = pj::toInt(*v);

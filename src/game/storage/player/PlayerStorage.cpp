@@ -40,9 +40,7 @@ void PlayerStorage::createCurrentPlayer(const platform::json::Json& record) {
     } else if (current_) {
         current_->updateFromServer(record);
     } else {
-        auto player = std::make_shared<PlayerVO>();
-        player->parseServerResponse(record);
-        current_ = player;
+        current_ = makeParsed<PlayerVO>(record);
     }
     dispatchEventWith(PLAYER_CURRENT_INIT, false, current_);
 }
@@ -64,9 +62,7 @@ PlayerStorage::PlayerPtr PlayerStorage::add(const platform::json::Json& record) 
         logIgnoredRecord("player is no record", record);
         return nullptr;
     }
-    auto player = std::make_shared<PlayerVO>();
-    player->parseServerResponse(record);
-    return add(player);
+    return add(PlayerPtr(makeParsed<PlayerVO>(record)));
 }
 
 void PlayerStorage::batchAdd(const PlayerList& players) {

@@ -82,9 +82,7 @@ std::optional<Json> tournamentCopy(const Json& current) {
 void PlayerVO::takeTournament(const Json& current) {
     auto copy = tournamentCopy(current);
     if (!copy || pj::readNumber(*copy, "left_time_round") <= 0) return;
-    auto tournament = std::make_shared<TournamentVO>();
-    tournament->parseServerResponse(*copy);
-    current_tournament_ = tournament;
+    current_tournament_ = makeParsed<TournamentVO>(*copy);
 }
 
 void PlayerVO::refreshTournament(const Json& current) {

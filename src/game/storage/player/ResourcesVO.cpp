@@ -10,14 +10,6 @@ namespace zelvo {
 
 namespace pj = platform::json;
 
-namespace {
-std::shared_ptr<IAmulet> amuletFrom(const Json& record) {
-    auto amulet = std::make_shared<AmuletVO>();
-    amulet->parseServerResponse(record);
-    return amulet;
-}
-}  // namespace
-
 void ResourcesVO::Watch::follow(const std::shared_ptr<IAmulet>& amulet, ResourcesVO& owner) {
     reset();
     if (!amulet) return;
@@ -44,7 +36,7 @@ void ResourcesVO::parseServerResponse(const Json& record) {
     if (const Json* v = pj::find(record, "silver")) silver_ = pj::toInt(*v);
     if (const Json* v = pj::find(record, "zelvo")) zelvo_ = pj::toInt(*v);
     if (pj::isSet(record, "amulet")) {
-        amulet_ = amuletFrom(*pj::find(record, "amulet"));
+        amulet_ = makeParsed<AmuletVO>(*pj::find(record, "amulet"));
         amuletWatch_.follow(amulet_, *this);
     }
     if (pj::isSet(record, "available_talismans")) {
@@ -63,7 +55,7 @@ void ResourcesVO::parseServerResponse(const Json& record) {
         }
     }
     if (pj::isSet(record, "good_zelvo_amulet")) {
-        good_zelvo_amulet_ = amuletFrom(*pj::find(record, "good_zelvo_amulet"));
+        good_zelvo_amulet_ = makeParsed<AmuletVO>(*pj::find(record, "good_zelvo_amulet"));
         goodZelvoWatch_.follow(good_zelvo_amulet_, *this);
     }
     special_amulets_->parseServerResponse(record);

@@ -27,4 +27,12 @@ protected:
     }
 };
 
+// A new value object of type T, filled from the record.
+template <class T>
+std::shared_ptr<T> makeParsed(const Json& record) {
+    auto vo = std::make_shared<T>();
+    vo->parseServerResponse(record);
+    return vo;
+}
+
 }  // namespace zelvo
