@@ -130,8 +130,29 @@ void SocialSdk::requestPermissions(const std::string& permissions, bool /*publis
     for (auto& p : splitComma(permissions))
         if (readText(script, p, "grant") != "grant") granted = false;
     answers_.schedule(0, [this, granted, permissions] {
+        if (!supported_) {
+            dispatchEventWith(PERMISSION_FAILED, false, permissions);
+            return;
+        }
         if (granted) addPermissions(permissions);
-        dispatchEventWith(granted ? PERMISSION_UPDATED : PERMISSION_FAILED, false, permissions);
+        // The Graph side learns the outcome too, so "me/permissions" tells the same story; the
+        // event follows its answer, whatever that answer is.
+        auto names = splitComma(permissions);
+        auto remaining = std::make_shared<std::size_t>(names.size());
+        std::weak_ptr<void> alive = life_;
+        auto finish = [this, alive, granted, permissions, remaining] {
+            if (alive.expired() || --*remaining > 0) return;
+            dispatchEventWith(granted ? PERMISSION_UPDATED : PERMISSION_FAILED, false, permissions);
+        };
+        if (names.empty()) {
+            ++*remaining;
+            finish();
+            return;
+        }
+        for (const auto& name : names)
+            transport_("POST", graphBase_ + "me/permissions",
+                       {{"permission", name}, {"status", granted ? "granted" : "declined"}, {"access_token", token_}},
+                       [finish](int, const std::string&, const std::string&) { finish(); });
     });
 }
 

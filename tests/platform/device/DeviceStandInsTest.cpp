@@ -278,7 +278,8 @@ TEST_F(DeviceTest, PublishPermissionIsCheckedAndRequested) {
     sdk.graphRequest("/me/ns:win", {}, "POST", [&](const SocialSdk::GraphResponse& r) { result = r.result; }, "publish_actions");
     rt.advance(1);
     EXPECT_EQ(result["id"], "post1");
-    EXPECT_EQ(urls, (std::vector<std::string>{"POST http://127.0.0.1:8090/graph/me/ns:win"}));
+    const std::string base = "POST http://127.0.0.1:8090/graph/";
+    EXPECT_EQ(urls, (std::vector<std::string>{base + "me/permissions", base + "me/permissions", base + "me/ns:win"}));
 }
 
 TEST_F(DeviceTest, GameRequestDialogAndPayAnswerOnce) {
