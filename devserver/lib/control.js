@@ -3,6 +3,7 @@
 // See README.md for the requests it takes.
 
 const { describe } = require('./request');
+const graph = require('./graph');
 
 const ACTIONS = new Set(['hold', 'stall', 'drop', 'answer']);
 
@@ -21,6 +22,7 @@ class Control {
     this.held = [];
     this.waiters = [];
     this.nextId = 1;
+    graph.reset();
   }
 
   setState(entry, state) {
@@ -152,6 +154,13 @@ class Control {
       } else if (method === 'GET' && name === 'requests') {
         const path = url.searchParams.get('path');
         sendJson(res, 200, this.matching(path, url.searchParams.get('state')));
+      } else if (method === 'POST' && name === 'graph/users') {
+        // A social-network user the Graph stand-in knows by token: {token, user: {id, name, ...}}.
+        if (!given.token || !given.user || given.user.id === undefined) throw new Error('graph/users needs token and user.id');
+        graph.addUser(given.token, given.user);
+        sendJson(res, 200, { ok: true });
+      } else if (method === 'GET' && name === 'graph/posts') {
+        sendJson(res, 200, { posts: graph.state.posts, activities: graph.state.activities });
       } else if (method === 'GET' && name === 'wait') {
         this.wait(url, res, sendJson);
       } else {

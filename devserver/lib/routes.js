@@ -19,4 +19,7 @@ const routes = [
   },
 ];
 
+// The Graph API stand-in of the social network, under /graph/.
+routes.push(...require('./graph').routes);
+
 module.exports = { routes };

@@ -215,6 +215,11 @@ bool Runtime::waitFor(const std::function<bool()>& done, std::int64_t timeoutMs)
     for (;;) {
         runPosted();
         if (done()) return true;
+        if (kind_ == ClockKind::Virtual && hasTimerDueBy(virtualNow_)) {
+            // Timers already due (a zero delay) run; the clock itself does not move.
+            fireNextTimer();
+            continue;
+        }
         if (kind_ == ClockKind::Real) {
             auto snapshot = pollers_;
             for (auto& [id, fn] : snapshot) guard(*fn, "poller");

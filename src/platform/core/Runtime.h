@@ -92,7 +92,8 @@ public:
     void quit();
     // Processes posted tasks (and, on the real clock, timers and frames) until `done()` holds or
     // `timeoutMs` of real time passed; returns whether `done()` held. The virtual clock is not
-    // moved: this is for waiting on I/O threads in integration tests.
+    // moved (timers already due still run): this is for waiting on I/O threads in integration
+    // tests.
     bool waitFor(const std::function<bool()>& done, std::int64_t timeoutMs = 5000);
 
     // --- errors ---
