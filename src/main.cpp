@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/DeviceSettings.h"
 #include "platform/render/Host.h"
 
 #ifndef ZELVO_VERSION
@@ -18,14 +19,27 @@ int main(int argc, char** argv) {
         std::cerr << "zelvo: " << e.what() << "\n" << platform::render::hostUsage();
         return 2;
     }
-    for (const std::string& a : rest) {
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& a = rest[i];
         if (a == "--version") {
             std::cout << "zelvo " << ZELVO_VERSION << "\n";
             return 0;
         }
+        // The settings that script the device's stand-ins (social network, stores, push, device).
+        std::string settingsPath;
+        if (a.rfind("--device-settings=", 0) == 0) settingsPath = a.substr(18);
+        else if (a == "--device-settings" && i + 1 < rest.size()) settingsPath = rest[++i];
+        if (!settingsPath.empty()) {
+            try {
+                platform::device::DeviceSettings::setGlobal(platform::device::DeviceSettings::fromFile(settingsPath));
+            } catch (const std::exception& e) {
+                std::cerr << "zelvo: " << e.what() << "\n";
+                return 2;
+            }
+        }
     }
     if (options.help) {
-        std::cout << "usage: zelvo [--version] [developer options]\n" << platform::render::hostUsage();
+        std::cout << "usage: zelvo [--version] [--device-settings FILE] [developer options]\n" << platform::render::hostUsage();
         return 0;
     }
     try {
