@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/media/CurrentInstance.h"
 #include "platform/media/MediaError.h"
 
 namespace platform::media {
@@ -43,26 +44,18 @@ public:
 };
 
 // The sound output of the program. The one made last and still alive is `current()`.
-class Audio {
+class Audio : public CurrentInstance<Audio> {
 public:
     // Mixing channels: how many playbacks sound at once.
     static constexpr int CHANNELS = 32;
 
-    Audio();
-    virtual ~Audio();
-    Audio(const Audio&) = delete;
-    Audio& operator=(const Audio&) = delete;
-
-    static Audio* current();
+    virtual ~Audio() = default;
 
     // True when no sound can be heard: every play gives no channel.
     virtual bool muted() const = 0;
     // Reads and decodes a sound file (WAV; OGG and MP3 where SDL2_mixer has them). When muted the
     // file is still read, so that a missing file is reported the same way.
     virtual Result<std::shared_ptr<Sound>> loadSound(const std::string& path) = 0;
-
-private:
-    Audio* previous_ = nullptr;
 };
 
 }  // namespace platform::media

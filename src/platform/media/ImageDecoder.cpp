@@ -12,8 +12,6 @@
 namespace platform::media {
 
 namespace {
-ImageDecoder* gCurrent = nullptr;
-
 MediaError decodeError(const std::string& what) {
     return {MediaError::DECODE_ERROR, what + ": " + SDL_GetError()};
 }
@@ -51,16 +49,7 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
     return bitmap;
 }
 
-ImageDecoder::ImageDecoder(core::Runtime& runtime, int threads) : work_(runtime, threads) {
-    previous_ = gCurrent;
-    gCurrent = this;
-}
-
-ImageDecoder::~ImageDecoder() {
-    if (gCurrent == this) gCurrent = previous_;
-}
-
-ImageDecoder* ImageDecoder::current() { return gCurrent; }
+ImageDecoder::ImageDecoder(core::Runtime& runtime, int threads) : work_(runtime, threads) {}
 
 void ImageDecoder::decode(std::vector<std::uint8_t> bytes, Done done) {
     work_.run([bytes = std::move(bytes), done = std::move(done)]() mutable -> WorkQueue::Completion {

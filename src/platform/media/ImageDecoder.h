@@ -8,6 +8,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/media/Bitmap.h"
+#include "platform/media/CurrentInstance.h"
 #include "platform/media/MediaError.h"
 #include "platform/media/WorkQueue.h"
 
@@ -25,22 +26,16 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes);
 // one after another may finish in another order when more than one thread is used.
 //
 // The decoder made last and still alive is `current()`; the batch loader decodes there.
-class ImageDecoder {
+class ImageDecoder : public CurrentInstance<ImageDecoder> {
 public:
     using Done = std::function<void(Result<Bitmap>)>;
 
     explicit ImageDecoder(core::Runtime& runtime = core::Runtime::get(), int threads = 2);
-    ~ImageDecoder();
-    ImageDecoder(const ImageDecoder&) = delete;
-    ImageDecoder& operator=(const ImageDecoder&) = delete;
-
-    static ImageDecoder* current();
 
     void decode(std::vector<std::uint8_t> bytes, Done done);
 
 private:
     WorkQueue work_;
-    ImageDecoder* previous_ = nullptr;
 };
 
 }  // namespace platform::media

@@ -87,3 +87,14 @@ TEST(ImageDecoder, NothingIsDeliveredAfterTheDecoderIsGone) {
     rt.runPosted();
     EXPECT_EQ(calls, 0);
 }
+
+TEST(ImageDecoder, CurrentIsTheNewestAliveWhateverTheOrderOfDestruction) {
+    Runtime rt{ClockKind::Virtual};
+    auto first = std::make_unique<ImageDecoder>(rt);
+    auto second = std::make_unique<ImageDecoder>(rt);
+    auto* newest = second.get();
+    first.reset();
+    EXPECT_EQ(ImageDecoder::current(), newest);
+    second.reset();
+    EXPECT_EQ(ImageDecoder::current(), nullptr);
+}
