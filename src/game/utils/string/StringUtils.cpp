@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/canvas/GpuTextField.h"
+
 namespace zelvo {
 
 namespace {
@@ -74,6 +76,30 @@ std::string StringUtils::numberDelimiter(double num, const std::string& delimite
     std::string text = negative ? "-" + grouped : grouped;
     if (places > 0) text += "." + fraction;
     return text;
+}
+
+void StringUtils::cutTextField(platform::canvas::GpuTextField* field, double maxSize, const std::string& moreText) {
+    if (field == nullptr) return;
+    field->autoSize(platform::canvas::TextFieldAutoSize::BothDirections);
+    if (field->width() <= maxSize) return;
+    // Measured as the field lays the text out (its font, size, bold, italic, spacing), so the
+    // cut text with `moreText` fits the width. The widths grow with the kept length: search it.
+    const std::string full = field->text();
+    auto fits = [&](std::size_t keep) {
+        field->text(prefix(full, keep) + moreText);
+        return field->width() <= maxSize;
+    };
+    std::size_t low = 0;                    // the longest length known to fit (or 0)
+    std::size_t high = length(full);        // the whole text does not fit
+    while (high - low > 1) {
+        std::size_t mid = low + (high - low) / 2;
+        if (fits(mid)) {
+            low = mid;
+        } else {
+            high = mid;
+        }
+    }
+    field->text(prefix(full, low) + moreText);
 }
 
 }  // namespace zelvo

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace platform::canvas {
+class GpuTextField;
+}
+
 namespace zelvo {
 
 // Shortening of texts and grouping of digits. Lengths count Unicode code points of UTF-8 text.
@@ -17,6 +21,13 @@ public:
     // the fraction follows as "." and d digits.
     static std::string numberDelimiter(double num, const std::string& delimiter = ",", int numCharGroup = 3,
                                        int decimalPrecision = 0);
+
+    // Lets the field size itself to its text in both directions; when it is then wider than
+    // `maxSize` design pixels, its text becomes the longest beginning that, followed by
+    // `moreText`, fits `maxSize` as the field lays it out (only `moreText` when nothing fits).
+    // No field: nothing.
+    static void cutTextField(platform::canvas::GpuTextField* field, double maxSize = 100,
+                             const std::string& moreText = "...");
 
     // The number of code points of a UTF-8 text.
     static std::size_t length(const std::string& text);
