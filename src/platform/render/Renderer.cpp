@@ -9,6 +9,7 @@ namespace platform::render {
 namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+using GlFinish = void (*)();
 
 int findRenderDriver(const char* name) {
     const int n = SDL_GetNumRenderDrivers();
@@ -167,6 +168,13 @@ Pixels Renderer::readPixels(const SDL_Rect* rect) {
     if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, out.argb.data(), out.width * 4) != 0)
         throw std::runtime_error(std::string("cannot read pixels: ") + SDL_GetError());
     return out;
+}
+
+void Renderer::finish() {
+    batcher_.flush();
+    SDL_RenderFlush(renderer_);
+    static const auto glFinish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+    if (glFinish) glFinish();
 }
 
 void Renderer::present() {

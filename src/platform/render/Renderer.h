@@ -79,6 +79,8 @@ public:
 
     // Shows the frame in the window.
     void present();
+    // Draws everything queued and waits until the GPU has finished it (for measuring).
+    void finish();
 
 private:
     void applyTarget();
