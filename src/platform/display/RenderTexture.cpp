@@ -44,6 +44,12 @@ void RenderTexture::drawBundled(const std::function<void()>& drawing) {
     bundling_ = was;
 }
 
+std::vector<std::uint32_t> RenderTexture::readPixels() {
+    if (disposed()) return {};
+    if (auto& b = installed()) return b->readPixels(*this);
+    return {};
+}
+
 void RenderTexture::clear(std::uint32_t argb) {
     if (disposed()) return;
     ++drawCount_;

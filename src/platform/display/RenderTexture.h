@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/display/Matrix.h"
 #include "platform/display/Texture.h"
@@ -22,6 +23,11 @@ public:
     virtual void draw(RenderTexture& target, DisplayObject& object, const Matrix& matrix, double alpha) = 0;
     // Fills the whole texture with `argb` (straight alpha).
     virtual void clear(RenderTexture& target, std::uint32_t argb) = 0;
+    // The texture's pixels read back (premultiplied ARGB, rows top to bottom).
+    virtual std::vector<std::uint32_t> readPixels(RenderTexture& target) {
+        (void)target;
+        return {};
+    }
 };
 
 // A texture whose pixels are drawn from display objects, shown by images like any texture. The
@@ -38,6 +44,9 @@ public:
     // Runs `drawing` (which calls draw) as one bundle: a non-persistent texture clears once.
     void drawBundled(const std::function<void()>& drawing);
     void clear(std::uint32_t argb = 0);
+    // What has been drawn, read back from the GPU: pixelWidth() * pixelHeight() premultiplied
+    // ARGB pixels; empty without a backend.
+    std::vector<std::uint32_t> readPixels();
     bool persistent() const { return persistent_; }
     // Draws and clears asked for so far.
     int drawCount() const { return drawCount_; }

@@ -90,6 +90,9 @@ public:
         renderer_.drawToTexture(target, object, matrix, alpha);
     }
     void clear(display::RenderTexture& target, std::uint32_t argb) override { renderer_.clearTexture(target, argb); }
+    std::vector<std::uint32_t> readPixels(display::RenderTexture& target) override {
+        return renderer_.readTexture(target).argb;
+    }
 
 private:
     DisplayRenderer& renderer_;
@@ -140,6 +143,15 @@ void DisplayRenderer::drawToTexture(display::Texture& target, display::DisplayOb
         object.render(*this, state);
     renderer_.popTarget();
     pixelScale_ = outerScale;
+}
+
+Pixels DisplayRenderer::readTexture(display::Texture& target) {
+    GpuTexture* gpu = gpuTarget(target);
+    if (!gpu) return {};
+    renderer_.pushTarget(*gpu);
+    Pixels px = renderer_.readPixels();
+    renderer_.popTarget();
+    return px;
 }
 
 void DisplayRenderer::clearTexture(display::Texture& target, std::uint32_t straightArgb) {

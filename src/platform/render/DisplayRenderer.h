@@ -38,6 +38,8 @@ public:
     void drawToTexture(display::Texture& target, display::DisplayObject& object, const display::Matrix& matrix,
                        double alpha);
     void clearTexture(display::Texture& target, std::uint32_t straightArgb);
+    // A render texture's pixels (premultiplied ARGB); empty when it has none.
+    Pixels readTexture(display::Texture& target);
 
     // Draws a frame of the stage into the window: the stage fitted with its proportions kept and
     // centred, black bands around it, its content clipped to its area.

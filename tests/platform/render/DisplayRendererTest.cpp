@@ -188,6 +188,14 @@ TEST_F(StageScene, RenderTextureKeepsPremultipliedColours) {
     EXPECT_TRUE(colorNear(px.at(125, 75), 0x0000FF));
     EXPECT_TRUE(colorNear(px.at(15, 105), 0x8080FF));
     EXPECT_EQ(canvas->drawCount(), 2);
+
+    // Read back, as off-screen captures of display objects are made: premultiplied pixels.
+    std::vector<std::uint32_t> back = canvas->readPixels();
+    ASSERT_EQ(back.size(), 40u * 40u);
+    EXPECT_NEAR(static_cast<int>(back[5 * 40 + 5] >> 24), 0x80, 1);
+    EXPECT_NEAR(channel(back[5 * 40 + 5], 16), 0x80, 1);
+    EXPECT_EQ(back[25 * 40 + 35], 0xFF00FF00u);
+    EXPECT_EQ(back[35 * 40 + 5], 0u);
 }
 
 TEST_F(StageScene, NineSliceKeepsItsCornersAndStretchesTheRest) {
