@@ -60,18 +60,26 @@ struct Scene {
             tile->y((i / 10) * 104);
             tile->scale(0.9);
         }
-        // Five drums: clipped windows of 60 symbols each from the first atlas.
+        // Five drums: clipped windows of 12 symbols each from the first atlas, turning.
         for (int d = 0; d < 5; ++d) {
             auto drum = stage->addChild(std::make_shared<Sprite>());
             drum->x(354);
             drum->y(95 + 107 * d);
             drum->clipRect(display::Rectangle(0, 0, 392, 100));
-            for (int i = 0; i < 60; ++i) {
+            for (int i = 0; i < 12; ++i) {
                 auto symbol = drum->addChild(std::make_shared<Image>(cellA(i + d)));
-                symbol->x(-40 + (i % 12) * 40);
-                symbol->y((i / 12) * 20 - 20);
-                symbol->scale(0.75);
+                symbol->x(-50 + i * 40.5 + d * 7.25);
+                symbol->y(4);
+                symbol->scale(0.72);
             }
+        }
+        // 240 icons of the first atlas in the side panels (rows of players, badges, coins).
+        for (int i = 0; i < 240; ++i) {
+            auto icon = stage->addChild(std::make_shared<Image>(cellA(i)));
+            const int panel = i / 120, k = i % 120;
+            icon->x((panel ? 770 : 10) + (k % 8) * 40);
+            icon->y(20 + (k / 8) * 36);
+            icon->scale(0.3);
         }
         // 100 flying points: rotated, tinted, half transparent.
         for (int i = 0; i < 100; ++i) {
@@ -81,7 +89,7 @@ struct Scene {
             point->x(60 + (i * 97) % 980);
             point->y(40 + (i * 53) % 640);
             point->rotation(i * 0.31);
-            point->scale(0.4 + (i % 5) * 0.1);
+            point->scale(0.2 + (i % 5) * 0.05);
             point->color(0xFFFFFF - 0x030507 * static_cast<std::uint32_t>(i));
             point->alpha(0.5 + (i % 6) * 0.1);
         }
