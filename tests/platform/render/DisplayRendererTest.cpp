@@ -72,7 +72,18 @@ TEST_F(StageScene, TransformsPlaceTexturesWhereTheMatrixSays) {
     pivoted->pivotY(5);
     pivoted->scale(2);
 
+    // An atlas frame stored turned a quarter clockwise (red above green in the atlas) shows red
+    // left of green; trimmed by one column on the left, it keeps its full frame's place.
+    auto atlas = Texture::fromPixels(1, 2, {0xFFFF0000, 0xFF00FF00});
+    auto frame = Texture::fromTexture(atlas, display::Rectangle(0, 0, 1, 2), display::Rectangle(-1, 0, 3, 1), true);
+    auto packed = image(frame, 150, 60);
+    packed->scale(10);
+    packed->smoothing(display::TextureSmoothing::None);
+
     Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(155, 65), 0x000000));  // the trimmed column
+    EXPECT_TRUE(colorNear(px.at(165, 65), 0xFF0000));
+    EXPECT_TRUE(colorNear(px.at(175, 65), 0x00FF00));
     EXPECT_TRUE(colorNear(px.at(45, 60), 0xFF0000));
     EXPECT_TRUE(colorNear(px.at(41, 69), 0xFF0000));
     EXPECT_TRUE(colorNear(px.at(55, 40), 0x000000));
