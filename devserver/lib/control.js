@@ -4,6 +4,7 @@
 
 const { describe } = require('./request');
 const graph = require('./graph');
+const { game, CONTROL_PREFIX: GAME_PREFIX } = require('./game');
 
 const ACTIONS = new Set(['hold', 'stall', 'drop', 'answer']);
 
@@ -23,6 +24,7 @@ class Control {
     this.waiters = [];
     this.nextId = 1;
     graph.reset();
+    game.reset();
   }
 
   setState(entry, state) {
@@ -163,6 +165,10 @@ class Control {
         sendJson(res, 200, { posts: graph.state.posts, activities: graph.state.activities });
       } else if (method === 'GET' && name === 'wait') {
         this.wait(url, res, sendJson);
+      } else if (name.startsWith(GAME_PREFIX)) {
+        const answer = game.handleControl(method, name.slice(GAME_PREFIX.length), given, url);
+        if (answer === undefined) sendJson(res, 404, { error: 404, message: `no control request ${method} ${name}` });
+        else sendJson(res, 200, answer);
       } else {
         sendJson(res, 404, { error: 404, message: `no control request ${method} ${name}` });
       }

@@ -14,6 +14,8 @@ function makeContext(req, url, body) {
     rawBody: body,
     form,
     contentType: req.headers['content-type'] || '',
+    // The port the request came in on (the server's own), for answers that point back at it.
+    localPort: req.socket.localPort,
     // The value of a parameter from the query or the form (the form wins), or undefined.
     param(name) {
       const inForm = form.find(([k]) => k === name);

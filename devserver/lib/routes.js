@@ -22,4 +22,7 @@ const routes = [
 // The Graph API stand-in of the social network, under /graph/.
 routes.push(...require('./graph').routes);
 
+// The game: environment, login, spin and log (lib/game/).
+routes.push(...require('./game').routes);
+
 module.exports = { routes };

@@ -1,0 +1,246 @@
+'use strict';
+// The stand-in game server: the application environment ("users/flash-vars"), guest and
+// social-network login ("users/login"), the spin ("vadar") and the log ("logs"), with every
+// player's state kept in memory, and the control API under /_control/game/ (see README.md).
+//
+// Answers are the API's envelope: { data: ... } on success, application errors inside it.
+
+const graph = require('../graph');
+const { Players, BET, WELCOME_BONUS } = require('./players');
+const rules = require('./rules');
+
+const HOST = '127.0.0.1';
+const BALANCE_BONUS_SPINS = 10;
+const MAX_LOGS = 1000;
+
+const SHARE_OBJECT = {
+  title: 'Play Zelvo with me',
+  description: 'Spin the drums and reach the crown chakra',
+  url: 'http://127.0.0.1/zelvo-stand-in/invite',
+  image: 'img/invite.png',
+};
+
+// The free-spin offer every spin answer carries.
+const FREE_SPIN_OFFER = {
+  id: 501,
+  name: 'Free spins',
+  description: '10 free spins',
+  price: 0.99,
+  currency: 'USD',
+  items: [{ id: 601, name: 'Free spins', type: 3, count: 10, description: '10 free spins' }],
+};
+
+const WINDOW_KEYS = ['fistLine', 'secondLine', 'thirdLine'];
+
+// The launch parameters that point the client at this server (HTTP API and live channel alike).
+function environment(port) {
+  const base = `http://${HOST}:${port}/`;
+  return {
+    serverPath: base,
+    serverNodJSHost: HOST,
+    serverNodJSPort: port,
+    resourceUrl: `${base}res/`,
+    facebookClientID: 'stand-in-app',
+    objectPath: `${base}objects/`,
+    appUrl: `${base}zelvo-stand-in/`,
+    build: '1',
+    goodZelvoId: 33,
+  };
+}
+
+const finiteInt = (value) => (typeof value === 'number' && Number.isFinite(value) ? Math.trunc(value) : undefined);
+
+class Game {
+  constructor() {
+    this.players = new Players();
+    this.random = Math.random;
+    this.reset();
+  }
+
+  reset() {
+    this.players.reset();
+    this.loginErrors = [];   // {errors, times} for the logins to come
+    this.forced = [];        // {userId, answer, times} for the spins to come
+    this.logs = [];
+  }
+
+  flashVars(ctx) {
+    return { body: { data: environment(ctx.localPort) } };
+  }
+
+  login(ctx) {
+    const refusal = this.loginErrors[0];
+    if (refusal) {
+      if (--refusal.times <= 0) this.loginErrors.shift();
+      return { body: { data: { share_object: SHARE_OBJECT, errors: refusal.errors } } };
+    }
+    const deviceId = ctx.param('device_id') || '';
+    const fbToken = ctx.param('fb_token') || '';
+    let player;
+    if (fbToken) {
+      const user = graph.userByToken(fbToken);
+      if (!user) return { body: { data: { share_object: SHARE_OBJECT, errors: { fb_token: 'unknown social-network token' } } } };
+      player = this.players.social(user, deviceId);
+    } else {
+      if (!deviceId) return { body: { data: { share_object: SHARE_OBJECT, errors: { device_id: 'a guest needs a device id' } } } };
+      player = this.players.guest(deviceId);
+      const username = (ctx.param('username') || '').trim();
+      if (username) player.username = username.slice(0, 64);
+    }
+    player.logins++;
+    player.platform = ctx.param('platform') || '';
+    // The first login brings the welcome bonus; the player collects it in the client, and the
+    // balance here holds it from now on.
+    const bonus = player.logins === 1 ? { name_bonus: 'welcome', total: WELCOME_BONUS } : null;
+    const user = Players.record(player, bonus);
+    if (bonus) player.silver += bonus.total;
+    return {
+      body: {
+        data: {
+          share_object: SHARE_OBJECT,
+          flash_vars: { auth_key: player.token, user_id: player.id, ...environment(ctx.localPort) },
+          user,
+        },
+      },
+    };
+  }
+
+  takeForced(player) {
+    const index = this.forced.findIndex((f) => f.userId === undefined || f.userId === player.id);
+    if (index < 0) return {};
+    const entry = this.forced[index];
+    if (--entry.times <= 0) this.forced.splice(index, 1);
+    return entry.answer;
+  }
+
+  spin(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const direction = ctx.param('direction');
+    if (direction !== '0' && direction !== '1') {
+      return { status: 400, body: { error: 400, message: 'direction must be 0 or 1' } };
+    }
+    const chainUserId = Number(ctx.param('chain_user_id') || 0);
+
+    let freeSpins = player.freeSpins;
+    let silver = player.silver;
+    if (freeSpins > 0) freeSpins--;
+    else if (silver >= BET) silver -= BET;
+    else return { body: { data: null, errors: { silver: 'not enough silver for the bet' } } };
+
+    const forced = this.takeForced(player);
+    const window = rules.isWindow(forced) ? { fistLine: forced.fistLine, secondLine: forced.secondLine, thirdLine: forced.thirdLine }
+      : rules.randomWindow(this.random);
+    const storm = 'isZelvoStorm' in forced ? Boolean(forced.isZelvoStorm) : this.random() < rules.STORM_CHANCE;
+    const result = rules.evaluate(window, { bet: BET, direction: Number(direction), storm, random: this.random });
+
+    silver += result.totalWinningSilver;
+    freeSpins += result.freeSpinsWon;
+    let balanceBonus = 0;
+    if (freeSpins === 0 && silver < BET) {
+      balanceBonus = BALANCE_BONUS_SPINS;
+      freeSpins += balanceBonus;
+    }
+    const data = {
+      zelvoReal: result.zelvoReal,
+      ...window,
+      winningCombinations: result.winningCombinations,
+      isZelvoStorm: storm,
+      bankrupt_bonus: 0,
+      balance_bonus: balanceBonus,
+      free_spin_button: FREE_SPIN_OFFER,
+      totalSilver: silver,
+      totalZelvo: player.zelvo + result.totalWinningZelvo,
+      totalWinningZelvo: result.totalWinningZelvo,
+      totalWinningSilver: result.totalWinningSilver,
+      freeSpins,
+      chainZelvo: chainUserId ? result.totalWinningZelvo : null,
+      ...forced,
+    };
+
+    // The server holds what it answered: a forced total is the new balance.
+    player.spins++;
+    if (finiteInt(data.totalSilver) !== undefined) player.silver = finiteInt(data.totalSilver);
+    if (finiteInt(data.totalZelvo) !== undefined) player.zelvo = finiteInt(data.totalZelvo);
+    if (finiteInt(data.freeSpins) !== undefined) player.freeSpins = Math.max(0, finiteInt(data.freeSpins));
+    player.lastSilverWin = finiteInt(data.totalWinningSilver) || 0;
+    player.lastZelvoWin = finiteInt(data.totalWinningZelvo) || 0;
+    if (rules.isWindow(data)) player.lastVadar = Object.fromEntries(WINDOW_KEYS.map((k) => [k, data[k]]));
+
+    if (!('chakraId' in forced)) data.chakraId = Players.chakraId(player);
+    const place = this.players.place(player);
+    for (const key of ['positionByAllTime', 'positionByWeek', 'positionByDay']) {
+      if (!(key in forced)) data[key] = place;
+    }
+    return { body: { data } };
+  }
+
+  log(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    const text = ctx.param('message');
+    let message = text;
+    try {
+      message = JSON.parse(text);
+    } catch (e) {
+      // kept as the text it came as
+    }
+    if (this.logs.length >= MAX_LOGS) this.logs.shift();
+    this.logs.push({
+      user_id: player ? player.id : null,
+      category: ctx.param('category') || '',
+      type: ctx.param('type') || '',
+      priority: Number(ctx.param('priority')),
+      message,
+    });
+    return { body: { data: { logged: true } } };
+  }
+
+  // The control requests under /_control/game/; `given` is the decoded POST body.
+  handleControl(method, name, given, url) {
+    const times = (value) => {
+      if (value === undefined) return 1;
+      if (!(Number.isInteger(value) && value > 0)) throw new Error('"times" must be a positive integer');
+      return value;
+    };
+    const route = `${method} ${name}`;
+    if (route === 'POST reset') {
+      this.reset();
+      return { ok: true };
+    }
+    if (route === 'POST login-errors') {
+      const errors = given.errors === undefined ? { login: 'refused by the test' } : given.errors;
+      if (errors === null) throw new Error('"errors" must not be null: a null "errors" is no refusal');
+      this.loginErrors.push({ errors, times: times(given.times) });
+      return { ok: true };
+    }
+    if (route === 'POST vadar') {
+      const answer = given.answer;
+      if (!answer || typeof answer !== 'object' || Array.isArray(answer)) throw new Error('"answer" must be an object of spin answer fields');
+      if (WINDOW_KEYS.some((k) => k in answer) && !rules.isWindow(answer)) {
+        throw new Error('a forced window needs "fistLine", "secondLine" and "thirdLine", five symbols 0..10 each');
+      }
+      const userId = given.user_id === undefined ? undefined : Number(given.user_id);
+      this.forced.push({ userId, answer, times: times(given.times) });
+      return { ok: true, pending: this.forced.length };
+    }
+    if (route === 'GET players') {
+      const id = url.searchParams.get('id');
+      const all = [...this.players.byId.values()].filter((p) => !id || String(p.id) === id);
+      return { players: all.map(Players.summary) };
+    }
+    if (route === 'GET logs') return { logs: this.logs };
+    return undefined;
+  }
+}
+
+const game = new Game();
+
+const exact = (p) => (path) => path === p;
+const routes = [
+  { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
+  { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
+  { method: 'GET', match: exact('/vadar'), handle: (ctx) => game.spin(ctx) },
+  { method: 'POST', match: exact('/logs'), handle: (ctx) => game.log(ctx) },
+];
+
+module.exports = { game, routes, environment, CONTROL_PREFIX: 'game/' };

@@ -1,0 +1,176 @@
+'use strict';
+// The stand-in's players, kept in memory until the control API resets them: guests by device id,
+// social-network players by their Graph id, each with an access token, balances, settings, the
+// last reel window and the chakras reached.
+
+const crypto = require('crypto');
+
+const START_SILVER = 5000;
+const BET = 10;
+const WELCOME_BONUS = 500;
+
+// The chakra ladder: a chakra opens once the player's Zelvo points reach its `zelvo`.
+const CHAKRAS = [
+  { id: 1, name: 'Root', zelvo: 0, color: '0xD32F2F' },
+  { id: 2, name: 'Sacral', zelvo: 100, color: '0xF57C00' },
+  { id: 3, name: 'Solar', zelvo: 300, color: '0xFBC02D' },
+  { id: 4, name: 'Heart', zelvo: 600, color: '0x388E3C' },
+  { id: 5, name: 'Throat', zelvo: 1000, color: '0x1976D2' },
+  { id: 6, name: 'Third eye', zelvo: 1500, color: '0x303F9F' },
+  { id: 7, name: 'Crown', zelvo: 2100, color: '0x7B1FA2' },
+];
+
+function chakraRecord(c, extra = {}) {
+  return { id: c.id, name: c.name, zelvo: c.zelvo, free_spins: 0, color: c.color, description: `${c.name} chakra`, ...extra };
+}
+
+class Players {
+  constructor() {
+    this.reset();
+  }
+
+  reset() {
+    this.byId = new Map();
+    this.byToken = new Map();
+    this.byDevice = new Map();
+    this.bySocial = new Map();
+    this.nextId = 101;
+  }
+
+  create(fields) {
+    const player = {
+      id: this.nextId++,
+      token: `stand-in-${crypto.randomBytes(12).toString('hex')}`,
+      deviceId: '',
+      facebookId: null,
+      username: '',
+      silver: START_SILVER,
+      zelvo: 0,
+      freeSpins: 0,
+      lastVadar: null,
+      lastSilverWin: 0,
+      lastZelvoWin: 0,
+      isSound: true,
+      isMusic: true,
+      tutorialStep: 0,
+      logins: 0,
+      spins: 0,
+      ...fields,
+    };
+    if (!player.username) player.username = `Guest ${player.id}`;
+    this.byId.set(player.id, player);
+    this.byToken.set(player.token, player);
+    return player;
+  }
+
+  // The guest of a device, made on its first login.
+  guest(deviceId) {
+    let player = this.byDevice.get(deviceId);
+    if (!player) {
+      player = this.create({ deviceId });
+      this.byDevice.set(deviceId, player);
+    }
+    return player;
+  }
+
+  // The player of a social-network user, made on the first login with that user's token.
+  social(user, deviceId) {
+    let player = this.bySocial.get(user.id);
+    if (!player) {
+      player = this.create({ facebookId: user.id, username: user.name, deviceId });
+      this.bySocial.set(user.id, player);
+    }
+    return player;
+  }
+
+  byAccessToken(token) {
+    return token ? this.byToken.get(token) : undefined;
+  }
+
+  // The place of a player among all players by Zelvo points (1 is the best; ties by id).
+  place(player) {
+    let place = 1;
+    for (const other of this.byId.values()) {
+      if (other !== player && (other.zelvo > player.zelvo || (other.zelvo === player.zelvo && other.id < player.id))) place++;
+    }
+    return place;
+  }
+
+  static opened(player) {
+    return CHAKRAS.filter((c) => c.zelvo <= player.zelvo);
+  }
+
+  // The player's chakra: the highest one opened (ids count up from 1).
+  static chakraId(player) {
+    return Players.opened(player).length;
+  }
+
+  static nextChakra(player) {
+    const next = CHAKRAS.find((c) => c.zelvo > player.zelvo);
+    return next ? chakraRecord(next, { lacking_amount_of_zelvo: next.zelvo - player.zelvo }) : null;
+  }
+
+  // The player record of a login answer, shaped as the client reads it.
+  static record(player, bonus) {
+    return {
+      in_game: true,
+      is_friend: false,
+      in_chain: 0,
+      facebook_id: player.facebookId,
+      is_online: true,
+      gifts: [],
+      social_profile: null,
+      avatar: '',
+      username: player.username,
+      user_id: player.id,
+      facebook_bonus: 0,
+      tutorial_step: player.tutorialStep,
+      current_tournament: null,
+      viral_bonus_step: 0,
+      silver: player.silver,
+      zelvo: player.zelvo,
+      amulet: null,
+      available_talismans: [],
+      good_zelvo_amulet: null,
+      specialAmulets: [],
+      chakras: Players.opened(player).map((c) => chakraRecord(c)),
+      current_chakra: Players.nextChakra(player),
+      is_sound: player.isSound,
+      is_music: player.isMusic,
+      setting: {
+        rate: BET,
+        facebook_free_silver_object_id: 'stand-in-free-silver',
+        show_silver_popup: 0,
+        facebook_silver_object_id: 'stand-in-silver',
+        free_silver_amount: 50,
+      },
+      free_spins: player.freeSpins,
+      last_vadar: player.lastVadar,
+      last_silver_win: player.lastSilverWin,
+      last_zelvo_win: player.lastZelvoWin,
+      tournament_place: 0,
+      deferred_tournament_popup: null,
+      bonus,
+      name: player.username,
+      id: player.id,
+    };
+  }
+
+  // What the control API shows of a player (never the access token).
+  static summary(player) {
+    return {
+      id: player.id,
+      device_id: player.deviceId,
+      facebook_id: player.facebookId,
+      username: player.username,
+      silver: player.silver,
+      zelvo: player.zelvo,
+      free_spins: player.freeSpins,
+      chakraId: Players.chakraId(player),
+      logins: player.logins,
+      spins: player.spins,
+    };
+  }
+}
+
+module.exports = { Players, CHAKRAS, BET, START_SILVER, WELCOME_BONUS };

@@ -1,0 +1,271 @@
+// The stand-in game server's game (devserver/lib/game) over real HTTP on 127.0.0.1: its answers
+// have the shape the client reads, and it keeps every player's balances as it answered them.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "game/fixtures/Fixtures.h"
+#include "platform/core/Runtime.h"
+#include "platform/json/Json.h"
+#include "platform/net/HttpClient.h"
+#include "support/DevServer.h"
+#include "support/WaitFor.h"
+
+namespace zelvo {
+namespace {
+
+using platform::core::ClockKind;
+using platform::core::Runtime;
+using platform::json::Json;
+using platform::net::HttpClient;
+using platform::net::HttpRequest;
+using platform::net::HttpResponse;
+using platform::net::Params;
+using testsupport::DevServer;
+
+constexpr int kBet = 10;
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { server.reset(); }
+
+    // One request; the answer's status and its body as JSON.
+    std::pair<int, Json> call(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        bool failed = false;
+        auto transfer = http.send(std::move(request), {nullptr, [&](HttpResponse r) { answer = std::move(r); },
+                                                       [&](const auto&) { failed = true; }});
+        EXPECT_TRUE(testsupport::waitUntil(rt, [&] { return answer || failed; }, 5000, "the answer"));
+        if (!answer) return {0, nullptr};
+        auto body = platform::json::parse(answer->body);
+        EXPECT_TRUE(body) << answer->body;
+        return {answer->status, body ? *body : Json()};
+    }
+
+    Json login(const std::string& device, Params extra = {}) {
+        Params form{{"platform", "android"}, {"about_device", "{}"}, {"device_id", device}, {"push_token", device}};
+        for (auto& p : extra) form.push_back(p);
+        return call(HttpRequest::post(server.url("/users/login"), form)).second;
+    }
+
+    std::pair<int, Json> spin(const std::string& token, const std::string& direction = "1",
+                              const std::string& chainUser = "0") {
+        return call(HttpRequest::get(server.url("/vadar"), {{"access_token", token},
+                                                            {"cc", "0.25"},
+                                                            {"direction", direction},
+                                                            {"chain_user_id", chainUser}}));
+    }
+
+    void force(const Json& answer, int times = 1) {
+        server.control("POST", "game/vadar", {{"answer", answer}, {"times", times}});
+    }
+
+    Json player(int id) {
+        Json players = server.control("GET", "game/players?id=" + std::to_string(id))["players"];
+        EXPECT_EQ(players.size(), 1u);
+        return players.empty() ? Json() : players[0];
+    }
+
+    static std::set<std::string> keysOf(const Json& object) {
+        std::set<std::string> keys;
+        for (const auto& [key, value] : object.items()) keys.insert(key);
+        return keys;
+    }
+
+    DevServer& server = DevServer::shared();
+    Runtime rt{ClockKind::Real};
+    HttpClient http{rt};
+};
+
+// A window that wins no line: no symbol stands on two neighbouring drums of any line.
+const Json kLosingWindow = {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {7, 8, 9, 2, 3}}, {"thirdLine", {4, 5, 6, 7, 8}}};
+
+TEST_F(GameServerTest, EnvironmentPointsTheClientBackAtThisServer) {
+    auto [status, answer] = call(HttpRequest::get(server.url("/users/flash-vars"), {{"access_token", ""}, {"cc", "0.1"}}));
+    EXPECT_EQ(status, 200);
+    const Json& data = answer["data"];
+    EXPECT_EQ(data["serverPath"], server.url("/"));
+    EXPECT_EQ(data["serverNodJSHost"], "127.0.0.1");
+    EXPECT_EQ(data["serverNodJSPort"], server.port());
+    for (const char* key : {"resourceUrl", "facebookClientID", "objectPath", "appUrl", "build", "goodZelvoId"})
+        EXPECT_TRUE(data.contains(key)) << key;
+}
+
+TEST_F(GameServerTest, GuestLoginHasTheShapeOfTheRecordedAnswerAndKeepsOnePlayerPerDevice) {
+    const Json fixture = fixtures::load("login_answer.json")["data"];
+    const Json first = login("device-a")["data"];
+    for (const char* part : {"share_object", "flash_vars", "user"}) ASSERT_TRUE(first.contains(part)) << part;
+    const auto userKeys = keysOf(first["user"]);
+    for (const auto& key : keysOf(fixture["user"])) EXPECT_TRUE(userKeys.count(key)) << "user." << key;
+    for (const auto& key : keysOf(fixture["flash_vars"])) EXPECT_TRUE(first["flash_vars"].contains(key)) << key;
+
+    const Json& user = first["user"];
+    EXPECT_TRUE(user["facebook_id"].is_null()) << "a guest";
+    EXPECT_EQ(user["user_id"], first["flash_vars"]["user_id"]);
+    EXPECT_EQ(user["setting"]["rate"], kBet);
+    EXPECT_EQ(user["bonus"]["name_bonus"], "welcome");
+    EXPECT_TRUE(user["last_vadar"].is_null()) << "a new player has no reel window yet";
+
+    const Json again = login("device-a")["data"];
+    EXPECT_EQ(again["user"]["user_id"], user["user_id"]);
+    EXPECT_EQ(again["flash_vars"]["auth_key"], first["flash_vars"]["auth_key"]);
+    EXPECT_TRUE(again["user"]["bonus"].is_null()) << "the welcome bonus comes once";
+    EXPECT_EQ(again["user"]["silver"], user["silver"].get<int>() + user["bonus"]["total"].get<int>())
+        << "the collected bonus is in the balance";
+
+    const Json other = login("device-b")["data"];
+    EXPECT_NE(other["user"]["user_id"], user["user_id"]);
+    EXPECT_NE(other["flash_vars"]["auth_key"], first["flash_vars"]["auth_key"]);
+}
+
+TEST_F(GameServerTest, LoginRefusalsOnDemandAndOnBadInput) {
+    server.control("POST", "game/login-errors", {{"errors", {{"auth", "no"}}}, {"times", 1}});
+    const Json refused = login("device-a")["data"];
+    EXPECT_EQ(refused["errors"], Json({{"auth", "no"}}));
+    EXPECT_FALSE(refused.contains("user"));
+    EXPECT_TRUE(login("device-a")["data"].contains("user")) << "the refusal is used up";
+
+    EXPECT_TRUE(login("")["data"].contains("errors")) << "a guest needs a device id";
+    EXPECT_TRUE(login("device-a", {{"fb_token", "nobody-knows-this"}})["data"].contains("errors"));
+
+    const Json social = login("device-a", {{"fb_token", "stand-in-social-token"}})["data"]["user"];
+    EXPECT_EQ(social["facebook_id"], "100001");
+    EXPECT_EQ(social["username"], "Stand-in Player");
+}
+
+TEST_F(GameServerTest, RandomSpinsKeepTheBalancesTheServerAnswered) {
+    const Json start = login("device-a")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+    const int id = start["user"]["user_id"];
+    int silver = player(id)["silver"];
+    int zelvo = 0;
+    int freeSpins = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto [status, answer] = spin(token, i % 2 ? "1" : "0");
+        ASSERT_EQ(status, 200);
+        const Json& data = answer["data"];
+        for (const char* line : {"fistLine", "secondLine", "thirdLine"}) {
+            ASSERT_EQ(data[line].size(), 5u);
+            for (const auto& symbol : data[line]) EXPECT_TRUE(symbol >= 0 && symbol <= 10);
+        }
+        for (const auto& win : data["winningCombinations"]) {
+            EXPECT_TRUE(win["line"] >= 1 && win["line"] <= 17);
+            EXPECT_TRUE(win["slot_count"] >= 3 && win["slot_count"] <= 5);
+        }
+        const int cost = freeSpins > 0 ? 0 : kBet;
+        EXPECT_EQ(data["totalSilver"], silver - cost + data["totalWinningSilver"].get<int>());
+        EXPECT_EQ(data["totalZelvo"], zelvo + data["totalWinningZelvo"].get<int>());
+        EXPECT_TRUE(data["chainZelvo"].is_null()) << "no partner";
+        silver = data["totalSilver"];
+        zelvo = data["totalZelvo"];
+        freeSpins = data["freeSpins"];
+    }
+    const Json held = player(id);
+    EXPECT_EQ(held["silver"], silver);
+    EXPECT_EQ(held["zelvo"], zelvo);
+    EXPECT_EQ(held["free_spins"], freeSpins);
+    EXPECT_EQ(held["spins"], 10);
+    EXPECT_EQ(login("device-a")["data"]["user"]["silver"], silver) << "the next login shows the same balance";
+}
+
+TEST_F(GameServerTest, ForcedWindowsPayByTheRules) {
+    const Json start = login("device-a")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+
+    // Symbol 2 on the middle row of drums 0..2 only: line 1 with three drums. Two red scatters
+    // and one blue; the spin to the right collects the red ones.
+    force({{"fistLine", {0, 1, 5, 6, 7}}, {"secondLine", {2, 2, 2, 8, 9}}, {"thirdLine", {3, 4, 1, 5, 6}}});
+    Json data = spin(token, "1", "77").second["data"];
+    ASSERT_EQ(data["winningCombinations"].size(), 1u);
+    EXPECT_EQ(data["winningCombinations"][0],
+              Json({{"line", 1}, {"silver", 5 * kBet}, {"slot", 2}, {"slot_count", 3}, {"zelvo", 1}}));
+    EXPECT_EQ(data["totalWinningZelvo"], 1 + 2);
+    EXPECT_EQ(data["chainZelvo"], data["totalWinningZelvo"]) << "in a chain the spin's points go to the partner";
+    EXPECT_TRUE(data["zelvoReal"].is_null());
+
+    // In a storm both colours pay; a bonus symbol brings the wheel, whose values count as points.
+    force({{"fistLine", {0, 1, 5, 6, 7}}, {"secondLine", {3, 4, 10, 8, 9}}, {"thirdLine", {5, 6, 1, 7, 8}},
+           {"isZelvoStorm", true}});
+    data = spin(token, "0").second["data"];
+    EXPECT_TRUE(data["isZelvoStorm"].get<bool>());
+    ASSERT_TRUE(data["zelvoReal"].is_object());
+    const int wheel = data["zelvoReal"]["firstReal"].get<int>() + data["zelvoReal"]["secondReal"].get<int>();
+    EXPECT_EQ(data["totalWinningZelvo"], 3 + wheel);
+    EXPECT_TRUE(data["winningCombinations"].empty());
+
+    // Five drums on a line grant free spins; the next spin uses one instead of the bet.
+    force({{"fistLine", {5, 5, 5, 5, 5}}, {"secondLine", {7, 8, 9, 2, 3}}, {"thirdLine", {4, 3, 6, 7, 8}}});
+    data = spin(token).second["data"];
+    EXPECT_EQ(data["freeSpins"], 5);
+    const int silver = data["totalSilver"];
+    force(kLosingWindow);
+    data = spin(token).second["data"];
+    EXPECT_EQ(data["freeSpins"], 4);
+    EXPECT_EQ(data["totalSilver"], silver);
+}
+
+TEST_F(GameServerTest, ForcedTotalsBecomeTheBalanceAndLowSilverBringsTheBalancingBonus) {
+    const Json start = login("device-a")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+    const int id = start["user"]["user_id"];
+
+    Json answer = kLosingWindow;
+    answer["totalSilver"] = 15;
+    answer["freeSpins"] = 0;
+    force(answer);
+    EXPECT_EQ(spin(token).second["data"]["totalSilver"], 15);
+    EXPECT_EQ(player(id)["silver"], 15);
+
+    force(kLosingWindow);
+    const Json data = spin(token).second["data"];
+    EXPECT_EQ(data["totalSilver"], 5);
+    EXPECT_EQ(data["balance_bonus"], 10);
+    EXPECT_EQ(data["freeSpins"], 10);
+    EXPECT_EQ(player(id)["free_spins"], 10);
+}
+
+TEST_F(GameServerTest, SpinRefusals) {
+    const Json start = login("device-a")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+    EXPECT_EQ(spin("not-a-token").first, 401);
+    EXPECT_EQ(spin(token, "2").first, 400);
+
+    Json answer = kLosingWindow;
+    answer["totalSilver"] = 3;
+    answer["freeSpins"] = 0;
+    answer["balance_bonus"] = 0;
+    force(answer);
+    spin(token);
+    auto [status, refused] = spin(token);
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(refused["data"].is_null());
+    EXPECT_TRUE(refused.contains("errors"));
+
+    EXPECT_THROW(server.control("POST", "game/vadar", {{"answer", {{"fistLine", {1, 2}}}}}), std::runtime_error)
+        << "a forced window must be a whole window";
+}
+
+TEST_F(GameServerTest, LogsAreRecordedWithTheirPlayer) {
+    const Json start = login("device-a")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+    auto [status, answer] = call(HttpRequest::post(server.url("/logs"), {{"access_token", token},
+                                                                         {"cc", "0.5"},
+                                                                         {"message", R"({"message":"SpinError"})"},
+                                                                         {"category", "SERVER"},
+                                                                         {"type", "RESPONSE"},
+                                                                         {"priority", "5"}},
+                                                   {{"access_token", token}}));
+    EXPECT_EQ(status, 200);
+    const Json logs = server.control("GET", "game/logs")["logs"];
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0], Json({{"user_id", start["user"]["user_id"]},
+                             {"category", "SERVER"},
+                             {"type", "RESPONSE"},
+                             {"priority", 5},
+                             {"message", {{"message", "SpinError"}}}}));
+}
+
+}  // namespace
+}  // namespace zelvo
