@@ -2,7 +2,7 @@
 
 #include "storage/player/PlayerStorage.h"
 #include "storage/player/PlayerVO.h"
-#include "utils/connections/Log.h"
+#include "game/utils/connections/FakeTransport.h"
 #include "game/storage/EventRecorder.h"
 
 namespace zelvo {
@@ -152,8 +152,9 @@ TEST(PlayerStorage, RepeatedLoginUpdatesTheSameCurrentPlayer) {
 }
 
 TEST(PlayerStorage, LoginWithoutAUserRecordKeepsThePlayerAndIsLogged) {
+    auto logs = std::make_shared<test::FakeTransport>();
+    test::InstalledTransport installed(logs);
     PlayerStorage storage;
-    Log::takePending();
     storage.createCurrentPlayer(nullptr);
     ASSERT_TRUE(storage.current());
     auto current = storage.current();
@@ -161,7 +162,12 @@ TEST(PlayerStorage, LoginWithoutAUserRecordKeepsThePlayerAndIsLogged) {
     storage.createCurrentPlayer(Json::parse("\"junk\""));
     EXPECT_EQ(storage.current(), current);
     EXPECT_EQ(current->resources()->silver(), 40);
-    EXPECT_EQ(Log::takePending().size(), 2u);
+    // Two reports to the server's log, sent one after the other.
+    ASSERT_EQ(logs->count(), 1u);
+    logs->answer(0, 200, "{}");
+    ASSERT_EQ(logs->count(), 2u);
+    logs->answer(1, 200, "{}");
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(test::valueOf(logs->request(i).form, "category"), "CLIENT");
 }
 
 }  // namespace

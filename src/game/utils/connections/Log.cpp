@@ -1,28 +1,37 @@
 #include "utils/connections/Log.h"
 
 #include "utils/DebugTrace.h"
+#include "utils/connections/ServerRequest.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/globals/user/Player.h"
 
 namespace zelvo {
 
+namespace pj = platform::json;
+
 namespace {
-std::vector<Log::Record>& pending() {
-    static std::vector<Log::Record> records;
-    return records;
+void hide(std::string& text, const std::string& secret) {
+    if (secret.empty()) return;
+    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3))
+        text.replace(at, secret.size(), "***");
 }
 }  // namespace
 
-void Log::sendLogToServer(const std::string& category, const platform::json::Json& message, const std::string& type,
-                          double priority) {
-    auto& records = pending();
-    if (records.size() >= MAX_PENDING) records.erase(records.begin());
-    records.push_back({platform::json::stringify(message), category, type, priority});
-    DebugTrace::write("log " + category + "/" + type + ": " + records.back().message);
+std::string Log::hideTokens(std::string text) {
+    hide(text, MainServerVars::user().authKey());
+    hide(text, MainServerVars::FB_ACCESS_TOKEN());
+    return text;
 }
 
-std::vector<Log::Record> Log::takePending() {
-    std::vector<Log::Record> out;
-    out.swap(pending());
-    return out;
+void Log::sendLogToServer(const std::string& category, const pj::Json& message, const std::string& type,
+                          double priority) {
+    const std::string text = hideTokens(pj::stringify(message));
+    DebugTrace::write("log " + category + "/" + type + ": " + text);
+    ServerRequest().newRequest(
+        ServerRequest::LOG,
+        pj::Json{{"message", text}, {"category", category}, {"type", type}, {"priority", priority}});
 }
+
+void Log::setLog(const std::string&, const pj::Json&, const std::string&, double) {}
 
 }  // namespace zelvo

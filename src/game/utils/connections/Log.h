@@ -1,37 +1,42 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/json/Json.h"
 
 namespace zelvo {
 
-// Reports problems to the game server, fire and forget. Records wait in a bounded queue until
-// the command route takes them and sends them as "LOG"; the oldest are dropped when it is full.
+// Reports problems to the game server, fire and forget: each report becomes the command "LOG"
+// of the command route, queued with the game's commands. Nothing is kept on the device, and a
+// failed report is neither retried nor reported again.
 class Log {
 public:
     static constexpr const char* CATEGORY_CLIENT = "CLIENT";
     static constexpr const char* CATEGORY_SERVER_RESPONSE = "SERVER";
     static constexpr const char* SOCKET = "SOCKET";
     static constexpr const char* USER_INIT = "USER_INIT";
+    static constexpr const char* CATEGORY_URL_REQUEST = "URL_REQUEST";
+    static constexpr const char* CATEGORY_TEST_VARS = "TEST_VARS";
+    static constexpr const char* CATEGORY_ERRORS = "ERRORS";
+    static constexpr const char* CATEGORY_FACEBOOK = "FACEBOOK";
+    static constexpr const char* CATEGORY_STORE = "STORE";
+    static constexpr const char* CATEGORY_PAYMENT_DEBUG = "PAYMENT_DEBUG";
+    static constexpr const char* CATEGORY_FLASH_CRASH = "CLIENT_CRASH";
     static constexpr const char* TYPE_RESPONSE = "RESPONSE";
-    static constexpr std::size_t MAX_PENDING = 200;
-
-    // One log record as the server receives it; `message` is the JSON text of the reported value.
-    struct Record {
-        std::string message;
-        std::string category;
-        std::string type;
-        double priority = 10;
-    };
 
     Log() = delete;
 
+    // Sends `message` as JSON text (an object as a JSON object, a text as a quoted JSON string)
+    // with its category, type and priority. The access token and the social-network token are
+    // replaced by "***" wherever they occur in the text.
     static void sendLogToServer(const std::string& category, const platform::json::Json& message,
                                 const std::string& type, double priority = 10);
-    // Hands over the records queued so far and empties the queue.
-    static std::vector<Record> takePending();
+    // Does nothing.
+    static void setLog(const std::string& category, const platform::json::Json& message, const std::string& type,
+                       double priority = 10);
+
+    // The text with every occurrence of the current access token and social-network token hidden.
+    static std::string hideTokens(std::string text);
 };
 
 }  // namespace zelvo

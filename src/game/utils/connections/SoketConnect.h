@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace zelvo {
+
+class SoketIoClient;
 
 // The holder of the live connection. Here: where it connects. The launch parameters
 // "serverNodJSHost" and "serverNodJSPort" replace the defaults.
@@ -17,6 +20,11 @@ public:
     static void host(std::string value);
     static std::int32_t port();
     static void port(std::int32_t value);
+
+    // The live connection; none before the first player record.
+    static SoketIoClient* socket();
+    // Puts a live connection in place (none removes it).
+    static void socket(std::shared_ptr<SoketIoClient> connection);
 };
 
 }  // namespace zelvo

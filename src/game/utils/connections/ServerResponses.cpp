@@ -1,0 +1,94 @@
+#include "utils/connections/ServerResponses.h"
+
+#include <unordered_map>
+
+#include "utils/connections/ServerRequest.h"
+#include "utils/connections/serverBridges/Daily.h"
+#include "utils/connections/serverBridges/LoadFriendResumeChain.h"
+#include "utils/connections/serverBridges/ResponseChakras.h"
+#include "utils/connections/serverBridges/ResponseChakrasByIdForNewChakra.h"
+#include "utils/connections/serverBridges/ResponseChakrasCurrent.h"
+#include "utils/connections/serverBridges/ResponseChakrasOpened.h"
+#include "utils/connections/serverBridges/ResponseOpponents.h"
+#include "utils/connections/serverBridges/ResponseTransactionAccept.h"
+#include "utils/connections/serverBridges/ResponseUserChains.h"
+#include "utils/connections/serverBridges/ResponseUserInfo.h"
+#include "utils/connections/serverBridges/ResponseVadar.h"
+#include "utils/connections/serverBridges/ScoresAllTime.h"
+#include "utils/connections/serverBridges/ScoresDaily.h"
+#include "utils/connections/serverBridges/ScoresFriends.h"
+#include "utils/connections/serverBridges/ScoresWeekly.h"
+#include "utils/connections/serverBridges/SendAmuletResponse.h"
+#include "utils/connections/serverBridges/StoresAmuletActivate.h"
+#include "utils/connections/serverBridges/StoresAmuletDeactivate.h"
+#include "utils/connections/serverBridges/StoresBuyPackage.h"
+#include "utils/connections/serverBridges/StoresResponse.h"
+#include "utils/connections/serverBridges/StoresSilverResponse.h"
+
+namespace zelvo {
+
+namespace {
+
+template <class H>
+ServerResponses::Kind kind() {
+    return [] { return std::make_shared<H>(); };
+}
+
+std::unordered_map<std::string, ServerResponses::Kind>& kinds() {
+    using R = ServerRequest;
+    static std::unordered_map<std::string, ServerResponses::Kind> table{
+        {R::USER_BY_ID, kind<ResponseUserInfo>()},
+        {R::CHAKRAS, kind<ResponseChakras>()},
+        {R::CHAKRAS_CURRENT, kind<ResponseChakrasCurrent>()},
+        {R::CHAKRAS_OPENED, kind<ResponseChakrasOpened>()},
+        {R::CHAKRAS_BY_ID_FOR_NEW_CHAKRA, kind<ResponseChakrasByIdForNewChakra>()},
+        {R::TRANSACTION_GIFT_ACCEPT, kind<ResponseTransactionAccept>()},
+        {R::USER_CHAINS, kind<ResponseUserChains>()},
+        {R::LOAD_FRIEND_RESUME_CHAIN, kind<LoadFriendResumeChain>()},
+        {R::OPONENTS, kind<ResponseOpponents>()},
+        {R::SEND_GIFT_AMULET, kind<SendAmuletResponse>()},
+        {R::SCORES_DAILY, kind<ScoresDaily>()},
+        {R::SCORES_WEEKLY, kind<ScoresWeekly>()},
+        {R::SCORES_ALL_TIME, kind<ScoresAllTime>()},
+        {R::SCORES_FRIENDS, kind<ScoresFriends>()},
+        {R::STORES, kind<StoresResponse>()},
+        {R::STORE_SILVER, kind<StoresSilverResponse>()},
+        {R::BUY_PACKAGE, kind<StoresBuyPackage>()},
+        {R::STORES_AMULET_ACTIVATE, kind<StoresAmuletActivate>()},
+        {R::STORES_AMULET_DEACTIVATE, kind<StoresAmuletDeactivate>()},
+        {R::VADAR, kind<ResponseVadar>()},
+        {R::DAILY, kind<Daily>()},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::shared_ptr<BaseResponse> ServerResponses::handlerFor(const std::string& command) {
+    const auto& table = kinds();
+    const auto it = table.find(command);
+    if (it == table.end() || !it->second) return std::make_shared<BaseResponse>();
+    return it->second();
+}
+
+ServerResponses::Kind ServerResponses::kind(const std::string& command, Kind replacement) {
+    Kind& entry = kinds()[command];
+    std::swap(entry, replacement);
+    return replacement;
+}
+
+void ServerResponses::parsResponse(const std::string& command, const ResponseEnvelope& envelope) {
+    std::shared_ptr<BaseResponse> handler = handlerFor(command);
+    handler->takeAnswer(envelope);
+    dispatchEventWith(command, false, handler);
+}
+
+void ServerResponses::parsStatusEvent(const std::string& command, int status) {
+    handlerFor(command)->userHeader(status);
+}
+
+void ServerResponses::inviteToChainResponse(std::int32_t userId) {
+    ServerRequest().newRequest(ServerRequest::USER_CHAINS, platform::json::Json{{"id", userId}});
+}
+
+}  // namespace zelvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/EventDispatcher.h"
+#include "utils/connections/BaseResponse.h"
+#include "utils/connections/ResponseEnvelope.h"
+
+namespace zelvo {
+
+// The answer router of the command route. It knows each command's handler kind, hands every
+// answer to a fresh handler of that kind, and then announces the answer as an event whose type
+// is the command name and whose data is that handler (a std::shared_ptr<BaseResponse>), to
+// every listener of the name, whoever sent the command. Listeners read what they need from the
+// handler, or from the state it wrote, and usually stop listening at once.
+class ServerResponses : public platform::core::EventDispatcher {
+public:
+    using Kind = std::function<std::shared_ptr<BaseResponse>()>;
+
+    ServerResponses() = default;
+
+    // A fresh handler of the command's kind: the base handler, which does nothing, for commands
+    // that have none of their own.
+    static std::shared_ptr<BaseResponse> handlerFor(const std::string& command);
+    // Puts another handler kind in place for a command (none: the base handler); returns the
+    // one it replaces. Tests watch the handlers of the route through it.
+    static Kind kind(const std::string& command, Kind replacement);
+
+    // Hands the answer to a fresh handler and then dispatches the answer event.
+    void parsResponse(const std::string& command, const ResponseEnvelope& envelope);
+    // Hands the HTTP status to a fresh handler of its own, through `userHeader`; no event.
+    void parsStatusEvent(const std::string& command, int status);
+
+    // Asks for the chain of a chain invitation: the command "USER_CHAINS" with `id`.
+    static void inviteToChainResponse(std::int32_t userId);
+};
+
+}  // namespace zelvo
