@@ -5,6 +5,8 @@
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/serverBridges/Daily.h"
 #include "utils/connections/serverBridges/LoadFriendResumeChain.h"
+#include "utils/connections/serverBridges/MusicsOff.h"
+#include "utils/connections/serverBridges/MusicsOn.h"
 #include "utils/connections/serverBridges/ResponseChakras.h"
 #include "utils/connections/serverBridges/ResponseChakrasByIdForNewChakra.h"
 #include "utils/connections/serverBridges/ResponseChakrasCurrent.h"
@@ -19,6 +21,8 @@
 #include "utils/connections/serverBridges/ScoresFriends.h"
 #include "utils/connections/serverBridges/ScoresWeekly.h"
 #include "utils/connections/serverBridges/SendAmuletResponse.h"
+#include "utils/connections/serverBridges/SoundsOff.h"
+#include "utils/connections/serverBridges/SoundsOn.h"
 #include "utils/connections/serverBridges/StoresAmuletActivate.h"
 #include "utils/connections/serverBridges/StoresAmuletDeactivate.h"
 #include "utils/connections/serverBridges/StoresBuyPackage.h"
@@ -56,6 +60,10 @@ std::unordered_map<std::string, ServerResponses::Kind>& kinds() {
         {R::BUY_PACKAGE, kind<StoresBuyPackage>()},
         {R::STORES_AMULET_ACTIVATE, kind<StoresAmuletActivate>()},
         {R::STORES_AMULET_DEACTIVATE, kind<StoresAmuletDeactivate>()},
+        {R::SOUND_OFF, kind<SoundsOff>()},
+        {R::SOUND_ON, kind<SoundsOn>()},
+        {R::MUSIC_OFF, kind<MusicsOff>()},
+        {R::MUSIC_ON, kind<MusicsOn>()},
         {R::VADAR, kind<ResponseVadar>()},
         {R::DAILY, kind<Daily>()},
     };
