@@ -17,6 +17,7 @@ using display::Rectangle;
 
 // Off-screen textures larger than this on a side are not made; the object is drawn unfiltered.
 constexpr int kMaxFilterSide = 4096;
+constexpr double kFarAway = 1 << 24;
 // Frames an off-screen texture of the filter pool may stay unused before it is freed.
 constexpr int kPoolKeepFrames = 60;
 
@@ -101,6 +102,8 @@ private:
 }  // namespace
 
 SDL_Rect clipToPixels(const Rectangle& clip) {
+    if (!std::isfinite(clip.x) || !std::isfinite(clip.y) || !std::isfinite(clip.width) || !std::isfinite(clip.height))
+        return SDL_Rect{0, 0, 0, 0};
     // Pixel i is inside when its centre i + 0.5 lies in [left, right).
     const double x0 = std::ceil(clip.x - 0.5), y0 = std::ceil(clip.y - 0.5);
     const double x1 = std::ceil(clip.right() - 0.5), y1 = std::ceil(clip.bottom() - 0.5);
@@ -216,6 +219,8 @@ GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
     auto* gpu = static_cast<GpuTexture*>(root.nativeHandle().get());
     const bool usable = gpu && gpu->alive() && gpu->renderer() == renderer_.sdl();
     if (usable && root.nativeVersion() == root.version()) return gpu;
+    // Quads waiting in the batch draw the pixels they were queued with.
+    if (gpu) renderer_.batcher().flush();
     if (usable && gpu->width() == w && gpu->height() == h && !gpu->isTarget()) {
         gpu->upload(root.pixels().data(), w);
         root.nativeHandle(root.nativeHandle(), root.version());
@@ -339,10 +344,19 @@ void DisplayRenderer::drawFiltered(display::DisplayObject& object, const display
     const int dy = static_cast<int>(std::lround(distance * std::sin(angle) * pixelScale_));
 
     const Rectangle box = state.matrix.transformRect(object.getBounds(&object));
+    if (!(box.width > 0 && box.height > 0) || !std::isfinite(box.x) || !std::isfinite(box.y) ||
+        !std::isfinite(box.width) || !std::isfinite(box.height))
+        return;
+    // Far outside any target: nothing of it can show.
+    if (std::abs(box.x) > kFarAway || std::abs(box.y) > kFarAway) return;
+    if (box.width > kMaxFilterSide || box.height > kMaxFilterSide) {
+        object.render(*this, state);
+        return;
+    }
     int x0 = static_cast<int>(std::floor(box.x)) - pad, y0 = static_cast<int>(std::floor(box.y)) - pad;
     int x1 = static_cast<int>(std::ceil(box.right())) + pad, y1 = static_cast<int>(std::ceil(box.bottom())) + pad;
     const int w = x1 - x0, h = y1 - y0;
-    if (!(box.width > 0 && box.height > 0) || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return;
     if (w > kMaxFilterSide || h > kMaxFilterSide) {
         object.render(*this, state);
         return;

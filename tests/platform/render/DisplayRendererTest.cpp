@@ -177,6 +177,28 @@ TEST_F(StageScene, ClipRectanglesOfContainersIntersect) {
     EXPECT_TRUE(colorNear(px.at(110, 120), 0x000000, 0));
 }
 
+TEST(ClipPixels, PixelsWhoseCentresLieInside) {
+    struct Case {
+        display::Rectangle clip;
+        SDL_Rect want;
+    };
+    const double nan = std::nan("");
+    const std::vector<Case> cases = {
+        {{10, 5, 20, 10}, {10, 5, 20, 10}},
+        {{10.4, 5.6, 20, 10}, {10, 6, 20, 10}},   // centres 10.5 and 29.5 are inside
+        {{10.6, 5, 0.8, 1}, {11, 5, 0, 1}},       // no centre in 10.6..11.4
+        {{nan, 0, 5, 5}, {0, 0, 0, 0}},
+        {{0, 0, 1e300, 5}, {0, 0, 1 << 24, 5}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect r = clipToPixels(c.clip);
+        EXPECT_EQ(r.x, c.want.x);
+        EXPECT_EQ(r.y, c.want.y);
+        EXPECT_EQ(r.w, c.want.w);
+        EXPECT_EQ(r.h, c.want.h);
+    }
+}
+
 TEST_F(StageScene, RenderTextureKeepsPremultipliedColours) {
     stage->addChild(std::make_shared<Quad>(200, 150, 0x0000FF));
     auto canvas = display::RenderTexture::create(40, 40);
