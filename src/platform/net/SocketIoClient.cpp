@@ -89,7 +89,7 @@ void SocketIoClient::onHandshake(std::uint64_t attempt, LiveTransport::HttpAnswe
     if (!handshake) return end(CONNECT_ERROR, "malformed handshake answer");
     if (!handshake->supports("websocket")) return end(CONNECT_ERROR, "the server offers no websocket transport");
 
-    heartbeatTimeoutMs_ = std::int64_t{handshake->heartbeatTimeoutS} * 1000;
+    heartbeatTimeoutMs_ = handshake->heartbeatTimeoutMs;
     state_ = State::Opening;
     LiveTransport::ChannelHandlers handlers;
     handlers.opened = [this, attempt] { deliver(attempt, [this, attempt] { onOpened(attempt); }); };

@@ -19,6 +19,15 @@ std::optional<int> wholeNumber(std::string_view text) {
     return value;
 }
 
+// Seconds as the server writes them ("60", "0.5") in milliseconds.
+std::optional<std::int64_t> secondsAsMs(std::string_view text) {
+    double seconds = 0;
+    if (text.empty()) return std::nullopt;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+    if (ec != std::errc{} || end != text.data() + text.size() || !(seconds >= 0) || seconds > 1e9) return std::nullopt;
+    return static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
+}
+
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -71,9 +80,9 @@ std::optional<Handshake> parseHandshake(std::string_view body) {
     Handshake hs;
     hs.sid = std::string(parts[0]);
     // An empty timeout means the feature is off on the server.
-    for (auto [text, field] : {std::pair{parts[1], &hs.heartbeatTimeoutS}, std::pair{parts[2], &hs.closeTimeoutS}}) {
+    for (auto [text, field] : {std::pair{parts[1], &hs.heartbeatTimeoutMs}, std::pair{parts[2], &hs.closeTimeoutMs}}) {
         if (text.empty()) continue;
-        auto value = wholeNumber(text);
+        auto value = secondsAsMs(text);
         if (!value) return std::nullopt;
         *field = *value;
     }

@@ -40,17 +40,17 @@ struct Packet {
 // The answer to "GET /socket.io/1/": "sid:heartbeat:closeTimeout:transports".
 struct Handshake {
     std::string sid;
-    // Seconds without a packet from the server after which the connection counts as dead;
-    // 0 when the server runs without heartbeats.
-    int heartbeatTimeoutS = 0;
-    int closeTimeoutS = 0;
+    // Time without a packet from the server after which the connection counts as dead; 0 when
+    // the server runs without heartbeats. The server gives seconds, possibly with a fraction.
+    std::int64_t heartbeatTimeoutMs = 0;
+    std::int64_t closeTimeoutMs = 0;
     std::vector<std::string> transports;
 
     bool supports(std::string_view transport) const;
 };
 
-// Reads a handshake answer; no value for a malformed one (no session id, or timeouts that are
-// not whole numbers).
+// Reads a handshake answer; no value for a malformed one (no session id, or time-outs that are
+// no numbers of seconds).
 std::optional<Handshake> parseHandshake(std::string_view body);
 
 // The handshake path for a cache-busting time stamp in milliseconds.

@@ -9,18 +9,20 @@ TEST(SocketIoHandshake, ReadsSessionTimeoutsAndTransports) {
     auto hs = parseHandshake("4dGx_Kq-9:60:25:websocket,htmlfile,xhr-polling\n");
     ASSERT_TRUE(hs);
     EXPECT_EQ(hs->sid, "4dGx_Kq-9");
-    EXPECT_EQ(hs->heartbeatTimeoutS, 60);
-    EXPECT_EQ(hs->closeTimeoutS, 25);
+    EXPECT_EQ(hs->heartbeatTimeoutMs, 60000);
+    EXPECT_EQ(hs->closeTimeoutMs, 25000);
     EXPECT_TRUE(hs->supports("websocket"));
     EXPECT_FALSE(hs->supports("flashsocket"));
 
     // A server without heartbeats sends an empty heartbeat time-out.
     auto quiet = parseHandshake("abc::60:websocket");
     ASSERT_TRUE(quiet);
-    EXPECT_EQ(quiet->heartbeatTimeoutS, 0);
+    EXPECT_EQ(quiet->heartbeatTimeoutMs, 0);
+    // A server set up with short time-outs writes them with a fraction.
+    EXPECT_EQ(parseHandshake("abc:1.5:0.25:websocket")->heartbeatTimeoutMs, 1500);
 
     for (const char* bad : {"", "handshake error", ":60:60:websocket", "abc:6x:60:websocket", "abc:60:60",
-                            "abc:60:60:websocket:extra", "abc:-5:60:websocket"}) {
+                            "abc:60:60:websocket:extra", "abc:-5:60:websocket", "abc:1e3:60:websocket"}) {
         EXPECT_FALSE(parseHandshake(bad)) << bad;
     }
     EXPECT_EQ(handshakePath(1700000000123), "/socket.io/1/?t=1700000000123");

@@ -1,0 +1,205 @@
+'use strict';
+// The live channel of the stand-in server: the real socket.io 0.9 server attached to an http
+// server that the caller made (and bound to 127.0.0.1: the package's own listen(port, host) would
+// bind every interface), and a control API for tests under /_control/live/.
+//
+//   const live = attachLive(httpServer);
+//   live.handleControl(method, name, url, body, res)  // name: what follows "/_control/live/"
+//
+// See README.md ("Live channel") for the control requests.
+const sio = require('socket.io');
+
+const DEFAULT_HEARTBEAT_INTERVAL_S = 25;
+const DEFAULT_HEARTBEAT_TIMEOUT_S = 60;
+const MAX_WAIT_MS = 60000;
+
+function send(res, status, value) {
+  const text = JSON.stringify(value);
+  res.writeHead(status, {
+    'Content-Type': 'application/json; charset=utf-8',
+    'Content-Length': Buffer.byteLength(text),
+  });
+  res.end(text);
+}
+
+function positiveSeconds(value, what) {
+  const n = Number(value);
+  if (!(Number.isFinite(n) && n > 0)) throw new Error(`"${what}" must be a positive number of seconds`);
+  return n;
+}
+
+class Live {
+  constructor(server) {
+    this.io = sio.listen(server, { log: false });
+    this.io.set('authorization', (handshake, callback) => {
+      if (this.refusals > 0) {
+        this.refusals--;
+        callback(null, false);  // the server answers 403 "handshake unauthorized"
+      } else {
+        callback(null, true);
+      }
+    });
+    this.sockets = new Map();  // sid -> socket, while connected
+    this.reset();
+
+    // Every event a client sends, recorded with its raw argument list before any listener runs.
+    const manager = this.io;
+    const original = manager.onClientMessage;
+    manager.onClientMessage = (sid, packet) => {
+      if (packet && packet.type === 'event') this.record(sid, packet.name, packet.args || []);
+      return original.call(manager, sid, packet);
+    };
+
+    this.io.sockets.on('connection', (socket) => {
+      this.sockets.set(socket.id, socket);
+      this.connections++;
+      this.notify();
+      socket.on('disconnect', () => {
+        this.sockets.delete(socket.id);
+        this.notify();
+      });
+    });
+  }
+
+  reset() {
+    for (const waiter of this.waiters || []) waiter.finish();
+    this.events = [];
+    this.waiters = [];
+    this.nextId = 1;
+    this.refusals = 0;
+    this.connections = 0;
+    this.setHeartbeat(DEFAULT_HEARTBEAT_INTERVAL_S, DEFAULT_HEARTBEAT_TIMEOUT_S);
+  }
+
+  setHeartbeat(intervalS, timeoutS) {
+    this.io.set('heartbeat interval', intervalS);
+    this.io.set('heartbeat timeout', timeoutS);
+  }
+
+  record(sid, name, args) {
+    this.events.push({ id: this.nextId++, sid, name, args, at: Date.now() });
+    this.notify();
+  }
+
+  // The connected clients to act on: the one named, or all.
+  targets(sid) {
+    if (sid === undefined || sid === null || sid === '') return [...this.sockets.values()];
+    const socket = this.sockets.get(String(sid));
+    if (!socket) throw new Error(`no connected client ${sid}`);
+    return [socket];
+  }
+
+  matching(name, sid) {
+    return this.events.filter((e) => (!name || e.name === name) && (!sid || e.sid === sid));
+  }
+
+  clients() {
+    return [...this.sockets.keys()].map((sid) => ({ sid }));
+  }
+
+  notify() {
+    for (const waiter of [...this.waiters]) {
+      if (waiter.done()) waiter.finish();
+    }
+  }
+
+  // Answers `answer()` once `done()` holds, or after the time-out with ok = false.
+  wait(url, res, done, answer) {
+    const timeoutMs = Math.min(Number(url.searchParams.get('timeoutMs') || 5000), MAX_WAIT_MS);
+    const waiter = {
+      done,
+      finish: () => {
+        clearTimeout(waiter.timer);
+        this.waiters = this.waiters.filter((w) => w !== waiter);
+        send(res, 200, { ok: done(), ...answer() });
+      },
+    };
+    waiter.timer = setTimeout(waiter.finish, timeoutMs);
+    this.waiters.push(waiter);
+    this.notify();
+  }
+
+  emit(given) {
+    if (typeof given.name !== 'string' || given.name === '') throw new Error('"name" must be an event name');
+    const args = given.args === undefined ? [] : given.args;
+    if (!Array.isArray(args)) throw new Error('"args" must be a list');
+    const count = given.count === undefined ? 1 : given.count;
+    if (!(Number.isInteger(count) && count > 0 && count <= 1000000)) throw new Error('"count" must be 1..1000000');
+    const sockets = this.targets(given.sid);
+    for (const socket of sockets) {
+      for (let i = 0; i < count; i++) socket.emit(given.name, ...args);
+    }
+    return sockets.length;
+  }
+
+  drop(given) {
+    const sockets = this.targets(given.sid);
+    for (const socket of sockets) {
+      if (given.how === 'cut') {
+        // The connection is lost without a word: no "0::", the stream just breaks.
+        const transport = this.io.transports[socket.id];
+        if (transport && transport.socket) transport.socket.destroy();
+      } else {
+        socket.disconnect();  // "0::", then the stream ends
+      }
+    }
+    return sockets.length;
+  }
+
+  handleControl(method, name, url, body, res) {
+    let given = {};
+    if (method === 'POST' && body && body.trim() !== '') {
+      try {
+        given = JSON.parse(body);
+      } catch (e) {
+        send(res, 400, { error: 400, message: `control body is not JSON: ${e.message}` });
+        return;
+      }
+    }
+    try {
+      const route = `${method} ${name}`;
+      if (route === 'POST reset') {
+        for (const socket of this.sockets.values()) socket.disconnect();
+        this.reset();
+        send(res, 200, { ok: true });
+      } else if (route === 'POST emit') {
+        send(res, 200, { ok: true, clients: this.emit(given) });
+      } else if (route === 'POST drop') {
+        send(res, 200, { ok: true, clients: this.drop(given) });
+      } else if (route === 'POST refuse') {
+        const count = given.count === undefined ? 1 : given.count;
+        if (!(Number.isInteger(count) && count >= 0)) throw new Error('"count" must be a whole number');
+        this.refusals = count;
+        send(res, 200, { ok: true, refusals: this.refusals });
+      } else if (route === 'POST heartbeat') {
+        const interval = positiveSeconds(given.interval, 'interval');
+        const timeout = given.timeout === undefined ? DEFAULT_HEARTBEAT_TIMEOUT_S : positiveSeconds(given.timeout, 'timeout');
+        this.setHeartbeat(interval, timeout);
+        send(res, 200, { ok: true, interval, timeout });
+      } else if (route === 'GET clients') {
+        send(res, 200, { clients: this.clients(), connections: this.connections });
+      } else if (route === 'GET events') {
+        send(res, 200, this.matching(url.searchParams.get('name'), url.searchParams.get('sid')));
+      } else if (route === 'GET wait') {
+        const eventName = url.searchParams.get('name') || '';
+        const sid = url.searchParams.get('sid') || '';
+        const count = Number(url.searchParams.get('count') || 1);
+        this.wait(url, res, () => this.matching(eventName, sid).length >= count,
+          () => ({ events: this.matching(eventName, sid) }));
+      } else if (route === 'GET wait-clients') {
+        const count = Number(url.searchParams.get('count') || 1);
+        this.wait(url, res, () => this.sockets.size >= count, () => ({ clients: this.clients() }));
+      } else {
+        send(res, 404, { error: 404, message: `no control request ${method} live/${name}` });
+      }
+    } catch (e) {
+      send(res, 400, { error: 400, message: e.message });
+    }
+  }
+}
+
+function attachLive(server) {
+  return new Live(server);
+}
+
+module.exports = { attachLive, CONTROL_PREFIX: '/_control/live/' };
