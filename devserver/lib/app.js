@@ -5,6 +5,7 @@ const http = require('http');
 const { routes } = require('./routes');
 const { Control } = require('./control');
 const { makeContext } = require('./request');
+const { attachLive, CONTROL_PREFIX: LIVE_CONTROL_PREFIX } = require('./live');
 
 const CONTROL_PREFIX = '/_control/';
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
@@ -60,6 +61,10 @@ function createServer() {
       return;
     }
 
+    if (url.pathname.startsWith(LIVE_CONTROL_PREFIX)) {
+      live.handleControl(req.method, url.pathname.slice(LIVE_CONTROL_PREFIX.length), url, body, res);
+      return;
+    }
     if (url.pathname.startsWith(CONTROL_PREFIX)) {
       control.handle(req.method, url.pathname.slice(CONTROL_PREFIX.length), url, body, res, sendJson);
       return;
@@ -113,7 +118,11 @@ function createServer() {
         sendJson(res, 500, { error: 500, message: `unknown scripted action ${rule.action}` });
     }
   });
+  // The live channel (socket.io 0.9) shares the server: it takes the "/socket.io/" requests and
+  // the WebSocket upgrades and passes every other request to the handler above.
+  const live = attachLive(server);
   server.control = control;
+  server.live = live;
   return server;
 }
 

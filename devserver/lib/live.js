@@ -188,7 +188,7 @@ class Live {
           () => ({ events: this.matching(eventName, sid) }));
       } else if (route === 'GET wait-clients') {
         const count = Number(url.searchParams.get('count') || 1);
-        this.wait(url, res, () => this.sockets.size >= count, () => ({ clients: this.clients() }));
+        this.wait(url, res, () => this.sockets.size === count, () => ({ clients: this.clients() }));
       } else {
         send(res, 404, { error: 404, message: `no control request ${method} live/${name}` });
       }
