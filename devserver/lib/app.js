@@ -62,7 +62,7 @@ function createServer() {
     }
 
     if (url.pathname.startsWith(LIVE_CONTROL_PREFIX)) {
-      live.handleControl(req.method, url.pathname.slice(LIVE_CONTROL_PREFIX.length), url, body, res);
+      live.handleControl(req.method, url.pathname.slice(LIVE_CONTROL_PREFIX.length), url, body, res, sendJson);
       return;
     }
     if (url.pathname.startsWith(CONTROL_PREFIX)) {

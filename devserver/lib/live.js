@@ -4,7 +4,7 @@
 // bind every interface), and a control API for tests under /_control/live/.
 //
 //   const live = attachLive(httpServer);
-//   live.handleControl(method, name, url, body, res)  // name: what follows "/_control/live/"
+//   live.handleControl(method, name, url, body, res, sendJson)  // name: what follows "/_control/live/"
 //
 // See README.md ("Live channel") for the control requests.
 const sio = require('socket.io');
@@ -12,15 +12,6 @@ const sio = require('socket.io');
 const DEFAULT_HEARTBEAT_INTERVAL_S = 25;
 const DEFAULT_HEARTBEAT_TIMEOUT_S = 60;
 const MAX_WAIT_MS = 60000;
-
-function send(res, status, value) {
-  const text = JSON.stringify(value);
-  res.writeHead(status, {
-    'Content-Type': 'application/json; charset=utf-8',
-    'Content-Length': Buffer.byteLength(text),
-  });
-  res.end(text);
-}
 
 function positiveSeconds(value, what) {
   const n = Number(value);
@@ -30,6 +21,10 @@ function positiveSeconds(value, what) {
 
 class Live {
   constructor(server) {
+    // socket.io 0.9 takes its error listener off a connection once its session ended; a reset
+    // that comes after that (a client that quits without reading its last packets) would then
+    // end the whole process. Every connection keeps a listener of its own.
+    server.on('connection', (socket) => socket.on('error', () => {}));
     this.io = sio.listen(server, { log: false });
     this.io.set('authorization', (handshake, callback) => {
       if (this.refusals > 0) {
@@ -104,7 +99,7 @@ class Live {
   }
 
   // Answers `answer()` once `done()` holds, or after the time-out with ok = false.
-  wait(url, res, done, answer) {
+  wait(url, res, send, done, answer) {
     const timeoutMs = Math.min(Number(url.searchParams.get('timeoutMs') || 5000), MAX_WAIT_MS);
     const waiter = {
       done,
@@ -127,7 +122,16 @@ class Live {
     if (!(Number.isInteger(count) && count > 0 && count <= 1000000)) throw new Error('"count" must be 1..1000000');
     const sockets = this.targets(given.sid);
     for (const socket of sockets) {
-      for (let i = 0; i < count; i++) socket.emit(given.name, ...args);
+      const transport = this.io.transports[socket.id];
+      if (given.burst && transport && typeof transport.frame === 'function' && transport.socket) {
+        // The same frames the server would write one by one, encoded once and written in one go,
+        // so that a client's reading, not the server's writing, sets the pace.
+        const packet = sio.parser.encodePacket({ type: 'event', name: given.name, args, endpoint: '' });
+        const frame = transport.frame(0x81, packet);
+        transport.socket.write(Buffer.concat(new Array(count).fill(frame)));
+      } else {
+        for (let i = 0; i < count; i++) socket.emit(given.name, ...args);
+      }
     }
     return sockets.length;
   }
@@ -146,7 +150,8 @@ class Live {
     return sockets.length;
   }
 
-  handleControl(method, name, url, body, res) {
+  // `send(res, status, value)` answers JSON.
+  handleControl(method, name, url, body, res, send) {
     let given = {};
     if (method === 'POST' && body && body.trim() !== '') {
       try {
@@ -184,11 +189,11 @@ class Live {
         const eventName = url.searchParams.get('name') || '';
         const sid = url.searchParams.get('sid') || '';
         const count = Number(url.searchParams.get('count') || 1);
-        this.wait(url, res, () => this.matching(eventName, sid).length >= count,
+        this.wait(url, res, send, () => this.matching(eventName, sid).length >= count,
           () => ({ events: this.matching(eventName, sid) }));
       } else if (route === 'GET wait-clients') {
         const count = Number(url.searchParams.get('count') || 1);
-        this.wait(url, res, () => this.sockets.size === count, () => ({ clients: this.clients() }));
+        this.wait(url, res, send, () => this.sockets.size === count, () => ({ clients: this.clients() }));
       } else {
         send(res, 404, { error: 404, message: `no control request ${method} live/${name}` });
       }

@@ -25,7 +25,7 @@ struct LiveAddress {
 };
 
 class LiveTransport {
-public:
+  public:
     struct HttpAnswer {
         TransportFailure failure = TransportFailure::None;
         std::string error;  // what failed, for the failure reports

@@ -1,8 +1,10 @@
 #include "platform/net/SocketIoClient.h"
 
 #include <charconv>
+#include <mutex>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform::net {
 
@@ -31,8 +33,16 @@ bool splitAddress(std::string_view address, LiveAddress& out) {
 
 }  // namespace
 
+struct SocketIoClient::Inbox {
+    std::mutex mutex;
+    std::vector<std::string> messages;
+    bool scheduled = false;  // a drain is posted and has not taken the messages yet
+};
+
 SocketIoClient::SocketIoClient(std::string address, Options options, std::unique_ptr<LiveTransport> transport)
-    : runtime_(&core::Runtime::get()), address_(std::move(address)), options_(std::move(options)),
+    : runtime_(&core::Runtime::get()),
+      address_(std::move(address)),
+      options_(std::move(options)),
       transport_(transport ? std::move(transport) : makeWebSocketTransport()) {
     addressValid_ = splitAddress(address_, target_) && (options_.scheme == "ws" || options_.scheme == "wss");
     target_.secure = options_.scheme == "wss";
@@ -66,16 +76,20 @@ void SocketIoClient::connect() {
     const std::uint64_t attempt = attempt_;
     state_ = State::Handshaking;
     if (!addressValid_) {
-        deliver(attempt, [this] { end(CONNECT_ERROR, "no valid address: " + options_.scheme + "://" + address_); });
+        deliver(attempt,
+                [this] { end(CONNECT_ERROR, "no valid address: " + options_.scheme + "://" + address_); });
         return;
     }
     connectTimer_ = core::TimeoutHandle(options_.connectTimeoutMs, [this, attempt] {
         if (attempt == attempt_) end(CONNECT_ERROR, "connect timeout");
     });
     const auto nowMs = static_cast<std::int64_t>(runtime_->wallSeconds() * 1000.0);
-    transport_->get(target_, socketio::handshakePath(nowMs), [this, attempt](LiveTransport::HttpAnswer answer) {
-        deliver(attempt, [this, attempt, answer = std::move(answer)]() mutable { onHandshake(attempt, std::move(answer)); });
-    });
+    transport_->get(target_, socketio::handshakePath(nowMs),
+                    [this, attempt](LiveTransport::HttpAnswer answer) {
+                        deliver(attempt, [this, attempt, answer = std::move(answer)]() mutable {
+                            onHandshake(attempt, std::move(answer));
+                        });
+                    });
 }
 
 void SocketIoClient::onHandshake(std::uint64_t attempt, LiveTransport::HttpAnswer answer) {
@@ -83,21 +97,33 @@ void SocketIoClient::onHandshake(std::uint64_t attempt, LiveTransport::HttpAnswe
     if (answer.failure == TransportFailure::Security) return end(SECURITY_ERROR, answer.error);
     if (answer.failure != TransportFailure::None) return end(CONNECT_ERROR, answer.error);
     if (answer.status != 200) {
-        return end(CONNECT_ERROR, "handshake refused: HTTP " + std::to_string(answer.status) + " " + answer.body);
+        return end(CONNECT_ERROR,
+                   "handshake refused: HTTP " + std::to_string(answer.status) + " " + answer.body);
     }
     auto handshake = socketio::parseHandshake(answer.body);
     if (!handshake) return end(CONNECT_ERROR, "malformed handshake answer");
-    if (!handshake->supports("websocket")) return end(CONNECT_ERROR, "the server offers no websocket transport");
+    if (!handshake->supports("websocket"))
+        return end(CONNECT_ERROR, "the server offers no websocket transport");
 
     heartbeatTimeoutMs_ = handshake->heartbeatTimeoutMs;
     state_ = State::Opening;
     LiveTransport::ChannelHandlers handlers;
     handlers.opened = [this, attempt] { deliver(attempt, [this, attempt] { onOpened(attempt); }); };
-    handlers.message = [this, attempt](std::string text) {
-        deliver(attempt, [this, attempt, text = std::move(text)] { onMessage(attempt, text); });
+    // One posted task per burst of messages rather than per message: the loop is woken once and
+    // takes whatever arrived meanwhile. A message always comes before a later "closed".
+    auto inbox = std::make_shared<Inbox>();
+    handlers.message = [this, attempt, inbox](std::string text) {
+        bool schedule = false;
+        {
+            std::lock_guard<std::mutex> lock(inbox->mutex);
+            inbox->messages.push_back(std::move(text));
+            schedule = !std::exchange(inbox->scheduled, true);
+        }
+        if (schedule) deliver(attempt, [this, attempt, inbox] { drain(attempt, inbox); });
     };
     handlers.closed = [this, attempt](TransportFailure failure, std::string error) {
-        deliver(attempt, [this, attempt, failure, error = std::move(error)] { onClosed(attempt, failure, error); });
+        deliver(attempt,
+                [this, attempt, failure, error = std::move(error)] { onClosed(attempt, failure, error); });
     };
     transport_->open(target_, socketio::websocketPath(handshake->sid), std::move(handlers));
 }
@@ -124,7 +150,21 @@ void SocketIoClient::onHeartbeatTimeout(std::uint64_t attempt) {
     end(state_ == State::Connected ? CLOSE : IO_ERROR, "heartbeat timeout");
 }
 
-void SocketIoClient::onMessage(std::uint64_t /*attempt*/, const std::string& text) {
+void SocketIoClient::drain(std::uint64_t attempt, const std::shared_ptr<Inbox>& inbox) {
+    std::vector<std::string> messages;
+    {
+        std::lock_guard<std::mutex> lock(inbox->mutex);
+        messages.swap(inbox->messages);
+        inbox->scheduled = false;
+    }
+    std::weak_ptr<int> life = life_;
+    for (const auto& text : messages) {
+        onMessage(text);
+        if (life.expired() || attempt != attempt_) return;
+    }
+}
+
+void SocketIoClient::onMessage(const std::string& text) {
     if (state_ != State::Open && state_ != State::Connected) return;
     lastPacketMs_ = runtime_->nowMs();
     for (const auto& packet : socketio::decodePayload(text)) {
@@ -185,7 +225,8 @@ void SocketIoClient::onClosed(std::uint64_t /*attempt*/, TransportFailure failur
                    failure == TransportFailure::None ? "the server closed the connection" : error);
     }
     if (failure == TransportFailure::Security) return end(SECURITY_ERROR, error);
-    end(IO_ERROR, failure == TransportFailure::None ? "the connection closed before the session began" : error);
+    end(IO_ERROR,
+        failure == TransportFailure::None ? "the connection closed before the session began" : error);
 }
 
 void SocketIoClient::end(const char* type, const std::string& message) {

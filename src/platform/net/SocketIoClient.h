@@ -49,7 +49,7 @@ struct SocketIoOptions {
 // The client must be made with std::make_shared and destroyed before the runtime; it joins its I/O
 // thread when destroyed, and no callback reaches it afterwards.
 class SocketIoClient : public core::EventDispatcher {
-public:
+  public:
     static constexpr const char* CONNECT = "connect";
     static constexpr const char* CLOSE = "close";
     static constexpr const char* DISCONNECT = "disconnect";
@@ -81,10 +81,13 @@ public:
     // Closes and removes every listener.
     void dispose();
 
-private:
+  private:
     void onHandshake(std::uint64_t attempt, LiveTransport::HttpAnswer answer);
     void onOpened(std::uint64_t attempt);
-    void onMessage(std::uint64_t attempt, const std::string& text);
+    // Messages of one channel, handed from the I/O thread to the loop in batches.
+    struct Inbox;
+    void drain(std::uint64_t attempt, const std::shared_ptr<Inbox>& inbox);
+    void onMessage(const std::string& text);
     void onClosed(std::uint64_t attempt, TransportFailure failure, const std::string& error);
     void onHeartbeatTimeout(std::uint64_t attempt);
     // Handles one packet; false when a listener ended this attempt (or the client).

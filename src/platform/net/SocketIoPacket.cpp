@@ -23,8 +23,10 @@ std::optional<int> wholeNumber(std::string_view text) {
 std::optional<std::int64_t> secondsAsMs(std::string_view text) {
     double seconds = 0;
     if (text.empty()) return std::nullopt;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
-    if (ec != std::errc{} || end != text.data() + text.size() || !(seconds >= 0) || seconds > 1e9) return std::nullopt;
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+    if (ec != std::errc{} || end != text.data() + text.size() || !(seconds >= 0) || seconds > 1e9)
+        return std::nullopt;
     return static_cast<std::int64_t>(seconds * 1000.0 + 0.5);
 }
 
@@ -80,7 +82,8 @@ std::optional<Handshake> parseHandshake(std::string_view body) {
     Handshake hs;
     hs.sid = std::string(parts[0]);
     // An empty timeout means the feature is off on the server.
-    for (auto [text, field] : {std::pair{parts[1], &hs.heartbeatTimeoutMs}, std::pair{parts[2], &hs.closeTimeoutMs}}) {
+    for (auto [text, field] :
+         {std::pair{parts[1], &hs.heartbeatTimeoutMs}, std::pair{parts[2], &hs.closeTimeoutMs}}) {
         if (text.empty()) continue;
         auto value = secondsAsMs(text);
         if (!value) return std::nullopt;
@@ -92,9 +95,13 @@ std::optional<Handshake> parseHandshake(std::string_view body) {
     return hs;
 }
 
-std::string handshakePath(std::int64_t timeMs) { return "/socket.io/1/?t=" + std::to_string(timeMs); }
+std::string handshakePath(std::int64_t timeMs) {
+    return "/socket.io/1/?t=" + std::to_string(timeMs);
+}
 
-std::string websocketPath(std::string_view sid) { return "/socket.io/1/websocket/" + std::string(sid); }
+std::string websocketPath(std::string_view sid) {
+    return "/socket.io/1/websocket/" + std::string(sid);
+}
 
 std::string encode(const Packet& packet) {
     std::string out = std::to_string(static_cast<int>(packet.type));
@@ -173,11 +180,17 @@ std::string plainPacket(PacketType type, std::string data = {}) {
 }
 }  // namespace
 
-std::string heartbeatPacket() { return plainPacket(PacketType::Heartbeat); }
+std::string heartbeatPacket() {
+    return plainPacket(PacketType::Heartbeat);
+}
 
-std::string disconnectPacket() { return plainPacket(PacketType::Disconnect); }
+std::string disconnectPacket() {
+    return plainPacket(PacketType::Disconnect);
+}
 
-std::string ackPacket(std::string_view id) { return plainPacket(PacketType::Ack, std::string(id)); }
+std::string ackPacket(std::string_view id) {
+    return plainPacket(PacketType::Ack, std::string(id));
+}
 
 std::string eventPacket(std::string_view name, const json::Json& args) {
     json::Json event = json::Json::object();
@@ -198,8 +211,8 @@ std::optional<EventData> decodeEvent(std::string_view data) {
 }
 
 std::string describeError(std::string_view data) {
-    static constexpr std::array<std::string_view, 3> kReasons = {"transport not supported", "client not handshaken",
-                                                                 "unauthorized"};
+    static constexpr std::array<std::string_view, 3> kReasons = {"transport not supported",
+                                                                 "client not handshaken", "unauthorized"};
     auto parts = split(data, '+');
     std::string text;
     if (auto reason = wholeNumber(parts[0]); reason && *reason < static_cast<int>(kReasons.size())) {

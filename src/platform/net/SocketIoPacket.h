@@ -69,8 +69,8 @@ std::optional<Packet> decodePacket(std::string_view text);
 std::vector<Packet> decodePayload(std::string_view text);
 
 // Ready-made packets of the default namespace.
-std::string heartbeatPacket();   // "2::"
-std::string disconnectPacket();  // "0::"
+std::string heartbeatPacket();               // "2::"
+std::string disconnectPacket();              // "0::"
 std::string ackPacket(std::string_view id);  // "6:::<id>"
 // "5:::{"name":...,"args":[...]}": an event with its argument list.
 std::string eventPacket(std::string_view name, const json::Json& args);

@@ -2,12 +2,6 @@
 // Beast (it takes long to compile). Everything here runs on the transport's own I/O thread; the
 // public calls only post work to it.
 
-#include <deque>
-#include <memory>
-#include <string>
-#include <thread>
-#include <utility>
-
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -19,6 +13,11 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/net/LiveTransport.h"
 
@@ -37,7 +36,9 @@ using error_code = beast::error_code;
 constexpr auto kDialTimeout = std::chrono::seconds(30);
 constexpr auto kCloseTimeout = std::chrono::seconds(3);
 
-std::string describe(const char* step, const error_code& ec) { return std::string(step) + ": " + ec.message(); }
+std::string describe(const char* step, const error_code& ec) {
+    return std::string(step) + ": " + ec.message();
+}
 
 // Peer streams: plain TCP, or TLS over TCP.
 template <bool Secure>
@@ -70,7 +71,7 @@ std::unique_ptr<ssl::context> makeTlsContext(const LiveAddress& address, std::st
 
 // One request or channel; the transport holds the one under way.
 class Operation {
-public:
+  public:
     virtual ~Operation() = default;
     virtual void send(std::string /*text*/) {}
     // Ends the operation; no callback of the caller runs afterwards.
@@ -84,77 +85,112 @@ void dial(std::shared_ptr<Owner> owner, tcp::resolver& resolver, Stream& stream,
           Next next) {
     resolver.async_resolve(
         address.host, address.port,
-        [owner, &resolver, &stream, address, next](const error_code& ec, tcp::resolver::results_type results) mutable {
+        [owner, &resolver, &stream, address, next](const error_code& ec,
+                                                   tcp::resolver::results_type results) mutable {
             if (ec) return next(TransportFailure::Io, describe("resolve", ec));
             auto& lowest = beast::get_lowest_layer(stream);
             lowest.expires_after(kDialTimeout);
-            lowest.async_connect(results, [owner, &stream, address, next](const error_code& ec,
-                                                                         const tcp::endpoint&) mutable {
-                if (ec) return next(TransportFailure::Io, describe("connect", ec));
-                if constexpr (!Secure) {
-                    next(TransportFailure::None, std::string());
-                } else {
-                    if (!SSL_set_tlsext_host_name(stream.native_handle(), address.host.c_str())) {
-                        return next(TransportFailure::Security, std::string("TLS: server name refused"));
-                    }
-                    stream.set_verify_callback(ssl::host_name_verification(address.host));
-                    stream.async_handshake(ssl::stream_base::client, [owner, next](const error_code& ec) mutable {
-                        if (ec) return next(TransportFailure::Security, describe("TLS handshake", ec));
+            lowest.async_connect(
+                results, [owner, &stream, address, next](const error_code& ec, const tcp::endpoint&) mutable {
+                    if (ec) return next(TransportFailure::Io, describe("connect", ec));
+                    if constexpr (!Secure) {
                         next(TransportFailure::None, std::string());
-                    });
-                }
-            });
+                    } else {
+                        if (!SSL_set_tlsext_host_name(stream.native_handle(), address.host.c_str())) {
+                            return next(TransportFailure::Security, std::string("TLS: server name refused"));
+                        }
+                        stream.set_verify_callback(ssl::host_name_verification(address.host));
+                        stream.async_handshake(
+                            ssl::stream_base::client, [owner, next](const error_code& ec) mutable {
+                                if (ec)
+                                    return next(TransportFailure::Security, describe("TLS handshake", ec));
+                                next(TransportFailure::None, std::string());
+                            });
+                    }
+                });
         });
 }
 
+// What every operation holds: the TLS context (for a secure stream), the resolver, the stream and
+// the address.
+template <bool Secure, class Stream>
+class Peer {
+  protected:
+    Peer(asio::io_context& io, std::unique_ptr<ssl::context> tls, LiveAddress address)
+        : tls_(std::move(tls)),
+          resolver_(io),
+          stream_(makeStream(io, tls_.get())),
+          address_(std::move(address)) {}
+
+    static Stream makeStream(asio::io_context& io, ssl::context* tls) {
+        if constexpr (Secure) {
+            return Stream(io, *tls);
+        } else {
+            (void)tls;
+            return Stream(io);
+        }
+    }
+
+    std::unique_ptr<ssl::context> tls_;  // before the stream, which refers to it
+    tcp::resolver resolver_;
+    Stream stream_;
+    LiveAddress address_;
+};
+
 // The socket.io handshake: one GET, its status and body.
 template <bool Secure>
-class HttpGet final : public Operation, public std::enable_shared_from_this<HttpGet<Secure>> {
-public:
-    using Stream = typename Layers<Secure>::Http;
+class HttpGet final : public Operation,
+                      public Peer<Secure, typename Layers<Secure>::Http>,
+                      public std::enable_shared_from_this<HttpGet<Secure>> {
+  public:
+    using Callback = LiveTransport::HttpDone;
 
     HttpGet(asio::io_context& io, std::unique_ptr<ssl::context> tls, LiveAddress address, std::string target,
             LiveTransport::HttpDone done)
-        : tls_(std::move(tls)), resolver_(io), stream_(makeStream(io)), address_(std::move(address)),
+        : Peer<Secure, typename Layers<Secure>::Http>(io, std::move(tls), std::move(address)),
           done_(std::move(done)) {
         request_.method(http::verb::get);
         request_.target(target);
         request_.version(11);
-        request_.set(http::field::host, address_.host + ":" + address_.port);
+        request_.set(http::field::host, this->address_.host + ":" + this->address_.port);
         request_.set(http::field::connection, "close");
     }
 
     void start() {
         auto self = this->shared_from_this();
-        dial<Secure>(self, resolver_, stream_, address_, [self](TransportFailure failure, std::string error) {
-            if (failure != TransportFailure::None) return self->finish(failure, error);
-            http::async_write(self->stream_, self->request_, [self](const error_code& ec, std::size_t) {
-                if (ec) return self->finish(TransportFailure::Io, describe("handshake request", ec));
-                http::async_read(self->stream_, self->buffer_, self->response_,
-                                 [self](const error_code& ec, std::size_t) {
-                                     if (ec) return self->finish(TransportFailure::Io, describe("handshake answer", ec));
-                                     self->finish(TransportFailure::None, std::string());
-                                 });
+        dial<Secure>(
+            self, this->resolver_, this->stream_, this->address_,
+            [self](TransportFailure failure, std::string error) {
+                if (failure != TransportFailure::None) return self->finish(failure, error);
+                http::async_write(self->stream_, self->request_, [self](const error_code& ec, std::size_t) {
+                    if (ec) return self->finish(TransportFailure::Io, describe("handshake request", ec));
+                    http::async_read(self->stream_, self->buffer_, self->response_,
+                                     [self](const error_code& ec, std::size_t) {
+                                         if (ec)
+                                             return self->finish(TransportFailure::Io,
+                                                                 describe("handshake answer", ec));
+                                         self->finish(TransportFailure::None, std::string());
+                                     });
+                });
             });
-        });
     }
 
     void stop() override {
         done_ = nullptr;
-        resolver_.cancel();
+        this->resolver_.cancel();
         error_code ignored;
-        beast::get_lowest_layer(stream_).socket().close(ignored);
+        beast::get_lowest_layer(this->stream_).socket().close(ignored);
     }
 
-private:
-    Stream makeStream(asio::io_context& io) {
-        if constexpr (Secure) {
-            return Stream(io, *tls_);
-        } else {
-            return Stream(io);
-        }
+    // A TLS context could not be made: the request fails at once.
+    static void refuse(Callback& done, const std::string& error) {
+        LiveTransport::HttpAnswer answer;
+        answer.failure = TransportFailure::Security;
+        answer.error = error;
+        done(std::move(answer));
     }
 
+  private:
     void finish(TransportFailure failure, const std::string& error) {
         auto done = std::move(done_);
         done_ = nullptr;
@@ -170,10 +206,6 @@ private:
         done(std::move(answer));
     }
 
-    std::unique_ptr<ssl::context> tls_;  // before the stream, which refers to it
-    tcp::resolver resolver_;
-    Stream stream_;
-    LiveAddress address_;
     LiveTransport::HttpDone done_;
     http::request<http::empty_body> request_;
     beast::flat_buffer buffer_;
@@ -183,25 +215,35 @@ private:
 // The WebSocket channel: a read loop, a queue of text messages to write, and a close that lets
 // the queue drain first.
 template <bool Secure>
-class Channel final : public Operation, public std::enable_shared_from_this<Channel<Secure>> {
-public:
-    using Stream = typename Layers<Secure>::Ws;
+class Channel final : public Operation,
+                      public Peer<Secure, typename Layers<Secure>::Ws>,
+                      public std::enable_shared_from_this<Channel<Secure>> {
+  public:
+    using Callback = LiveTransport::ChannelHandlers;
 
     Channel(asio::io_context& io, std::unique_ptr<ssl::context> tls, LiveAddress address, std::string target,
             LiveTransport::ChannelHandlers handlers)
-        : tls_(std::move(tls)), resolver_(io), ws_(makeStream(io)), address_(std::move(address)),
-          target_(std::move(target)), handlers_(std::move(handlers)) {}
+        : Peer<Secure, typename Layers<Secure>::Ws>(io, std::move(tls), std::move(address)),
+          target_(std::move(target)),
+          handlers_(std::move(handlers)) {}
+
+    static void refuse(Callback& handlers, const std::string& error) {
+        if (handlers.closed) handlers.closed(TransportFailure::Security, error);
+    }
 
     void start() {
         auto self = this->shared_from_this();
-        dial<Secure>(self, resolver_, ws_.next_layer(), address_, [self](TransportFailure failure, std::string error) {
-            if (failure != TransportFailure::None) return self->fail(failure, error);
-            if (self->stopped_) return;
-            beast::get_lowest_layer(self->ws_).expires_never();
-            self->ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
-            self->ws_.async_handshake(self->address_.host + ":" + self->address_.port, self->target_,
-                                      [self](const error_code& ec) { self->onHandshake(ec); });
-        });
+        dial<Secure>(self, this->resolver_, this->stream_.next_layer(), this->address_,
+                     [self](TransportFailure failure, std::string error) {
+                         if (failure != TransportFailure::None) return self->fail(failure, error);
+                         if (self->stopped_) return;
+                         beast::get_lowest_layer(self->stream_).expires_never();
+                         self->stream_.set_option(
+                             websocket::stream_base::timeout::suggested(beast::role_type::client));
+                         self->stream_.async_handshake(
+                             self->address_.host + ":" + self->address_.port, self->target_,
+                             [self](const error_code& ec) { self->onHandshake(ec); });
+                     });
     }
 
     void send(std::string text) override {
@@ -218,33 +260,26 @@ public:
         if (!writing_) closeChannel();
     }
 
-private:
-    Stream makeStream(asio::io_context& io) {
-        if constexpr (Secure) {
-            return Stream(io, *tls_);
-        } else {
-            return Stream(io);
-        }
-    }
-
+  private:
     void onHandshake(const error_code& ec) {
         if (stopped_) return;
         if (ec) return fail(TransportFailure::Io, describe("websocket handshake", ec));
         open_ = true;
-        ws_.text(true);
+        this->stream_.text(true);
         if (handlers_.opened) handlers_.opened();
         read();
     }
 
     void read() {
         auto self = this->shared_from_this();
-        ws_.async_read(buffer_, [self](const error_code& ec, std::size_t) {
+        this->stream_.async_read(buffer_, [self](const error_code& ec, std::size_t) {
             if (self->stopped_) return;
             if (ec) {
                 // The socket.io 0.9 server ends a session by ending the stream, without a close frame.
                 const bool ended = ec == websocket::error::closed || ec == asio::error::eof ||
                                    ec == ssl::error::stream_truncated;
-                return self->fail(ended ? TransportFailure::None : TransportFailure::Io, describe("read", ec));
+                return self->fail(ended ? TransportFailure::None : TransportFailure::Io,
+                                  describe("read", ec));
             }
             std::string text = beast::buffers_to_string(self->buffer_.data());
             self->buffer_.consume(self->buffer_.size());
@@ -256,7 +291,7 @@ private:
     void writeNext() {
         writing_ = true;
         auto self = this->shared_from_this();
-        ws_.async_write(asio::buffer(queue_.front()), [self](const error_code& ec, std::size_t) {
+        this->stream_.async_write(asio::buffer(queue_.front()), [self](const error_code& ec, std::size_t) {
             self->queue_.pop_front();
             self->writing_ = false;
             if (ec) {
@@ -277,15 +312,16 @@ private:
         timeouts.handshake_timeout = kCloseTimeout;
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
-        ws_.set_option(timeouts);
+        this->stream_.set_option(timeouts);
         auto self = this->shared_from_this();
-        ws_.async_close(websocket::close_code::normal, [self](const error_code&) { self->closeSocket(); });
+        this->stream_.async_close(websocket::close_code::normal,
+                                  [self](const error_code&) { self->closeSocket(); });
     }
 
     void closeSocket() {
-        resolver_.cancel();
+        this->resolver_.cancel();
         error_code ignored;
-        auto& socket = beast::get_lowest_layer(ws_).socket();
+        auto& socket = beast::get_lowest_layer(this->stream_).socket();
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
     }
@@ -298,10 +334,6 @@ private:
         if (closed) closed(failure, error);
     }
 
-    std::unique_ptr<ssl::context> tls_;  // before the stream, which refers to it
-    tcp::resolver resolver_;
-    Stream ws_;
-    LiveAddress address_;
     std::string target_;
     LiveTransport::ChannelHandlers handlers_;
     beast::flat_buffer buffer_;
@@ -313,7 +345,7 @@ private:
 };
 
 class WebSocketTransport final : public LiveTransport {
-public:
+  public:
     WebSocketTransport() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
 
     ~WebSocketTransport() override {
@@ -324,47 +356,11 @@ public:
     }
 
     void get(const LiveAddress& address, const std::string& target, HttpDone done) override {
-        asio::post(io_, [this, address, target, done = std::move(done)]() mutable {
-            replace();
-            std::string error;
-            auto tls = address.secure ? makeTlsContext(address, error) : nullptr;
-            if (address.secure && !tls) {
-                HttpAnswer answer;
-                answer.failure = TransportFailure::Security;
-                answer.error = error;
-                return done(std::move(answer));
-            }
-            if (address.secure) {
-                auto op = std::make_shared<HttpGet<true>>(io_, std::move(tls), address, target, std::move(done));
-                current_ = op;
-                op->start();
-            } else {
-                auto op = std::make_shared<HttpGet<false>>(io_, nullptr, address, target, std::move(done));
-                current_ = op;
-                op->start();
-            }
-        });
+        begin<HttpGet>(address, target, std::move(done));
     }
 
     void open(const LiveAddress& address, const std::string& target, ChannelHandlers handlers) override {
-        asio::post(io_, [this, address, target, handlers = std::move(handlers)]() mutable {
-            replace();
-            std::string error;
-            auto tls = address.secure ? makeTlsContext(address, error) : nullptr;
-            if (address.secure && !tls) {
-                if (handlers.closed) handlers.closed(TransportFailure::Security, error);
-                return;
-            }
-            if (address.secure) {
-                auto op = std::make_shared<Channel<true>>(io_, std::move(tls), address, target, std::move(handlers));
-                current_ = op;
-                op->start();
-            } else {
-                auto op = std::make_shared<Channel<false>>(io_, nullptr, address, target, std::move(handlers));
-                current_ = op;
-                op->start();
-            }
-        });
+        begin<Channel>(address, target, std::move(handlers));
     }
 
     void send(std::string text) override {
@@ -377,7 +373,28 @@ public:
         asio::post(io_, [this] { replace(); });
     }
 
-private:
+  private:
+    // Replaces the operation under way by a new `Op`, plain or secure as the address asks.
+    template <template <bool> class Op, class Callback>
+    void begin(const LiveAddress& address, const std::string& target, Callback callback) {
+        asio::post(io_, [this, address, target, callback = std::move(callback)]() mutable {
+            replace();
+            if (!address.secure)
+                return launch(
+                    std::make_shared<Op<false>>(io_, nullptr, address, target, std::move(callback)));
+            std::string error;
+            auto tls = makeTlsContext(address, error);
+            if (!tls) return Op<true>::refuse(callback, error);
+            launch(std::make_shared<Op<true>>(io_, std::move(tls), address, target, std::move(callback)));
+        });
+    }
+
+    template <class Op>
+    void launch(std::shared_ptr<Op> op) {
+        current_ = op;
+        op->start();
+    }
+
     // Ends the operation under way (I/O thread only).
     void replace() {
         if (current_) current_->stop();
@@ -392,6 +409,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<LiveTransport> makeWebSocketTransport() { return std::make_unique<WebSocketTransport>(); }
+std::unique_ptr<LiveTransport> makeWebSocketTransport() {
+    return std::make_unique<WebSocketTransport>();
+}
 
 }  // namespace platform::net

@@ -27,7 +27,7 @@ struct Wire {
 };
 
 class ScriptedTransport : public LiveTransport {
-public:
+  public:
     explicit ScriptedTransport(std::shared_ptr<Wire> wire) : wire_(std::move(wire)) {}
     void get(const LiveAddress& address, const std::string& target, HttpDone done) override {
         wire_->address = address;
@@ -41,16 +41,16 @@ public:
     void send(std::string text) override { wire_->sent.push_back(std::move(text)); }
     void close() override { ++wire_->closes; }
 
-private:
+  private:
     std::shared_ptr<Wire> wire_;
 };
 
-const char* const kReports[] = {SocketIoClient::CONNECT,      SocketIoClient::CLOSE,
-                                SocketIoClient::DISCONNECT,   SocketIoClient::IO_ERROR,
+const char* const kReports[] = {SocketIoClient::CONNECT,        SocketIoClient::CLOSE,
+                                SocketIoClient::DISCONNECT,     SocketIoClient::IO_ERROR,
                                 SocketIoClient::SECURITY_ERROR, SocketIoClient::CONNECT_ERROR};
 
 class SocketIoClientTest : public ::testing::Test {
-protected:
+  protected:
     Runtime rt{ClockKind::Virtual};
     std::shared_ptr<Wire> wire = std::make_shared<Wire>();
     std::shared_ptr<SocketIoClient> client = make("127.0.0.1:8081");
@@ -58,7 +58,8 @@ protected:
     std::vector<std::string> heard;
 
     std::shared_ptr<SocketIoClient> make(const std::string& address, SocketIoOptions options = {}) {
-        auto c = std::make_shared<SocketIoClient>(address, options, std::make_unique<ScriptedTransport>(wire));
+        auto c =
+            std::make_shared<SocketIoClient>(address, options, std::make_unique<ScriptedTransport>(wire));
         for (const char* type : kReports) {
             c->addEventListener(type, [this, type](Event&) { heard.push_back(type); });
         }
@@ -165,7 +166,8 @@ TEST_F(SocketIoClientTest, ReportsArriveLaterSoListenersAddedAfterConnectHearThe
     EXPECT_TRUE(wire->gets.empty());
 
     for (const char* address : {"host:0", "host:70000", ":80", "host:", "a:b:80"}) {
-        auto c = std::make_shared<SocketIoClient>(address, SocketIoOptions{}, std::make_unique<ScriptedTransport>(wire));
+        auto c = std::make_shared<SocketIoClient>(address, SocketIoOptions{},
+                                                  std::make_unique<ScriptedTransport>(wire));
         bool failed = false;
         c->addEventListener(SocketIoClient::CONNECT_ERROR, [&] { failed = true; });
         c->connect();
@@ -218,8 +220,9 @@ TEST_F(SocketIoClientTest, ServerEventsArriveWithTheirArgumentLists) {
     server(R"(5:::{"name":"zelvo_balance_change","args":[{"user_id":5,"zelvo":{"a":[1,{"b":null}]}}]})");
     server(R"(5:::{"name":"close_chain"})");
     server(R"(5:::{"name":"unheard","args":[1]})");
-    EXPECT_EQ(heard, (std::vector<std::string>{R"(zelvo_balance_change=[{"user_id":5,"zelvo":{"a":[1,{"b":null}]}}])",
-                                               "close_chain=[]"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{
+                  R"(zelvo_balance_change=[{"user_id":5,"zelvo":{"a":[1,{"b":null}]}}])", "close_chain=[]"}));
 
     // Several packets in one payload; a malformed one and one of another namespace are passed over.
     heard.clear();
@@ -255,9 +258,11 @@ TEST_F(SocketIoClientTest, EmitSendsOneArgumentOnlyWhileConnected) {
     std::string text = R"({"to_user_id":5,"callback":"chan_request_response_test"})";
     EXPECT_TRUE(client->emit("chain_request", Json(text)));
     EXPECT_TRUE(client->emit("chakra_open", Json::parse(R"({"chakra_id":3})")));
-    EXPECT_EQ(wire->sent, (std::vector<std::string>{
-                              R"(5:::{"name":"chain_request","args":["{\"to_user_id\":5,\"callback\":\"chan_request_response_test\"}"]})",
-                              R"(5:::{"name":"chakra_open","args":[{"chakra_id":3}]})"}));
+    EXPECT_EQ(
+        wire->sent,
+        (std::vector<std::string>{
+            R"(5:::{"name":"chain_request","args":["{\"to_user_id\":5,\"callback\":\"chan_request_response_test\"}"]})",
+            R"(5:::{"name":"chakra_open","args":[{"chakra_id":3}]})"}));
 }
 
 TEST_F(SocketIoClientTest, ServerDisconnectThenReconnectOnTheSameObjectKeepsListeners) {
@@ -359,7 +364,8 @@ TEST_F(SocketIoClientTest, ListenerMayDropTheClientMidPayload) {
     });
     const std::string mark = "\xEF\xBF\xBD";
     std::string p = R"(5:::{"name":"big_win","args":[1]})";
-    wire->channel.message(mark + std::to_string(p.size()) + mark + p + mark + std::to_string(p.size()) + mark + p);
+    wire->channel.message(mark + std::to_string(p.size()) + mark + p + mark + std::to_string(p.size()) +
+                          mark + p);
     rt.runPosted();
     EXPECT_EQ(heardEvents, 1);
     EXPECT_FALSE(client);

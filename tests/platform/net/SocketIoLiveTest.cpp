@@ -19,13 +19,17 @@ using testsupport::DevServer;
 using testsupport::EventLog;
 using testsupport::waitUntil;
 
-const std::vector<std::string> kWatched = {
-    SocketIoClient::CONNECT,      SocketIoClient::CLOSE,          SocketIoClient::DISCONNECT,
-    SocketIoClient::IO_ERROR,     SocketIoClient::SECURITY_ERROR, SocketIoClient::CONNECT_ERROR,
-    "zelvo_reel_win",             "big_win"};
+const std::vector<std::string> kWatched = {SocketIoClient::CONNECT,
+                                           SocketIoClient::CLOSE,
+                                           SocketIoClient::DISCONNECT,
+                                           SocketIoClient::IO_ERROR,
+                                           SocketIoClient::SECURITY_ERROR,
+                                           SocketIoClient::CONNECT_ERROR,
+                                           "zelvo_reel_win",
+                                           "big_win"};
 
 class SocketIoLiveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { live("POST", "reset"); }
     void TearDown() override {
         client->dispose();
@@ -38,8 +42,8 @@ protected:
     }
     // The events the server received, once it has `count` of `name`.
     DevServer::Json received(const std::string& name, int count = 1) {
-        auto answer = server.control("GET", "live/wait?name=" + name + "&count=" + std::to_string(count) +
-                                                "&timeoutMs=5000");
+        auto answer = server.control(
+            "GET", "live/wait?name=" + name + "&count=" + std::to_string(count) + "&timeoutMs=5000");
         EXPECT_TRUE(answer["ok"].get<bool>()) << name << " x" << count << " did not reach the server";
         return answer["events"];
     }
@@ -64,7 +68,8 @@ TEST_F(SocketIoLiveTest, ConnectsAndReceivesAPushedEventWithNestedArgument) {
 
     Json payload = Json::parse(
         R"({"user_id":77,"zelvo":{"firstReal":3,"secondReal":[1,{"deep":{"text":"Grüße ✓","n":-2.5}}]}})");
-    EXPECT_EQ(live("POST", "emit", {{"name", "zelvo_reel_win"}, {"args", DevServer::Json::array({payload})}})["clients"],
+    EXPECT_EQ(live("POST", "emit",
+                   {{"name", "zelvo_reel_win"}, {"args", DevServer::Json::array({payload})}})["clients"],
               1);
     ASSERT_TRUE(log.waitFor(rt, "zelvo_reel_win"));
     const Json* args = lastArgs("zelvo_reel_win");
@@ -76,7 +81,8 @@ TEST_F(SocketIoLiveTest, ConnectsAndReceivesAPushedEventWithNestedArgument) {
 TEST_F(SocketIoLiveTest, SentArgumentArrivesAsJsonText) {
     client->connect();
     ASSERT_TRUE(log.waitFor(rt, SocketIoClient::CONNECT));
-    const std::string text = R"({"to_user_id":5,"callback":"chan_request_response_test","zelvo":{"a":[1,2]}})";
+    const std::string text =
+        R"({"to_user_id":5,"callback":"chan_request_response_test","zelvo":{"a":[1,2]}})";
     ASSERT_TRUE(client->emit("chain_request", Json(text)));
     auto events = received("chain_request");
     ASSERT_EQ(events.size(), 1u);

@@ -60,7 +60,8 @@ TEST(SocketIoPacket, DecodesTheFourParts) {
         // What decodes encodes back to the same text.
         EXPECT_EQ(encode(*packet), c.text);
     }
-    for (const char* bad : {"", "2", "9::", "x::", "5:1x::{}", "-1::"}) EXPECT_FALSE(decodePacket(bad)) << bad;
+    for (const char* bad : {"", "2", "9::", "x::", "5:1x::{}", "-1::"})
+        EXPECT_FALSE(decodePacket(bad)) << bad;
 }
 
 TEST(SocketIoPacket, PayloadLengthsCountUtf16Units) {
@@ -96,7 +97,8 @@ TEST(SocketIoPacket, EventsCarryNameAndArgumentList) {
     auto bare = decodeEvent(R"({"name":"close_chain"})");
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->args, Json::array());
-    for (const char* bad : {"", "{", "[]", R"({"args":[]})", R"({"name":5})"}) EXPECT_FALSE(decodeEvent(bad)) << bad;
+    for (const char* bad : {"", "{", "[]", R"({"args":[]})", R"({"name":5})"})
+        EXPECT_FALSE(decodeEvent(bad)) << bad;
 
     EXPECT_EQ(heartbeatPacket(), "2::");
     EXPECT_EQ(disconnectPacket(), "0::");
