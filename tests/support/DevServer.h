@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -30,6 +31,18 @@ namespace testsupport {
 class DevServer {
   public:
     using Json = nlohmann::ordered_json;
+
+    // What to start: a script of the source tree with its arguments (besides --port=0 and
+    // --exit-with-stdin). With `caFile` the server speaks https and its certificate is trusted
+    // through that file.
+    struct Launch {
+        std::string script = "devserver/server.js";
+        std::vector<std::string> args;
+        std::string caFile;
+    };
+
+    // A server of its own, e.g. a TLS peer; ended when the object goes.
+    explicit DevServer(Launch launch) : launch_(std::move(launch)) { start(); }
 
     // The server of this test program, started on first use.
     static DevServer& shared() {
@@ -42,9 +55,9 @@ class DevServer {
     ~DevServer() { stop(); }
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" followed by `path` (which starts with "/").
+    // "http://127.0.0.1:<port>" (https for a TLS server) followed by `path` (which starts with "/").
     std::string url(std::string_view path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
+        return scheme() + "://127.0.0.1:" + std::to_string(port_) + std::string(path);
     }
 
     // --- control API ---
@@ -95,6 +108,7 @@ class DevServer {
         curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
         if (method == "POST") curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, text.c_str());
+        if (!launch_.caFile.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, launch_.caFile.c_str());
         curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
         curl_easy_setopt(
             curl.get(), CURLOPT_WRITEFUNCTION, +[](char* p, size_t, size_t n, void* out) {
@@ -112,17 +126,18 @@ class DevServer {
     }
 
   private:
-    DevServer() { start(); }
+    DevServer() : DevServer(Launch{}) {}
 
-    static std::filesystem::path script() {
-        if (const char* dir = std::getenv("ZELVO_SOURCE_DIR"))
-            return std::filesystem::path(dir) / "devserver/server.js";
+    std::string scheme() const { return launch_.caFile.empty() ? "http" : "https"; }
+
+    std::filesystem::path script() const {
+        const std::string& name = launch_.script;
+        if (const char* dir = std::getenv("ZELVO_SOURCE_DIR")) return std::filesystem::path(dir) / name;
         for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
-            if (std::filesystem::exists(dir / "devserver/server.js")) return dir / "devserver/server.js";
+            if (std::filesystem::exists(dir / name)) return dir / name;
             if (dir == dir.root_path()) break;
         }
-        throw std::runtime_error(
-            "devserver/server.js not found (run from the source tree or set ZELVO_SOURCE_DIR)");
+        throw std::runtime_error(name + " not found (run from the source tree or set ZELVO_SOURCE_DIR)");
     }
 
     void start() {
@@ -135,8 +150,10 @@ class DevServer {
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         std::string node = "node", port = "--port=0", exitFlag = "--exit-with-stdin";
-        char* argv[] = {node.data(), const_cast<char*>(path.c_str()), port.data(), exitFlag.data(), nullptr};
-        const int rc = posix_spawnp(&pid_, "node", &actions, nullptr, argv, environ);
+        std::vector<char*> argv = {node.data(), const_cast<char*>(path.c_str()), port.data(), exitFlag.data()};
+        for (auto& arg : launch_.args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const int rc = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
         close(out[1]);
@@ -155,9 +172,10 @@ class DevServer {
         }
     }
 
-    // Reads the "devserver listening on http://127.0.0.1:<port>/" line within 15 seconds.
+    // Reads the "devserver listening on http://127.0.0.1:<port>/" line (https for a TLS server)
+    // within 15 seconds.
     int readPort() {
-        static constexpr std::string_view marker = "listening on http://127.0.0.1:";
+        const std::string marker = "listening on " + scheme() + "://127.0.0.1:";
         std::string line;
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
         while (line.find('\n') == std::string::npos) {
@@ -191,6 +209,7 @@ class DevServer {
         stdout_ = -1;
     }
 
+    Launch launch_;
     pid_t pid_ = -1;
     int stdin_ = -1;
     int stdout_ = -1;
