@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/EventDispatcher.h"
 
 namespace zelvo {
+
+class IChain;
+class IPlayer;
 
 // The store of the one co-play chain. It announces every transition of the chain under these
 // names; while no chain has been created, `chainCreated` is false.
@@ -19,8 +24,13 @@ public:
 
     bool chainCreated() const { return chainCreated_; }
 
+    // The chain, when one exists and has a partner (that partner, when one is given); none
+    // otherwise. Chains are not created here yet, so there is none.
+    std::shared_ptr<IChain> getChainWithOpponent(const std::shared_ptr<IPlayer>& opponent = nullptr) const;
+
 private:
     bool chainCreated_ = false;
+    std::shared_ptr<IChain> chain_;
 };
 
 }  // namespace zelvo

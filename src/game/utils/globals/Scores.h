@@ -15,6 +15,11 @@ public:
     const std::shared_ptr<Places>& places() const { return places_; }
     void places(std::shared_ptr<Places> value) { places_ = std::move(value); }
 
+    // Ranks the current player among the friends who play by Zelvo points into
+    // `by_friends_list` (equal points share the best place), then lets the top panel redraw
+    // its medals. Nothing happens without a current player.
+    void updateFriendsPlaces();
+
     static const platform::json::PropertyTable<Scores>& properties();
 
 protected:

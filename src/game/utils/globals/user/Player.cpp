@@ -20,6 +20,7 @@ const platform::json::PropertyTable<Player>& Player::properties() {
                                   .alias("freeSpins", "spins")
                                   .field("zelvo", &Player::zelvo_)
                                   .field("winningSilver", &Player::winningSilver_)
+                                  .field("winningZelvo", &Player::winningZelvo_)
                                   .field("chakraId", &Player::chakraId_)
                                   .alias("chakra_id", "chakraId")
                                   .field("current_chakra_id", &Player::current_chakra_id_);

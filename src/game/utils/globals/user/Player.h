@@ -39,6 +39,8 @@ public:
     void zelvo(std::int32_t value) { zelvo_ = value; }
     std::int32_t winningSilver() const { return winningSilver_; }
     void winningSilver(std::int32_t value) { winningSilver_ = value; }
+    std::int32_t winningZelvo() const { return winningZelvo_; }
+    void winningZelvo(std::int32_t value) { winningZelvo_ = value; }
 
     std::int32_t chakraId() const { return chakraId_; }
     void chakraId(std::int32_t value) { chakraId_ = value; }
@@ -75,6 +77,7 @@ private:
     std::int32_t spins_ = 0;
     std::int32_t zelvo_ = 0;
     std::int32_t winningSilver_ = 0;
+    std::int32_t winningZelvo_ = 0;
     std::int32_t chakraId_ = 0;
     std::int32_t current_chakra_id_ = 0;
     std::optional<ChakraList> allChackras_;
