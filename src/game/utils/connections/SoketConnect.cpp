@@ -18,6 +18,10 @@ Where& where() {
 }
 }  // namespace
 
+SoketConnect::SoketConnect() {
+    if (!where().connection) where().connection = std::make_shared<SoketIoClient>();
+}
+
 const std::string& SoketConnect::host() { return where().host; }
 void SoketConnect::host(std::string value) { where().host = std::move(value); }
 std::int32_t SoketConnect::port() { return where().port; }

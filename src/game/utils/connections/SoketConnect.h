@@ -16,6 +16,9 @@ public:
     static constexpr const char* DEFAULT_HOST = "127.0.0.1";
     static constexpr std::int32_t DEFAULT_PORT = 80;
 
+    // Makes the live connection to `host` and `port` unless one was made in this run already.
+    SoketConnect();
+
     static const std::string& host();
     static void host(std::string value);
     static std::int32_t port();

@@ -88,7 +88,7 @@ TEST_F(ServerFactoryTest, SpinIsTriedThreeTimesWithOneCacheBusterThenFailsOnce) 
 
 TEST_F(ServerFactoryTest, Status500CountsOnceAndIsRetriedLikeATransportFailure) {
     Outcome out;
-    make(PresetEnums::SPIN_SLOT, out)->start();
+    make(PresetEnums::SPIN_SLOT, out)->setResponder(std::make_shared<test::RecordingResponse>()).start();
     fake->answer(0, 500, R"({"data": "ignored"})");
     fake->fail(0);  // the abandoned attempt says no more
     ASSERT_EQ(fake->count(), 2u);
