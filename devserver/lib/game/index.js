@@ -131,7 +131,10 @@ class Game {
     const forced = this.takeForced(player);
     const window = rules.isWindow(forced) ? { fistLine: forced.fistLine, secondLine: forced.secondLine, thirdLine: forced.thirdLine }
       : rules.randomWindow(this.random);
-    const storm = 'isZelvoStorm' in forced ? Boolean(forced.isZelvoStorm) : this.random() < rules.STORM_CHANCE;
+    // A forced window plays as forced: without a storm unless the answer asks for one.
+    let storm;
+    if ('isZelvoStorm' in forced) storm = Boolean(forced.isZelvoStorm);
+    else storm = !rules.isWindow(forced) && this.random() < rules.STORM_CHANCE;
     const result = rules.evaluate(window, { bet: BET, direction: Number(direction), storm, random: this.random });
 
     silver += result.totalWinningSilver;
