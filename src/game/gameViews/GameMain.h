@@ -6,6 +6,8 @@ namespace zelvo {
 
 class Barrel;
 class BottomRightPanelController;
+class GameModel;
+class PopupWindowsController;
 class TopButtonPanelController;
 class UserProfileController;
 
@@ -23,6 +25,17 @@ public:
     static std::shared_ptr<GameMain> main();
     // Registers this screen as `main`.
     void preInit();
+    // Second build stage: makes the game model, in its "stop" state.
+    void initClass();
+
+    // The game model once the screen is initialised, else none.
+    const std::shared_ptr<GameModel>& model() const { return model_; }
+    // The popup manager, made on first use.
+    PopupWindowsController& popupWindows();
+
+    // The spin entry: nothing without a current player; otherwise the game model starts a spin in
+    // the direction (-1 blue, +1 red) from the start line. `useHotKey` 1 marks a key or a drag.
+    virtual void startRotation(double direction_of_rotation, int useHotKey = 0, int startLine = 0);
 
     // Opens the live channel: constructs a `SoketConnect`, which makes the connection unless one
     // was made in this run already.
@@ -44,6 +57,10 @@ protected:
     std::shared_ptr<UserProfileController> userProfile_;
     std::shared_ptr<Barrel> barrel_;
     std::shared_ptr<TopButtonPanelController> topButtonPanel_;
+
+private:
+    std::shared_ptr<GameModel> model_;
+    std::shared_ptr<PopupWindowsController> popupWindows_;
 };
 
 }  // namespace zelvo

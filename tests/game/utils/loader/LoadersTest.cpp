@@ -1,0 +1,119 @@
+// The picture loader by full URL (BaseLoader, AvatarLoader) and the shared raw-file queue.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/support/RemotePictures.h"
+#include "utils/loader/AvatarLoader.h"
+#include "utils/loader/BatchLoaderWrapper.h"
+
+namespace zelvo {
+namespace {
+
+using test::pngOf;
+
+const std::string kAvatar = "http://127.0.0.1/graph/100/picture?width=80&height=80";
+
+class BaseLoaderTest : public test::RemoteFixture {
+protected:
+    void SetUp() override { fetcher.serve(kAvatar, pngOf(5, 5, 0x336699)); }
+    void TearDown() override { AvatarLoader::dropInstance(); }
+
+    BaseLoader& loader() { return AvatarLoader::getInstance(); }
+    BaseLoader::RequestId ask(const std::string& who) {
+        return loader().getResource(kAvatar, [this, who](const BaseLoader::Content& c) {
+            answers.push_back(who);
+            contents.push_back(c);
+        });
+    }
+    bool allEnded() {
+        auto& items = loader().resourceQueue()->items();
+        return std::all_of(items.begin(), items.end(), [](auto& i) { return i->ended(); });
+    }
+
+    std::vector<std::string> answers;
+    std::vector<BaseLoader::Content> contents;
+};
+
+TEST_F(BaseLoaderTest, TheFirstCompletionAnswersEveryRequesterAndACompletedUrlAtOnce) {
+    fetcher.hold(kAvatar);
+    ask("a");
+    ask("b");  // the first load still runs: a second one is appended
+    EXPECT_EQ(loader().resourceQueue()->items().size(), 2u);
+    fetcher.release(kAvatar);
+    ASSERT_TRUE(settle([&] { return allEnded(); }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(contents[0], contents[1]);  // one content object for all
+    EXPECT_EQ(contents[0]->width, 5);
+
+    EXPECT_EQ(ask("c"), 0u);  // answered inside the call, nothing fetched
+    EXPECT_EQ(answers.back(), "c");
+    EXPECT_EQ(fetcher.fetches(kAvatar), 2);
+    EXPECT_EQ(AvatarLoader::getInstance().resourceQueue()->name(), AvatarLoader::NAME);
+}
+
+TEST_F(BaseLoaderTest, AFailureDropsItsRequestersAndALaterRequestRetries) {
+    fetcher.fail(kAvatar);
+    ask("lost");
+    ASSERT_TRUE(settle([&] { return allEnded(); }));
+    rt.runPosted();
+    EXPECT_TRUE(answers.empty());
+
+    fetcher.serve(kAvatar, pngOf(5, 5, 0x336699));
+    ask("retry");
+    ASSERT_TRUE(settle([&] { return answers.size() == 1; }));
+    EXPECT_EQ(answers, (std::vector<std::string>{"retry"}));
+    ask("after the retry");  // the completed retry is the cache, though the earliest load failed
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(fetcher.fetches(kAvatar), 2);
+}
+
+TEST_F(BaseLoaderTest, WhenTheFirstLoadFailsTheRequestersWaitForTheSecond) {
+    fetcher.fail(kAvatar);
+    fetcher.hold(kAvatar);
+    ask("a");
+    fetcher.release(kAvatar);  // the first load's failure is on its way
+    fetcher.serve(kAvatar, pngOf(5, 5, 0x336699));
+    ask("b");
+    ASSERT_TRUE(settle([&] { return allEnded(); }));
+    EXPECT_TRUE(loader().resourceQueue()->items()[0]->failed());
+    EXPECT_EQ(answers, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(BaseLoaderTest, ACancelledRequesterHearsNothing) {
+    auto gone = ask("gone");
+    ask("stays");
+    loader().cancel(gone);
+    ASSERT_TRUE(settle([&] { return allEnded(); }));
+    rt.runPosted();
+    EXPECT_EQ(answers, (std::vector<std::string>{"stays"}));
+}
+
+class BatchLoaderWrapperTest : public test::RemoteFixture {
+protected:
+    void TearDown() override { BatchLoaderWrapper::dropInstance(); }
+};
+
+TEST_F(BatchLoaderWrapperTest, EachLoadAnswersItsOwnCallerOnceUnlessCancelled) {
+    fetcher.serve("http://127.0.0.1/amb/fire.amb", {1, 2, 3});
+    auto& wrapper = BatchLoaderWrapper::getInstance();
+    std::vector<std::string> heard;
+    auto handler = [&](const char* what) {
+        return [&heard, what](const std::shared_ptr<platform::media::LoadItem>& load) {
+            heard.push_back(std::string(what) + ":" + (load->bytes() ? std::to_string(load->bytes()->size()) : "-"));
+        };
+    };
+    wrapper.loadAMB("http://127.0.0.1/amb/fire.amb", handler("done"), handler("error"));
+    wrapper.loadAMB("http://127.0.0.1/amb/none.amb", handler("done"), handler("error"));
+    auto cancelled = wrapper.loadAMB("http://127.0.0.1/amb/fire.amb", handler("cancelled"), handler("cancelled"));
+    wrapper.cancel(cancelled);
+    ASSERT_TRUE(settle([&] { return heard.size() == 2; }));
+    rt.runPosted();
+    EXPECT_EQ(heard, (std::vector<std::string>{"done:3", "error:-"}));
+    EXPECT_TRUE(wrapper.getContent("http://127.0.0.1/amb/fire.amb")->loaded());
+}
+
+}  // namespace
+}  // namespace zelvo
