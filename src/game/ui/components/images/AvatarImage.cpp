@@ -1,0 +1,32 @@
+#include "ui/components/images/AvatarImage.h"
+
+namespace zelvo {
+
+using platform::display::Texture;
+
+void AvatarImage::init(const std::string& url, bool isFullUrl) {
+    if (isFullUrl) {
+        ExternalImage::init(url, true);
+        return;
+    }
+    if (isInit() || url.empty() || disposed()) return;
+    start(url);
+    request_ = AvatarLoader::getInstance().getResource(url, whileAlive([this](const IBaseResourceLoader::Content& bitmap) {
+        request_ = 0;
+        if (!bitmap || bitmap->empty()) return;
+        auto texture = Texture::fromPixels(bitmap->width, bitmap->height, bitmap->pixels);
+        ownTextures_.push_back(texture);
+        onTexture(texture);
+    }));
+}
+
+void AvatarImage::dispose() {
+    if (disposed()) return;
+    if (request_) AvatarLoader::getInstance().cancel(request_);
+    request_ = 0;
+    ExternalImage::dispose();
+    for (auto& texture : ownTextures_) texture->dispose();
+    ownTextures_.clear();
+}
+
+}  // namespace zelvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/components/images/ExternalImage.h"
+#include "utils/loader/AvatarLoader.h"
+
+namespace zelvo {
+
+// A player's picture: fetched by its full URL through the avatar loader (or, with isFullUrl,
+// through the texture cache like any remote picture). The texture made from a loaded avatar
+// belongs to this picture alone and is freed with it. Avatars are never flattened.
+class AvatarImage : public ExternalImage {
+public:
+    void init(const std::string& url, bool isFullUrl = false) override;
+    void dispose() override;
+
+protected:
+    bool flattens() const override { return false; }
+
+private:
+    IBaseResourceLoader::RequestId request_ = 0;
+    std::vector<std::shared_ptr<platform::display::Texture>> ownTextures_;
+};
+
+}  // namespace zelvo
