@@ -20,6 +20,8 @@ public:
     static constexpr const char* PAY_TABLE = "PAY_TABLE";
     static constexpr const char* RUN_OUT_OF_COINS = "RUN_OUT_OF_COINS";
     static constexpr const char* BALANCING_BONUS = "BALANCING_BONUS";
+    // The generic server-error window, data {"message": text}.
+    static constexpr const char* ERROR_POPUP = "ERROR_POPUP";
 
     // Opens a popup of the kind unless one is open (its data is then ignored).
     void createPopub(const std::string& type, std::any obj = {});

@@ -19,7 +19,7 @@ Where& where() {
 }  // namespace
 
 SoketConnect::SoketConnect() {
-    if (!where().connection) where().connection = std::make_shared<SoketIoClient>();
+    if (!where().connection) where().connection = std::make_shared<SoketIoClient>(host(), port());
 }
 
 const std::string& SoketConnect::host() { return where().host; }

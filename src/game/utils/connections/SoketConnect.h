@@ -8,8 +8,9 @@ namespace zelvo {
 
 class SoketIoClient;
 
-// The holder of the live connection. Here: where it connects. The launch parameters
-// "serverNodJSHost" and "serverNodJSPort" replace the defaults.
+// The holder of the one live connection of the run, and of where it connects: the launch
+// parameters "serverNodJSHost" and "serverNodJSPort" replace the defaults until the connection is
+// made; later ones do not move it.
 class SoketConnect {
 public:
     // The built-in live-server host (a setting).
@@ -26,7 +27,7 @@ public:
 
     // The live connection; none before the first player record.
     static SoketIoClient* socket();
-    // Puts a live connection in place (none removes it).
+    // Puts a live connection in place (none removes it): for stand-ins and for the end of a run.
     static void socket(std::shared_ptr<SoketIoClient> connection);
 };
 

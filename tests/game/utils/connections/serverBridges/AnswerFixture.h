@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Zelvo.h"
+#include "game/utils/connections/FakeLiveServer.h"
 #include "game/utils/connections/RouteFixture.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
 #include "gameViews/GameMain.h"
@@ -124,6 +125,8 @@ protected:
 
     const std::shared_ptr<IPlayer>& current() { return GameStorage::getInstance().playerStorage()->current(); }
 
+    // Plays the server of any live connection a test makes.
+    FakeLiveServer liveServer{rt};
     std::shared_ptr<SentLiveEvents> live = std::make_shared<SentLiveEvents>();
     std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
     Zelvo app;
