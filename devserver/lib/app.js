@@ -6,6 +6,7 @@ const { routes } = require('./routes');
 const { Control } = require('./control');
 const { makeContext } = require('./request');
 const { attachLive, CONTROL_PREFIX: LIVE_CONTROL_PREFIX } = require('./live');
+const { game } = require('./game');
 
 const CONTROL_PREFIX = '/_control/';
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
@@ -121,6 +122,7 @@ function createServer() {
   // The live channel (socket.io 0.9) shares the server: it takes the "/socket.io/" requests and
   // the WebSocket upgrades and passes every other request to the handler above.
   const live = attachLive(server);
+  game.attachLive(live);
   server.control = control;
   server.live = live;
   return server;

@@ -8,6 +8,7 @@
 const graph = require('../graph');
 const { Players, BET, WELCOME_BONUS } = require('./players');
 const rules = require('./rules');
+const { GameLive } = require('./live');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -53,8 +54,14 @@ const finiteInt = (value) => (typeof value === 'number' && Number.isFinite(value
 class Game {
   constructor() {
     this.players = new Players();
+    this.live = new GameLive();
     this.random = Math.random;
     this.reset();
+  }
+
+  // Plays the game on a live channel too (the server's `attachLive` result).
+  attachLive(live) {
+    this.live.attach(live);
   }
 
   reset() {
@@ -232,6 +239,7 @@ class Game {
       return { players: all.map(Players.summary) };
     }
     if (route === 'GET logs') return { logs: this.logs };
+    if (route === 'GET live') return { clients: this.live.identified() };
     return undefined;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/utils/SavedLaunchSettings.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
@@ -14,42 +15,9 @@ using namespace zelvo;
 using platform::json::Json;
 
 namespace {
-// The settings the reader writes, saved and put back around every test.
-struct Settings {
-    std::string serverPath = HTTPConnect::serverPath();
-    std::string appId = FacebookConnect::APP_ID();
-    std::string host = SoketConnect::host();
-    std::int32_t port = SoketConnect::port();
-    std::string objects = GameEnums::FACEBOOK_OBJECTS_PATH();
-    std::string resources = GameEnums::RESOURCE_PATH();
-    std::int32_t amulet = GameEnums::GOOD_ZELVO_AMULET_ID();
-    std::string appUrl = MainServerVars::APP_URL();
-    std::string ns = MainServerVars::APP_NAMESPACE();
-    std::int32_t build = MainServerVars::FlashVersion();
-    std::string authKey = MainServerVars::user().authKey();
-    std::int32_t userId = MainServerVars::user().user_id();
-    std::string builtIn = ReadFlashVars::builtInServerPath();
-
-    void restore() const {
-        HTTPConnect::serverPath(serverPath);
-        FacebookConnect::APP_ID(appId);
-        SoketConnect::host(host);
-        SoketConnect::port(port);
-        GameEnums::FACEBOOK_OBJECTS_PATH(objects);
-        GameEnums::RESOURCE_PATH(resources);
-        GameEnums::GOOD_ZELVO_AMULET_ID(amulet);
-        MainServerVars::APP_URL(appUrl);
-        MainServerVars::APP_NAMESPACE(ns);
-        MainServerVars::FlashVersion(build);
-        MainServerVars::user().auth_key(authKey);
-        MainServerVars::user().user_id(userId);
-        ReadFlashVars::builtInServerPath(builtIn);
-    }
-};
-
 class LaunchParameters : public ::testing::Test {
 protected:
-    Settings saved;
+    testsupport::SavedLaunchSettings saved;
     void TearDown() override { saved.restore(); }
 };
 }  // namespace

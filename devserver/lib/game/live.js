@@ -1,0 +1,58 @@
+'use strict';
+// The game's side of the live channel: every client is greeted with "init_id" when it connects
+// and answers with "user_info"; the spin notices a player's client sends are passed on to the
+// other identified clients with that player's "user_id", and the balance notice also comes back
+// to the player's own client (a running tournament counts it there).
+
+// Notices passed on to the other clients, and the one that also goes back to the sender.
+const NOTICES = ['zelvo_reel_win', 'big_win', 'zelvo_balance_change', 'chakra_open'];
+const BACK_TO_SENDER = new Set(['zelvo_balance_change']);
+
+// A client sends each payload as JSON text; an object is taken as it is.
+function payloadOf(arg) {
+  if (arg && typeof arg === 'object' && !Array.isArray(arg)) return arg;
+  if (typeof arg !== 'string') return null;
+  try {
+    const value = JSON.parse(arg);
+    return value && typeof value === 'object' && !Array.isArray(value) ? value : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+class GameLive {
+  constructor() {
+    this.clients = new Map();  // sid -> { socket, user_id, platform } once identified
+  }
+
+  attach(live) {
+    live.io.sockets.on('connection', (socket) => {
+      socket.on('user_info', (arg) => {
+        const info = payloadOf(arg);
+        const userId = info ? Number(info.user_id) : NaN;
+        if (!Number.isInteger(userId) || userId <= 0) return;
+        this.clients.set(socket.id, { socket, user_id: userId, platform: String(info.platform || '') });
+      });
+      for (const name of NOTICES) socket.on(name, (arg) => this.passOn(socket, name, arg));
+      socket.on('disconnect', () => this.clients.delete(socket.id));
+      socket.emit('init_id', {});
+    });
+  }
+
+  passOn(from, name, arg) {
+    const sender = this.clients.get(from.id);
+    const payload = payloadOf(arg);
+    if (!sender || !payload) return;
+    for (const [sid, client] of this.clients) {
+      if (sid === from.id && !BACK_TO_SENDER.has(name)) continue;
+      client.socket.emit(name, { ...payload, user_id: sender.user_id });
+    }
+  }
+
+  // What the control API shows: the identified clients.
+  identified() {
+    return [...this.clients.entries()].map(([sid, c]) => ({ sid, user_id: c.user_id, platform: c.platform }));
+  }
+}
+
+module.exports = { GameLive, NOTICES };
