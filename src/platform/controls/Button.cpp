@@ -206,10 +206,12 @@ void Button::onTouch(const TouchEvent& event) {
             return;
         }
         if (t->phase() == TouchPhase::ENDED) {
+            // The stage forgets a touch when it ends; a mouse that stays over the button starts
+            // a new hover with its next movement.
             touchId_ = -1;
-            bool over = isOver(*t);
-            changeState(over && t->isMouse() ? ButtonState::Hover : ButtonState::Up);
-            if (!over || !t->isMouse()) showCursor(false);
+            const bool over = isOver(*t);
+            changeState(ButtonState::Up);
+            showCursor(false);
             if (over) dispatchEventWith(TRIGGERED);
         } else {
             changeState(isOver(*t) ? ButtonState::Down : ButtonState::Up);
@@ -241,6 +243,8 @@ void Button::ensureLabelRenderer() {
         labelRenderer_->wordWrap(true);
     }
     labelRenderer_->touchable(false);
+    startingFormat_ = labelRenderer_->textFormat();
+    startingShadows_ = labelRenderer_->nativeFilters();
     addChild(labelRenderer_);
 }
 
@@ -251,15 +255,12 @@ Point Button::contentSize(double maxLabelWidth) {
     if (auto ic = currentIcon()) icon = {ic->width(), ic->height()};
     if (labelRenderer_ && !label_.empty()) {
         labelRenderer_->text(label_);
-        const std::size_t i = index(state_);
-        if (formats_[i])
-            labelRenderer_->textFormat(*formats_[i]);
-        else if (defaultFormat_)
-            labelRenderer_->textFormat(*defaultFormat_);
-        if (shadows_[i])
-            labelRenderer_->nativeFilters(*shadows_[i]);
-        else if (defaultShadows_)
-            labelRenderer_->nativeFilters(*defaultShadows_);
+        // The state's own, else the default, else the up state's, else the renderer's own.
+        const std::size_t i = index(state_), up = index(ButtonState::Up);
+        const auto& format = formats_[i] ? formats_[i] : defaultFormat_ ? defaultFormat_ : formats_[up];
+        labelRenderer_->textFormat(format ? *format : startingFormat_);
+        const auto& shadows = shadows_[i] ? shadows_[i] : defaultShadows_ ? defaultShadows_ : shadows_[up];
+        labelRenderer_->nativeFilters(shadows ? *shadows : startingShadows_);
         if (icon.x > 0) maxLabelWidth -= icon.x + gap_;
         label = labelRenderer_->measureText(maxLabelWidth);
     }

@@ -35,8 +35,8 @@ enum class HorizontalAlign { Left, Center, Right };
 //
 // Label: drawn by a text renderer that `labelFactory` makes (a TextFieldTextRenderer by default,
 // word wrap on). The label format and the label shadows of the state shown replace the
-// renderer's own when they are set (a state without its own takes the default ones). Icons per
-// state likewise (falling back to the up icon). Content (icon, then label) is aligned by
+// renderer's own; a state without its own takes the default ones, else the up state's, else
+// what the renderer came with. Icons per state fall back to the up icon. Content (icon, then label) is aligned by
 // `horizontalAlign` inside the paddings and centred vertically; `labelOffsetX/Y` and
 // `iconOffsetX/Y` move each after that.
 //
@@ -143,6 +143,9 @@ private:
     Label::TextRendererFactory labelFactory_;
     std::shared_ptr<TextFieldTextRenderer> labelRenderer_;
     Point labelSize_;
+    // What the factory's renderer came with, for states that set nothing.
+    canvas::TextFormat startingFormat_;
+    canvas::DisplayNode::Filters startingShadows_;
     std::array<std::shared_ptr<DisplayObject>, 4> skins_;
     std::array<Point, 4> skinSizes_;
     std::array<std::optional<canvas::TextFormat>, 4> formats_;

@@ -558,6 +558,12 @@ void TextInput::draw() {
     }
 }
 
+Rectangle TextInput::caretBounds() {
+    validate();
+    const Rectangle c = caretRectInField(shownCaret());
+    return {view_->x() + field_->x() + c.x, view_->y() + field_->y() + c.y, 0, c.height};
+}
+
 void TextInput::dispose() {
     clearFocus();
     stopListeningToStage();
