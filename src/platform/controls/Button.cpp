@@ -121,30 +121,12 @@ std::shared_ptr<DisplayObject> Button::currentIcon() const {
     return own ? own : icons_[index(ButtonState::Up)];
 }
 
-#define ZELVO_BUTTON_SETTER(name, member, type) \
-    void Button::name(type v) {                 \
-        if (member == v) return;                \
-        member = v;                             \
-        invalidate();                           \
-    }
-ZELVO_BUTTON_SETTER(iconOffsetX, iconOffsetX_, double)
-ZELVO_BUTTON_SETTER(iconOffsetY, iconOffsetY_, double)
-ZELVO_BUTTON_SETTER(labelOffsetX, labelOffsetX_, double)
-ZELVO_BUTTON_SETTER(labelOffsetY, labelOffsetY_, double)
-ZELVO_BUTTON_SETTER(horizontalAlign, hAlign_, HorizontalAlign)
-ZELVO_BUTTON_SETTER(paddingTop, padTop_, double)
-ZELVO_BUTTON_SETTER(paddingRight, padRight_, double)
-ZELVO_BUTTON_SETTER(paddingBottom, padBottom_, double)
-ZELVO_BUTTON_SETTER(paddingLeft, padLeft_, double)
-ZELVO_BUTTON_SETTER(gap, gap_, double)
-#undef ZELVO_BUTTON_SETTER
-
-void Button::padding(double all) {
-    paddingTop(all);
-    paddingRight(all);
-    paddingBottom(all);
-    paddingLeft(all);
-}
+void Button::iconOffsetX(double v) { set(iconOffsetX_, v); }
+void Button::iconOffsetY(double v) { set(iconOffsetY_, v); }
+void Button::labelOffsetX(double v) { set(labelOffsetX_, v); }
+void Button::labelOffsetY(double v) { set(labelOffsetY_, v); }
+void Button::horizontalAlign(HorizontalAlign a) { set(hAlign_, a); }
+void Button::gap(double v) { set(gap_, v); }
 
 Rectangle Button::hitArea() {
     validate();

@@ -91,15 +91,6 @@ public:
     void labelOffsetY(double v);
     HorizontalAlign horizontalAlign() const { return hAlign_; }
     void horizontalAlign(HorizontalAlign a);
-    double paddingTop() const { return padTop_; }
-    void paddingTop(double v);
-    double paddingRight() const { return padRight_; }
-    void paddingRight(double v);
-    double paddingBottom() const { return padBottom_; }
-    void paddingBottom(double v);
-    double paddingLeft() const { return padLeft_; }
-    void paddingLeft(double v);
-    void padding(double all);
     // Space between the icon and the label.
     double gap() const { return gap_; }
     void gap(double v);
@@ -155,7 +146,7 @@ private:
     std::array<std::shared_ptr<DisplayObject>, 4> icons_;
     double iconOffsetX_ = 0, iconOffsetY_ = 0, labelOffsetX_ = 0, labelOffsetY_ = 0;
     HorizontalAlign hAlign_ = HorizontalAlign::Center;
-    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0, gap_ = 4;
+    double gap_ = 4;
     double minTouchWidth_ = 0, minTouchHeight_ = 0;
     bool handCursor_ = false;
     bool cursorShown_ = false;

@@ -28,6 +28,13 @@ void Control::isEnabled(bool on) {
     invalidate();
 }
 
+void Control::padding(double all) {
+    paddingTop(all);
+    paddingRight(all);
+    paddingBottom(all);
+    paddingLeft(all);
+}
+
 void Control::invalidate() { invalid_ = true; }
 
 void Control::validate() {

@@ -44,6 +44,18 @@ public:
     bool isEnabled() const { return enabled_; }
     virtual void isEnabled(bool on);
 
+    // Space kept free inside the control's edges, for the controls that place content inside
+    // them (buttons, inputs, scroll containers, list rows).
+    double paddingTop() const { return padTop_; }
+    void paddingTop(double v) { set(padTop_, v); }
+    double paddingRight() const { return padRight_; }
+    void paddingRight(double v) { set(padRight_, v); }
+    double paddingBottom() const { return padBottom_; }
+    void paddingBottom(double v) { set(padBottom_, v); }
+    double paddingLeft() const { return padLeft_; }
+    void paddingLeft(double v) { set(padLeft_, v); }
+    void padding(double all);
+
     // Marks the control for drawing before the next frame.
     void invalidate();
     bool isInvalid() const { return invalid_; }
@@ -66,6 +78,15 @@ protected:
     // "resize" when the size changed. Called by `validate` before `draw`, and again by a draw
     // that learns its size only while drawing.
     void updateActualSize();
+    // Stores a setting and asks for drawing when it changed.
+    template <class T>
+    void set(T& member, const T& value) {
+        if (member == value) return;
+        member = value;
+        invalidate();
+    }
+
+    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
 
 private:
     double explicitWidth_ = NAN;

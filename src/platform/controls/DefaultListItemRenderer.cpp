@@ -23,18 +23,6 @@ void DefaultListItemRenderer::backgroundSkin(std::shared_ptr<DisplayObject> skin
     invalidate();
 }
 
-void DefaultListItemRenderer::paddingLeft(double v) {
-    if (padLeft_ == v) return;
-    padLeft_ = v;
-    invalidate();
-}
-
-void DefaultListItemRenderer::paddingRight(double v) {
-    if (padRight_ == v) return;
-    padRight_ = v;
-    invalidate();
-}
-
 void DefaultListItemRenderer::initialize() { Theme::current().styleItemRenderer(*this); }
 
 Point DefaultListItemRenderer::measure() {

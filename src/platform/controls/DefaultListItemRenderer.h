@@ -18,10 +18,6 @@ public:
     const std::shared_ptr<DisplayObject>& backgroundSkin() const { return background_; }
     void backgroundSkin(std::shared_ptr<DisplayObject> skin);
     const std::shared_ptr<Label>& label() const { return label_; }
-    double paddingLeft() const { return padLeft_; }
-    void paddingLeft(double v);
-    double paddingRight() const { return padRight_; }
-    void paddingRight(double v);
 
 protected:
     void initialize() override;
@@ -32,7 +28,6 @@ private:
     std::shared_ptr<DisplayObject> background_;
     Point backgroundSize_;
     std::shared_ptr<Label> label_;
-    double padLeft_ = 0, padRight_ = 0;
 };
 
 }  // namespace platform::controls

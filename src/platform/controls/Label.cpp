@@ -9,11 +9,7 @@ namespace platform::controls {
 Label::Label() { touchable(false); }
 Label::~Label() = default;
 
-void Label::text(std::string v) {
-    if (text_ == v) return;
-    text_ = std::move(v);
-    invalidate();
-}
+void Label::text(std::string v) { set(text_, v); }
 
 void Label::textFormat(canvas::TextFormat f) {
     format_ = std::move(f);
@@ -21,17 +17,9 @@ void Label::textFormat(canvas::TextFormat f) {
     invalidate();
 }
 
-void Label::isHTML(bool on) {
-    if (html_ == on) return;
-    html_ = on;
-    invalidate();
-}
+void Label::isHTML(bool on) { set(html_, on); }
 
-void Label::wordWrap(bool on) {
-    if (wordWrap_ == on) return;
-    wordWrap_ = on;
-    invalidate();
-}
+void Label::wordWrap(bool on) { set(wordWrap_, on); }
 
 void Label::textRendererFactory(TextRendererFactory f) {
     factory_ = std::move(f);

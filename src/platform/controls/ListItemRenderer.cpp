@@ -12,10 +12,6 @@ void ListItemRenderer::data(std::any item) {
     invalidate();
 }
 
-void ListItemRenderer::index(int i) {
-    if (index_ == i) return;
-    index_ = i;
-    invalidate();
-}
+void ListItemRenderer::index(int i) { set(index_, i); }
 
 }  // namespace platform::controls

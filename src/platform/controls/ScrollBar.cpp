@@ -36,17 +36,9 @@ void ScrollBar::value(double v) {
     dispatchEventWith(CHANGE);
 }
 
-void ScrollBar::page(double v) {
-    if (page_ == v) return;
-    page_ = v;
-    invalidate();
-}
+void ScrollBar::page(double v) { set(page_, v); }
 
-void ScrollBar::minimumThumbSize(double v) {
-    if (minimumThumbSize_ == v) return;
-    minimumThumbSize_ = v;
-    invalidate();
-}
+void ScrollBar::minimumThumbSize(double v) { set(minimumThumbSize_, v); }
 
 std::shared_ptr<Button> ScrollBar::make(const ButtonFactory& factory) {
     if (!factory) return nullptr;

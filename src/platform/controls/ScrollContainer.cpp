@@ -68,34 +68,11 @@ void ScrollContainer::content(std::shared_ptr<display::DisplayObjectContainer> c
     readjustLayout();
 }
 
-#define ZELVO_SCROLL_SETTER(name, member, type) \
-    void ScrollContainer::name(type v) {        \
-        if (member == v) return;                \
-        member = v;                             \
-        invalidate();                           \
-    }
-ZELVO_SCROLL_SETTER(horizontalScrollPolicy, hPolicy_, ScrollPolicy)
-ZELVO_SCROLL_SETTER(verticalScrollPolicy, vPolicy_, ScrollPolicy)
-ZELVO_SCROLL_SETTER(paddingTop, padTop_, double)
-ZELVO_SCROLL_SETTER(paddingRight, padRight_, double)
-ZELVO_SCROLL_SETTER(paddingBottom, padBottom_, double)
-ZELVO_SCROLL_SETTER(paddingLeft, padLeft_, double)
-ZELVO_SCROLL_SETTER(horizontalScrollStep, hStep_, double)
-ZELVO_SCROLL_SETTER(verticalScrollStep, vStep_, double)
-#undef ZELVO_SCROLL_SETTER
-
-void ScrollContainer::interactionMode(ScrollInteractionMode m) {
-    if (mode_ == m) return;
-    mode_ = m;
-    invalidate();
-}
-
-void ScrollContainer::padding(double all) {
-    paddingTop(all);
-    paddingRight(all);
-    paddingBottom(all);
-    paddingLeft(all);
-}
+void ScrollContainer::horizontalScrollPolicy(ScrollPolicy p) { set(hPolicy_, p); }
+void ScrollContainer::verticalScrollPolicy(ScrollPolicy p) { set(vPolicy_, p); }
+void ScrollContainer::horizontalScrollStep(double v) { set(hStep_, v); }
+void ScrollContainer::verticalScrollStep(double v) { set(vStep_, v); }
+void ScrollContainer::interactionMode(ScrollInteractionMode m) { set(mode_, m); }
 
 void ScrollContainer::verticalScrollBarFactory(ScrollBarFactory f) {
     vBarFactory_ = std::move(f);

@@ -85,15 +85,6 @@ public:
     double verticalMouseWheelScrollStep() const { return vWheel_; }
     void verticalMouseWheelScrollStep(double v) { vWheel_ = v; }
 
-    double paddingTop() const { return padTop_; }
-    void paddingTop(double v);
-    double paddingRight() const { return padRight_; }
-    void paddingRight(double v);
-    double paddingBottom() const { return padBottom_; }
-    void paddingBottom(double v);
-    double paddingLeft() const { return padLeft_; }
-    void paddingLeft(double v);
-    void padding(double all);
 
     bool hasElasticEdges() const { return elastic_; }
     void hasElasticEdges(bool on) { elastic_ = on; }
@@ -170,7 +161,6 @@ private:
     double contentW_ = 0, contentH_ = 0;
     bool contentDirty_ = true;
     double hStep_ = 10, vStep_ = 10, hWheel_ = NAN, vWheel_ = NAN;
-    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0;
     bool elastic_ = true;
     double elasticity_ = 0.33;
     double deceleration_ = 0.998;

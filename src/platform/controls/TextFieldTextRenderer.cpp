@@ -31,11 +31,7 @@ TextFieldTextRenderer::TextFieldTextRenderer() : field_(std::make_shared<canvas:
 
 TextFieldTextRenderer::~TextFieldTextRenderer() = default;
 
-void TextFieldTextRenderer::text(std::string v) {
-    if (text_ == v) return;
-    text_ = std::move(v);
-    invalidate();
-}
+void TextFieldTextRenderer::text(std::string v) { set(text_, v); }
 
 void TextFieldTextRenderer::textFormat(TextFormat f) {
     if (format_ == f) return;
@@ -43,17 +39,9 @@ void TextFieldTextRenderer::textFormat(TextFormat f) {
     invalidate();
 }
 
-void TextFieldTextRenderer::isHTML(bool on) {
-    if (html_ == on) return;
-    html_ = on;
-    invalidate();
-}
+void TextFieldTextRenderer::isHTML(bool on) { set(html_, on); }
 
-void TextFieldTextRenderer::wordWrap(bool on) {
-    if (wordWrap_ == on) return;
-    wordWrap_ = on;
-    invalidate();
-}
+void TextFieldTextRenderer::wordWrap(bool on) { set(wordWrap_, on); }
 
 void TextFieldTextRenderer::nativeFilters(canvas::DisplayNode::Filters f) {
     filters_ = std::move(f);

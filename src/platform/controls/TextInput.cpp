@@ -75,11 +75,7 @@ void TextInput::text(const std::string& utf8) {
     edited(true);
 }
 
-void TextInput::prompt(std::string v) {
-    if (prompt_ == v) return;
-    prompt_ = std::move(v);
-    invalidate();
-}
+void TextInput::prompt(std::string v) { set(prompt_, v); }
 
 void TextInput::textFormat(canvas::TextFormat f) {
     format_ = std::move(f);
@@ -131,25 +127,7 @@ std::shared_ptr<DisplayObject> TextInput::currentBackground() const {
     return background_;
 }
 
-#define ZELVO_INPUT_SETTER(name, member) \
-    void TextInput::name(double v) {     \
-        if (member == v) return;         \
-        member = v;                      \
-        invalidate();                    \
-    }
-ZELVO_INPUT_SETTER(paddingTop, padTop_)
-ZELVO_INPUT_SETTER(paddingRight, padRight_)
-ZELVO_INPUT_SETTER(paddingBottom, padBottom_)
-ZELVO_INPUT_SETTER(paddingLeft, padLeft_)
-ZELVO_INPUT_SETTER(innerPadding, innerPadding_)
-#undef ZELVO_INPUT_SETTER
-
-void TextInput::padding(double all) {
-    paddingTop(all);
-    paddingRight(all);
-    paddingBottom(all);
-    paddingLeft(all);
-}
+void TextInput::innerPadding(double v) { set(innerPadding_, v); }
 
 void TextInput::selectRange(int begin, int end) {
     editor_.selectRange(begin, end);

@@ -80,15 +80,6 @@ public:
     // The background shown now (after validation).
     std::shared_ptr<DisplayObject> currentBackground() const;
 
-    double paddingTop() const { return padTop_; }
-    void paddingTop(double v);
-    double paddingRight() const { return padRight_; }
-    void paddingRight(double v);
-    double paddingBottom() const { return padBottom_; }
-    void paddingBottom(double v);
-    double paddingLeft() const { return padLeft_; }
-    void paddingLeft(double v);
-    void padding(double all);
 
     int caretIndex() const { return editor_.caretIndex(); }
     int selectionBeginIndex() const { return editor_.selectionBeginIndex(); }
@@ -168,7 +159,7 @@ private:
     bool hasPromptFormat_ = false;
     std::uint32_t selectionColor_ = 0xA8CEFF;
     std::shared_ptr<DisplayObject> background_, focusedBackground_, disabledBackground_;
-    double padTop_ = 0, padRight_ = 0, padBottom_ = 0, padLeft_ = 0, innerPadding_ = 0;
+    double innerPadding_ = 0;
 
     std::shared_ptr<display::Sprite> view_;
     std::shared_ptr<display::Sprite> selectionLayer_;
