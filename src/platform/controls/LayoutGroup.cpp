@@ -22,7 +22,10 @@ LayoutGroup::LayoutGroup() {
     });
 }
 
-LayoutGroup::~LayoutGroup() = default;
+// Children held elsewhere may outlive the group: they must not call back into it.
+LayoutGroup::~LayoutGroup() {
+    for (auto& [child, id] : watched_) child->removeEventListener(RESIZE, id);
+}
 
 void LayoutGroup::watch(DisplayObject* child) {
     if (watched_.count(child)) return;

@@ -46,6 +46,8 @@ ScrollContainer::ScrollContainer()
 
 ScrollContainer::~ScrollContainer() {
     if (touchId_ >= 0) TouchClaim::release(touchId_, this);
+    // The content may be held elsewhere (a list's group) and outlive the container.
+    if (content_ && contentListener_) content_->removeEventListener(Control::RESIZE, contentListener_);
 }
 
 void ScrollContainer::listenToContent() {
@@ -460,6 +462,7 @@ void ScrollContainer::dispose() {
     touchId_ = -1;
     throwing_ = snapping_ = dragging_ = false;
     if (content_ && contentListener_) content_->removeEventListener(Control::RESIZE, contentListener_);
+    contentListener_ = 0;
     Control::dispose();
     content_.reset();
     vBar_.reset();

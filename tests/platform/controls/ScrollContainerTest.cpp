@@ -211,3 +211,54 @@ TEST_F(ScrollFixture, AButtonUnderADragDoesNotTrigger) {
     EXPECT_EQ(triggered, 1);
 }
 
+
+TEST_F(ScrollFixture, TheBarsArrowButtonsStepByTheScrollStep) {
+    auto arrow = [] {
+        auto b = std::make_shared<controls::Button>();
+        b->skin(controls::ButtonState::Up, std::make_shared<display::Quad>(10, 10, 0x444444));
+        return b;
+    };
+    sc->verticalScrollBarFactory([&] {
+        auto bar = std::make_shared<controls::ScrollBar>(controls::Direction::Vertical);
+        bar->decrementButtonFactory(arrow);
+        bar->incrementButtonFactory(arrow);
+        return bar;
+    });
+    sc->interactionMode(controls::ScrollInteractionMode::TouchAndScrollBars);
+    sc->verticalScrollStep(25);
+    sc->validate();
+    auto bar = sc->verticalScrollBar();
+    bar->validate();
+    ASSERT_TRUE(bar->incrementButton() && bar->decrementButton());
+    auto press = [&](const std::shared_ptr<controls::Button>& b) {
+        const display::Point p = b->localToGlobal({5, 5});
+        stage.pointerDown(p.x, p.y, 1, false);
+        stage.pointerUp(p.x, p.y, 1, false);
+    };
+    press(bar->incrementButton());
+    press(bar->incrementButton());
+    EXPECT_EQ(sc->verticalScrollPosition(), 50);
+    press(bar->decrementButton());
+    EXPECT_EQ(sc->verticalScrollPosition(), 25);
+    EXPECT_EQ(bar->incrementButton()->y() + 10, bar->height());  // at the bar's far end
+}
+
+TEST(ScrollContainer, ContentHeldElsewhereOutlivesTheContainerSafely) {
+    auto group = std::make_shared<controls::LayoutGroup>();
+    auto child = group->addChild(std::make_shared<controls::LayoutGroup>());
+    {
+        auto sc = std::make_shared<ScrollContainer>();
+        sc->content(group);
+        sc->validate();
+    }
+    {
+        auto outer = std::make_shared<controls::LayoutGroup>();
+        outer->addChild(child);
+        outer->validate();
+        group->addChild(child);  // leaves the outer group before it goes
+    }
+    child->setSize(10, 10);
+    child->validate();  // "resize" reaches no freed listener
+    group->validate();
+    EXPECT_EQ(group->width(), 10);
+}
