@@ -49,8 +49,11 @@ class Live {
       this.sockets.set(socket.id, socket);
       this.connections++;
       this.notify();
-      socket.on('disconnect', () => {
+      socket.on('disconnect', (reason) => {
         this.sockets.delete(socket.id);
+        // "booted" when the session ended with "0::" (from either side), otherwise how the
+        // connection went ("socket end", "heartbeat timeout", ...).
+        this.ended.push({ sid: socket.id, reason: reason === undefined ? '' : String(reason) });
         this.notify();
       });
     });
@@ -59,6 +62,7 @@ class Live {
   reset() {
     for (const waiter of this.waiters || []) waiter.finish();
     this.events = [];
+    this.ended = [];
     this.waiters = [];
     this.nextId = 1;
     this.refusals = 0;
@@ -182,7 +186,7 @@ class Live {
         this.setHeartbeat(interval, timeout);
         send(res, 200, { ok: true, interval, timeout });
       } else if (route === 'GET clients') {
-        send(res, 200, { clients: this.clients(), connections: this.connections });
+        send(res, 200, { clients: this.clients(), connections: this.connections, ended: this.ended });
       } else if (route === 'GET events') {
         send(res, 200, this.matching(url.searchParams.get('name'), url.searchParams.get('sid')));
       } else if (route === 'GET wait') {
@@ -193,7 +197,8 @@ class Live {
           () => ({ events: this.matching(eventName, sid) }));
       } else if (route === 'GET wait-clients') {
         const count = Number(url.searchParams.get('count') || 1);
-        this.wait(url, res, send, () => this.sockets.size === count, () => ({ clients: this.clients() }));
+        this.wait(url, res, send, () => this.sockets.size === count,
+          () => ({ clients: this.clients(), ended: this.ended }));
       } else {
         send(res, 404, { error: 404, message: `no control request ${method} live/${name}` });
       }

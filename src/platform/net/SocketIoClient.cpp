@@ -50,9 +50,10 @@ SocketIoClient::SocketIoClient(std::string address, Options options, std::unique
 }
 
 SocketIoClient::~SocketIoClient() {
-    // Stale completions check the attempt number; the transport's thread is joined when the
-    // transport member goes, before the rest of the object.
-    ++attempt_;
+    // A client that goes while connected says goodbye ("0::", then a proper close of the channel)
+    // instead of just dropping the socket. Stale completions check the attempt number; the
+    // transport's thread is joined when the transport member goes, before the rest of the object.
+    close();
 }
 
 template <class Fn>

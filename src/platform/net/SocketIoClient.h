@@ -46,8 +46,9 @@ struct SocketIoOptions {
 //
 // `connect()` may be called again at any time on the same object (after a "close" or a failed
 // attempt, typically): the attempt under way is dropped without reports, listeners stay.
-// The client must be made with std::make_shared and destroyed before the runtime; it joins its I/O
-// thread when destroyed, and no callback reaches it afterwards.
+// The client must be made with std::make_shared and destroyed before the runtime. Destroyed while
+// connected it says "0::" (waiting at most a quarter of a second for it to go out); it joins its
+// I/O thread, and no callback reaches it afterwards.
 class SocketIoClient : public core::EventDispatcher {
   public:
     static constexpr const char* CONNECT = "connect";

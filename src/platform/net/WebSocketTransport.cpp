@@ -14,6 +14,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,6 +36,8 @@ using error_code = beast::error_code;
 
 constexpr auto kDialTimeout = std::chrono::seconds(30);
 constexpr auto kCloseTimeout = std::chrono::seconds(3);
+// How long a transport that goes away waits for its last frames (a goodbye) to go out.
+constexpr auto kDrainTimeout = std::chrono::milliseconds(250);
 
 std::string describe(const char* step, const error_code& ec) {
     return std::string(step) + ": " + ec.message();
@@ -346,11 +349,18 @@ class Channel final : public Operation,
 
 class WebSocketTransport final : public LiveTransport {
   public:
-    WebSocketTransport() : work_(asio::make_work_guard(io_)), thread_([this] { io_.run(); }) {}
+    WebSocketTransport()
+        : work_(asio::make_work_guard(io_)), ran_(ranOut_.get_future()), thread_([this] {
+              io_.run();
+              ranOut_.set_value();
+          }) {}
 
+    // Ends what is under way, letting the frames already sent go out (and the channel close
+    // properly) for a short while; whatever is left after that is cut.
     ~WebSocketTransport() override {
+        asio::post(io_, [this] { replace(); });
         work_.reset();
-        io_.stop();
+        if (ran_.wait_for(kDrainTimeout) != std::future_status::ready) io_.stop();
         thread_.join();
         current_.reset();
     }
@@ -404,6 +414,8 @@ class WebSocketTransport final : public LiveTransport {
     asio::io_context io_;
     asio::executor_work_guard<asio::io_context::executor_type> work_;
     std::shared_ptr<Operation> current_;  // I/O thread only
+    std::promise<void> ranOut_;           // set when the I/O thread has no work left
+    std::future<void> ran_;
     std::thread thread_;
 };
 

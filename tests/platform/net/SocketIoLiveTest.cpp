@@ -157,8 +157,23 @@ TEST_F(SocketIoLiveTest, CloseSaysGoodbyeToTheServer) {
     client->close();
     auto gone = server.control("GET", "live/wait-clients?count=0&timeoutMs=5000");
     EXPECT_TRUE(gone["clients"].empty());
+    ASSERT_EQ(gone["ended"].size(), 1u);
+    EXPECT_EQ(gone["ended"][0]["reason"], "booted");  // the server read our "0::"
     rt.waitFor([] { return false; }, 200);
     EXPECT_EQ(log.count(SocketIoClient::CLOSE), 0u);
+}
+
+TEST_F(SocketIoLiveTest, ClientThatGoesWhileConnectedSaysGoodbye) {
+    auto leaving = std::make_shared<SocketIoClient>("127.0.0.1:" + std::to_string(server.port()));
+    bool connected = false;
+    leaving->addEventListener(SocketIoClient::CONNECT, [&] { connected = true; });
+    leaving->connect();
+    ASSERT_TRUE(waitUntil(rt, [&] { return connected; }));
+    leaving.reset();
+    auto answer = server.control("GET", "live/wait-clients?count=0&timeoutMs=3000");
+    EXPECT_TRUE(answer["ok"].get<bool>());
+    ASSERT_EQ(answer["ended"].size(), 1u);
+    EXPECT_EQ(answer["ended"][0]["reason"], "booted");
 }
 
 }  // namespace
