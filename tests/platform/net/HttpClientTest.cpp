@@ -224,8 +224,10 @@ TEST_F(HttpClientTest, AnswerThatStallsAfterItsStatusFailsAfterTheStatus) {
     EXPECT_EQ(cut.failure->kind, HttpFailureKind::Timeout);
 
     // Released, the same kind of answer ends where it stood: a complete (if truncated) body.
+    // The server must have seen the first one abandoned, or the release could pick it instead.
+    server.waitForRequests("/stalled", 1, "abandoned");
     auto b = client.send(HttpRequest::get(server.url("/stalled")), finished.handlers());
-    server.waitForRequests("/stalled", 1, "held");  // the first was abandoned
+    server.waitForRequests("/stalled", 1, "held");
     server.release("/stalled");
     ASSERT_TRUE(waitUntil(virt, [&] { return finished.ended(); }));
     EXPECT_EQ(finished.order, (std::vector<std::string>{"status", "complete"}));
