@@ -1,0 +1,9 @@
+#include "gameViews/barrel/BarrelBack.h"
+
+
+namespace zelvo {
+
+void BarrelBack::createNewBackground() {
+}
+
+}  // namespace zelvo

@@ -1,0 +1,9 @@
+#include "gameViews/barrel/BarrelFront.h"
+
+
+namespace zelvo {
+
+void BarrelFront::createNewFront() {
+}
+
+}  // namespace zelvo

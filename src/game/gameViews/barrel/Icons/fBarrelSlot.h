@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace zelvo {
+
+class pBarrelSlot;
+
+// The factory of drum icons.
+class fBarrelSlot {
+public:
+    fBarrelSlot() = delete;
+    // A new, empty icon of the class for the symbol's icon kind; the caller adds it to its face
+    // and then calls `createNewImg` with the same id.
+    static std::shared_ptr<pBarrelSlot> newBarrelSlot(int image_number = 0);
+};
+
+}  // namespace zelvo

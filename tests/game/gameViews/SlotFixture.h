@@ -1,0 +1,220 @@
+#pragma once
+// The slot machine on the virtual clock: a display framework, the application object (for its
+// sound service), a game screen with the machine and the least forms of its panels, a current
+// player, and a scripted transport for the spin requests.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Zelvo.h"
+#include "game/utils/connections/FakeTransport.h"
+#include "gameViews/Clouds/FreeSpinsCloudController.h"
+#include "gameViews/Clouds/ZelvoStormCloudController.h"
+#include "gameViews/GameMain.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/footer/Footer.h"
+#include "gameViews/GameModel.h"
+#include "gameViews/barrel/Barrel.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/Director.h"
+#include "platform/json/Json.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayer.h"
+#include "storage/player/IPlayerResources.h"
+#include "storage/player/IPlayerSettings.h"
+#include "storage/player/PlayerStorage.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/Log.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/globals/WinningCombination.h"
+#include "utils/globals/ZelvoReel.h"
+#include "utils/globals/user/Player.h"
+#include "utils/queue/TaskQueue.h"
+
+namespace zelvo::test {
+
+// A game screen whose panels a test may put in place before `initClass`.
+class TestScreen : public GameMain {
+public:
+    using GameMain::barrel_;
+    using GameMain::bonusGame_;
+    using GameMain::chakraPanel_;
+    using GameMain::footer_;
+    using GameMain::userProfile_;
+    int reLogins = 0;
+    void ReLogin() override {
+        ++reLogins;
+        GameMain::ReLogin();
+    }
+};
+
+class SlotFixture : public ::testing::Test {
+protected:
+    using Json = platform::json::Json;
+    static constexpr const char* BASE = "http://127.0.0.1:9/api/";
+
+    platform::core::Runtime rt{platform::core::ClockKind::Virtual};
+    platform::display::Director director{rt, 1100, 724};
+    Zelvo app;
+    std::shared_ptr<FakeTransport> fake = std::make_shared<FakeTransport>();
+    std::shared_ptr<TestScreen> screen = std::make_shared<TestScreen>();
+
+    void SetUp() override {
+        installed_.emplace(fake);
+        previousBase_ = HTTPConnect::serverPath();
+        HTTPConnect::serverPath(BASE);
+        resetState();
+        player(1000, 25);
+        screen->preInit();
+        closePopups();
+    }
+
+    void TearDown() override {
+        fake->failAll();
+        rt.runPosted();
+        installed_.reset();
+        HTTPConnect::serverPath(previousBase_);
+        GameStorage::getInstance().taskQueue()->clear();
+        resetState();
+        MainServerVars::vadar({});
+        MainServerVars::barrelRotation(std::nan(""));  // as before any spin
+    }
+
+    // Builds the screen (after a test has put its own panels in place).
+    void build() { screen->initClass(&director.stage()); }
+
+    static void resetState() {
+        MainServerVars::user().spins(0);
+        MainServerVars::user().winningSilver(0);
+        MainServerVars::storm(false);
+        MainServerVars::bankrupt_bonus(0);
+        MainServerVars::balance_bonus(0);
+        MainServerVars::winningCombinations({});
+        MainServerVars::zelvoReel(nullptr);
+        MainServerVars::vadar(window({7, 7, 7, 7, 7}, {8, 8, 8, 8, 8}, {9, 9, 9, 9, 9}));
+    }
+
+    static void player(int silver, int rate, int showSilverPopup = 0, int zelvo = 0) {
+        GameStorage::getInstance().playerStorage()->createCurrentPlayer(
+            Json{{"id", 7}, {"silver", silver}, {"zelvo", zelvo},
+                 {"setting", {{"rate", rate}, {"show_silver_popup", showSilverPopup}}}});
+    }
+    static std::shared_ptr<IPlayer> current() { return GameStorage::getInstance().playerStorage()->current(); }
+    static int silver() { return current()->resources()->silver(); }
+
+    // The reel window of three lines of five symbols (drum d: [third[d], second[d], fist[d]]).
+    static MainServerVars::Vadar window(std::vector<int> fist, std::vector<int> second, std::vector<int> third) {
+        return MainServerVars::buildVadar(Json{{"fistLine", fist}, {"secondLine", second}, {"thirdLine", third}});
+    }
+
+    // A spin answer as the server sends it (the window as its three lines).
+    struct Answer {
+        std::vector<int> fist = {2, 3, 4, 5, 6};
+        std::vector<int> second = {6, 5, 4, 3, 2};
+        std::vector<int> third = {7, 8, 9, 7, 8};
+        std::vector<Json> wins;
+        bool storm = false;
+        int balance = 0;
+        int bankrupt = 0;
+        int spins = 0;
+        int totalSilver = 1000;
+        int totalZelvo = 0;
+        int winningSilver = 0;
+        Json zelvoReal = nullptr;
+
+        void lines(std::vector<int> f, std::vector<int> s, std::vector<int> t) {
+            fist = std::move(f);
+            second = std::move(s);
+            third = std::move(t);
+        }
+        MainServerVars::Vadar vadar() const { return window(fist, second, third); }
+        Json data() const {
+            Json data = {{"fistLine", fist},          {"secondLine", second},      {"thirdLine", third},
+                         {"winningCombinations", wins}, {"isZelvoStorm", storm},     {"balance_bonus", balance},
+                         {"bankrupt_bonus", bankrupt}, {"freeSpins", spins},        {"totalSilver", totalSilver},
+                         {"totalZelvo", totalZelvo},   {"totalWinningSilver", winningSilver},
+                         {"totalWinningZelvo", 0},     {"chakraId", 0}};
+            if (!zelvoReal.is_null()) data["zelvoReal"] = zelvoReal;
+            return data;
+        }
+    };
+
+    // Transfer i answers the spin; its handler writes the state before the request completes.
+    void answerSpin(std::size_t i, const Answer& a) {
+        fake->answer(i, 200, Json{{"data", a.data()}}.dump());
+        rt.runPosted();
+    }
+
+    static bool endsWith(const std::string& text, const std::string& end) {
+        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+    // The spin requests sent so far (other commands, such as logs, share the transport).
+    std::vector<std::size_t> spinRequests() const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < fake->count(); ++i)
+            if (endsWith(fake->request(i).url, "vadar")) found.push_back(i);
+        return found;
+    }
+    std::size_t lastSpin() const {
+        const auto found = spinRequests();
+        return found.empty() ? 0 : found.back();
+    }
+    // Fails the open spin request and every repeat of it.
+    void failSpin() {
+        for (int guard = 0; guard < 10; ++guard) {
+            const std::size_t i = lastSpin();
+            if (!fake->at(i).open()) break;
+            fake->fail(i);
+            rt.runPosted();
+        }
+    }
+    // The records of the logs sent to the server so far.
+    std::vector<Json> logsSent() const {
+        std::vector<Json> logs;
+        for (std::size_t i = 0; i < fake->count(); ++i) {
+            if (!endsWith(fake->request(i).url, "logs")) continue;
+            Json record = Json::object();
+            for (const auto& [k, v] : fake->request(i).form) record[k] = v;
+            logs.push_back(record);
+        }
+        return logs;
+    }
+
+    std::shared_ptr<GameModel> model() const { return screen->model(); }
+    void closePopups() {
+        for (const char* kind : {PopupWindowsController::ERROR_POPUP, PopupWindowsController::RUN_OUT_OF_COINS,
+                                 PopupWindowsController::BALANCING_BONUS, PopupWindowsController::NEW_CHAKRA,
+                                 PopupWindowsController::GIFT_SEND_SILVER})
+            screen->popupWindows().dellPopub(kind);
+    }
+
+    // Display frames at 48 per second.
+    void frames(int n) {
+        const std::int64_t target = rt.frameCount() + n;
+        while (rt.frameCount() < target) rt.advance(1);
+    }
+    void ms(std::int64_t n) { rt.advance(n); }
+    // Runs the clock until the machine is back in "stop" (at most `limitMs`).
+    bool runUntilStop(std::int64_t limitMs = 30000) {
+        for (std::int64_t t = 0; t < limitMs && model()->isBarrelLocked(); t += 10) ms(10);
+        return !model()->isBarrelLocked();
+    }
+
+    // Counts "barrel_stoped".
+    int stops = 0;
+    void countStops() {
+        model()->addEventListener(GameModel::BARREL_STOPPED, [this] { ++stops; });
+    }
+
+private:
+    std::optional<InstalledTransport> installed_;
+    std::string previousBase_;
+};
+
+}  // namespace zelvo::test
