@@ -26,6 +26,9 @@ void Barrel::initClass() {
     back_->createNewBackground();
     barrelVadar_ = std::make_shared<BarrelVadarController>();
     addChild(barrelVadar_->initClass());
+    // The drums get faces at once (from the stored window, else drawn at random): a player
+    // whose login brings no last spin still sees symbols on them.
+    barrelVadar_->updateVadar();
     barrelVadar_->addEventListener(BarrelVadarController::NEED_START_DRAG, [weak](platform::core::Event& event) {
         auto self = weak.lock();
         const auto* data = event.dataAs<pj::Json>();

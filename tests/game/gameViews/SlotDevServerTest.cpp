@@ -1,0 +1,195 @@
+// Fifty spins of the whole machine against the stand-in game server on 127.0.0.1: a guest login,
+// then spins with forced answers (plain, win lines, scatters, storm, the bonus symbol) and
+// failing requests. The drums and the presentation run on the virtual clock; the answers come
+// over HTTP. Every spin ends with one "barrel_stoped", the balances are the server's and the
+// drums rest on the server's window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Zelvo.h"
+#include "core/server/PresetEnums.h"
+#include "core/server/ServerFactory.h"
+#include "game/utils/SavedLaunchSettings.h"
+#include "gameViews/GameMain.h"
+#include "gameViews/GameModel.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
+#include "gameViews/barrel/Barrel.h"
+#include "gameViews/barrel/BarrelVadar/BarrelSlotShaft.h"
+#include "gameViews/barrel/BarrelVadar/BarrelVadarController.h"
+#include "gameViews/barrel/BarrelVadar/BarrelVadarLineController.h"
+#include "gameViews/barrel/BarrelVadar/BarrelVadarLineView.h"
+#include "platform/display/Director.h"
+#include "platform/net/HttpClient.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayer.h"
+#include "storage/player/IPlayerResources.h"
+#include "storage/player/PlayerStorage.h"
+#include "support/DevServer.h"
+#include "utils/ReadFlashVars.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/HttpTransport.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/connections/serverBridges/ResponseUsers.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/globals/user/Player.h"
+
+namespace zelvo {
+namespace {
+
+using platform::core::ClockKind;
+using platform::core::Runtime;
+using platform::json::Json;
+using testsupport::DevServer;
+
+class SlotDevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.reset();
+        server.control("POST", "live/reset");
+        previousTransport_ = HttpTransport::install(nullptr);
+        ReadFlashVars::builtInServerPath(server.url("/"));
+        SoketConnect::socket(nullptr);
+        app.platform("android");
+        screen->preInit();
+        screen->initClass(&director.stage());
+        screen->model()->addEventListener(GameModel::BARREL_STOPPED, [this] { ++stops; });
+    }
+    void TearDown() override {
+        SoketConnect::socket(nullptr);
+        rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 5000);
+        HttpTransport::install(previousTransport_);
+        saved_.restore();
+        MainServerVars::vadar({});
+        MainServerVars::winningCombinations({});
+        MainServerVars::storm(false);
+        MainServerVars::barrelRotation(std::nan(""));
+    }
+
+    std::optional<Json> ask(const RequestPreset& preset, const Json& params = Json::object()) {
+        std::optional<Json> answer;
+        bool failed = false;
+        auto request = ServerFactory::getInstance().createByPreset(preset);
+        for (const auto& [key, value] : params.items()) request->addParam(key, value);
+        request->setOnSuccess([&](const ResponseEnvelope& envelope) { answer = envelope.record(); })
+            .setOnFail([&](const Json&) { failed = true; })
+            .start();
+        EXPECT_TRUE(rt.waitFor([&] { return answer || failed; }, 5000));
+        return answer;
+    }
+
+    void login() {
+        ReadFlashVars reader;
+        const auto environment = ask(PresetEnums::GET_ENV);
+        ASSERT_TRUE(environment);
+        reader.parse((*environment)["data"]);
+        const auto answer = ask(PresetEnums::USER_LOGIN, {{"platform", "android"},
+                                                          {"about_device", "{}"},
+                                                          {"device_id", "slot-device-1"},
+                                                          {"push_token", "slot-device-1"}});
+        ASSERT_TRUE(answer);
+        reader.parse((*answer)["data"]["flash_vars"]);
+        ResponseUsers().parseResponse((*answer)["data"]["user"]);
+        ASSERT_TRUE(current());
+    }
+
+    const std::shared_ptr<IPlayer>& current() { return GameStorage::getInstance().playerStorage()->current(); }
+    Json held() { return server.control("GET", "game/players?id=" + std::to_string(current()->id()))["players"][0]; }
+    std::vector<std::vector<int>> restingWindow() {
+        std::vector<std::vector<int>> window;
+        for (const auto& line : screen->barrel()->barrelVadar()->lines()) {
+            std::vector<int> cells;
+            for (int k = 0; k < 3; ++k) cells.push_back(line->view()->faces()[k]->imgType());
+            window.push_back(cells);
+        }
+        return window;
+    }
+
+    DevServer& server = DevServer::shared();
+    Runtime rt{ClockKind::Virtual};
+    platform::display::Director director{rt, 1100, 724};
+    platform::net::HttpClient http{rt};
+    Zelvo app;
+    std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
+    int stops = 0;
+
+private:
+    testsupport::SavedLaunchSettings saved_;
+    std::shared_ptr<HttpTransport> previousTransport_;
+};
+
+TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) {
+    login();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto model = screen->model();
+    // Forced answers, one per kind of spin; "fail" makes the request and its repeats fail.
+    const std::vector<Json> kinds = {
+        Json{{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}}},
+        Json{{"fistLine", {5, 5, 5, 5, 5}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 7, 8, 9, 2}}},
+        Json{{"fistLine", {0, 2, 3, 1, 4}}, {"secondLine", {5, 1, 6, 7, 0}}, {"thirdLine", {8, 9, 2, 3, 4}}},
+        Json{{"fistLine", {0, 2, 3, 1, 4}}, {"secondLine", {5, 1, 6, 7, 0}}, {"thirdLine", {8, 9, 2, 3, 4}},
+             {"isZelvoStorm", true}},
+        Json{{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 10, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}}},
+        Json("fail"),
+    };
+    bool sawLines = false;
+    for (int spin = 0; spin < 50; ++spin) {
+        SCOPED_TRACE("spin " + std::to_string(spin));
+        const Json& kind = kinds[static_cast<std::size_t>(spin) % kinds.size()];
+        const bool failing = kind.is_string();
+        if (failing) {
+            server.addRule(Json{{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "broken"}, {"times", 3}});
+        } else {
+            server.control("POST", "game/vadar", Json{{"answer", kind}, {"times", 1}});
+        }
+        const int stopsBefore = stops;
+        ASSERT_FALSE(model->isBarrelLocked());
+        screen->startRotation(spin % 2 == 0 ? -1 : 1);
+        ASSERT_TRUE(model->isBarrelLocked());
+        ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, 10000)) << "the answer";
+        EXPECT_EQ(model->existsServerResponse(), failing ? -1 : 1);
+        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
+            rt.advance(10);
+            // A balancing bonus shows its window, which the player collects.
+            if (auto bonus = screen->popupWindows().checkExist(PopupWindowsController::BALANCING_BONUS)) bonus->close();
+        }
+        ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
+        EXPECT_EQ(stops, stopsBefore + 1);
+        rt.advance(5000);  // the win cycle goes on; nothing ends the spin a second time
+        EXPECT_EQ(stops, stopsBefore + 1);
+
+        EXPECT_EQ(restingWindow(), MainServerVars::vadar());
+        for (const auto& line : screen->barrel()->barrelVadar()->lines()) EXPECT_EQ(line->view()->stafPosition(), 56);
+        if (failing) {
+            auto window = std::dynamic_pointer_cast<ServerErrorController>(
+                screen->popupWindows().checkExist(PopupWindowsController::ERROR_POPUP));
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->message(), "Oops!<br>Something<br>went wrong.");
+            window->tryAgain();
+            continue;
+        }
+        const Json balances = held();
+        EXPECT_EQ(current()->resources()->silver(), balances["silver"].get<int>());
+        EXPECT_EQ(current()->resources()->zelvo(), balances["zelvo"].get<int>());
+        EXPECT_EQ(MainServerVars::user().spins(), balances["free_spins"].get<int>());
+        const auto expected = MainServerVars::buildVadar(kind);
+        EXPECT_EQ(restingWindow(), expected);
+        sawLines = sawLines || !MainServerVars::winningCombinations().empty();
+    }
+    EXPECT_TRUE(sawLines);
+    EXPECT_FALSE(screen->popupWindows().popupOpen());
+    // Every failing spin was logged to the server as a spin error.
+    ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
+    int spinErrors = 0;
+    const Json logs = server.control("GET", "game/logs");
+    for (const auto& log : logs["logs"])
+        if (log["message"].is_object() && log["message"].value("message", "") == "SpinError") ++spinErrors;
+    EXPECT_EQ(spinErrors, 8);
+}
+
+}  // namespace
+}  // namespace zelvo
