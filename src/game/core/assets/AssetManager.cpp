@@ -1,5 +1,6 @@
 #include "core/assets/AssetManager.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "platform/json/Json.h"
@@ -85,9 +86,13 @@ void AssetManager::onLoaded() {
             platform::display::Texture::fromPixels(bmp.width, bmp.height, bmp.pixels);
         if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
     }
+    // A description whose picture failed was reported with the picture: it is left out quietly.
+    std::set<std::string> failedPictures;
+    for (const auto& item : items)
+        if (item->failed() && item->kind() == LoadKind::Image) failedPictures.insert(baseName(item->url()));
     for (const auto& item : items) {
         if (item->loaded() && item->kind() == LoadKind::Binary && item->bytes())
-            makeAtlas(item->url(), *item->bytes());
+            makeAtlas(item->url(), *item->bytes(), failedPictures);
     }
     loader_->dispose();
     loader_.reset();
@@ -97,12 +102,14 @@ void AssetManager::onLoaded() {
     }
 }
 
-void AssetManager::makeAtlas(const std::string& url, const std::vector<std::uint8_t>& bytes) {
+void AssetManager::makeAtlas(const std::string& url, const std::vector<std::uint8_t>& bytes,
+                             const std::set<std::string>& failedPictures) {
     const std::string xml(bytes.begin(), bytes.end());
     const int failure = platform::media::MediaError::DECODE_ERROR;
     try {
         const std::string image = baseName(platform::display::TextureAtlas::imagePathOf(xml));
         auto texture = getTexture(image);
+        if (!texture && failedPictures.count(image)) return;
         if (!texture) return fail(IO_ERROR, url, failure, "the atlas picture \"" + image + "\" is missing");
         auto atlas = std::make_shared<platform::display::TextureAtlas>(texture, xml);
         for (const auto& name : atlas->getNames()) {

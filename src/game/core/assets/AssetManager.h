@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,8 @@ class AssetManager : public platform::core::EventDispatcher {
   private:
     void onLoaded();
     void fail(const std::string& type, const std::string& url, int errorId, const std::string& text);
-    void makeAtlas(const std::string& url, const std::vector<std::uint8_t>& xml);
+    void makeAtlas(const std::string& url, const std::vector<std::uint8_t>& xml,
+                   const std::set<std::string>& failedPictures);
 
     int connections_;
     bool useMipMaps_;

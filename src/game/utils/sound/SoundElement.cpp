@@ -35,7 +35,9 @@ platform::core::TimeoutHandle SoundElement::after(std::int64_t ms, void (SoundEl
 }
 
 void SoundElement::applyVolume(platform::media::SoundChannel& channel, double volume, bool controlled) const {
-    const double v = std::trunc(volume * mSilenceValue * (controlled ? mCurrentControlledVolume : 1.0));
+    // The factors come from repeated steps of 0.05, 0.04 and 0.02, which binary fractions miss
+    // by a hair: 40 x 0.85 must give 34, not 33.
+    const double v = std::trunc(volume * mSilenceValue * (controlled ? mCurrentControlledVolume : 1.0) + EPSILON);
     channel.volume(v < 0 ? 0.0 : v / 100.0);
 }
 
@@ -49,7 +51,7 @@ void SoundElement::soundPlay() {
     mSoundTimer.cancel();
     mFadingTimer.cancel();
     mVolume = params_.startFading != 0 ? 0 : params_.volume;
-    const double start = std::trunc(mVolume * mSilenceValue * mCurrentControlledVolume);
+    const double start = std::trunc(mVolume * mSilenceValue * mCurrentControlledVolume + EPSILON);
     mSoundChannel = mSound->play(params_.startTime, 0, start < 0 ? 0.0 : start / 100.0);
     if (!mSoundChannel) return;
     if (params_.startFading != 0) mFadingTimer = after(STEP_MS, &SoundElement::startFadeStep);

@@ -1,0 +1,216 @@
+// The stand-in art against the tables that name it: every registry entry, skin set, picture-name
+// set, clip, win line, stone, built-in picture and sound resolves to a generated file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/core/assets/AssetsFixture.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/media/LocalFiles.h"
+#include "platform/media/RecordingAudio.h"
+#include "utils/EmbdedGraphick/EmbedSounds.h"
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/EmbdedGraphick/TextursForButtons.h"
+#include "utils/globals/ShowLoadPath.h"
+#include "utils/sound/EmbdedSounds.h"
+
+using namespace zelvo;
+
+namespace {
+
+class Art : public zelvo::test::GeneratedArt {};
+
+const std::set<std::string> CLIP_KEYS = {"BARREL_ZELVO_RED", "BARREL_ZELVO_BLUE", "BARREL_BUDDA",
+                                         "BARREL_LOTOS",     "BARREL_REEL",       "BARREL_BELL"};
+
+std::string file(const std::string& relative) { return GameAssets::applicationDirectory() + "/" + relative; }
+
+// Milliseconds of a 16-bit mono PCM WAV file as assetgen writes it.
+std::int64_t wavLengthMs(const std::string& path) {
+    auto bytes = platform::media::readFile(path);
+    if (!bytes || bytes.value().size() < 44) return -1;
+    const auto& b = bytes.value();
+    auto u32 = [&](std::size_t at) { return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24; };
+    const std::uint32_t byteRate = u32(28), dataBytes = u32(40);
+    return byteRate ? std::int64_t(dataBytes) * 1000 / byteRate : -1;
+}
+
+}  // namespace
+
+TEST_F(Art, EveryRegistryEntryResolvesToAGeneratedFrame) {
+    ASSERT_GT(MainTextureUI::entries().size(), 300u);
+    for (const auto& [key, entry] : MainTextureUI::entries()) {
+        if (CLIP_KEYS.count(key)) {
+            auto clip = MainTextureUI().movieClip(*entry);
+            EXPECT_GT(clip->numFrames(), 1) << key;
+            continue;
+        }
+        EXPECT_NE(MainTextureUI::textureByName(*entry), nullptr) << key << " " << entry->name;
+        if (entry->scaleRect) {
+            EXPECT_NE(MainTextureUI::Scale9ImageByName(*entry), nullptr) << key;
+        }
+    }
+    EXPECT_EQ(CLIP_KEYS.size(), 6u);
+    ASSERT_EQ(MainTextureUI::BARREL_LINES.size(), 17u);
+    for (const auto& line : MainTextureUI::BARREL_LINES) EXPECT_NE(MainTextureUI::createImgByName(line), nullptr) << line.name;
+    ASSERT_EQ(MainTextureUI::ZELVO_REEL_RUBY.size(), 8u);
+    for (const auto& [k, stone] : MainTextureUI::ZELVO_REEL_RUBY) EXPECT_NE(MainTextureUI::createImgByName(stone), nullptr) << k;
+    EXPECT_TRUE(Log::takePending().empty());
+}
+
+TEST_F(Art, NineSliceFramesHoldTheirCentreRectangles) {
+    int scaled = 0;
+    for (const auto& [key, entry] : MainTextureUI::entries()) {
+        if (!entry->scaleRect) continue;
+        ++scaled;
+        const auto& r = *entry->scaleRect;
+        auto image = MainTextureUI::Scale9ImageByName(*entry);
+        ASSERT_NE(image, nullptr) << key;
+        EXPECT_EQ(image->scale9Grid(), r) << key;
+        // Corners on both sides of the centre, so that the slices stretch.
+        EXPECT_GT(image->texture()->width(), r.right()) << key;
+        EXPECT_GT(image->texture()->height(), r.bottom()) << key;
+        image->width(r.right() * 3);
+        image->height(r.bottom() * 3);
+        EXPECT_DOUBLE_EQ(image->width(), r.right() * 3) << key;
+    }
+    EXPECT_EQ(scaled, 18);
+}
+
+TEST_F(Art, EverySkinFillsItsFiveStates) {
+    using Skin = TextureStatesForButton (*)();
+    const std::vector<std::pair<const char*, Skin>> skins = {
+        {"scoresTabs", TextursForButtons::scoresTabs},
+        {"PopupsOkButton", TextursForButtons::PopupsOkButton},
+        {"BigGoldButton", TextursForButtons::BigGoldButton},
+        {"MiddleButton", TextursForButtons::MiddleButton},
+        {"GoldButtonSmall", TextursForButtons::GoldButtonSmall},
+        {"PopupsPurpulButton", TextursForButtons::PopupsPurpulButton},
+        {"PopupsPurpulButtonSmall", TextursForButtons::PopupsPurpulButtonSmall},
+        {"PopupsPurpulButtonMiddle", TextursForButtons::PopupsPurpulButtonMiddle},
+        {"gameButtonCollapse", TextursForButtons::gameButtonCollapse},
+        {"gameButtonExpand", TextursForButtons::gameButtonExpand},
+        {"soundOff", TextursForButtons::soundOff},
+        {"soundOn", TextursForButtons::soundOn},
+        {"musicOff", TextursForButtons::musicOff},
+        {"musicOn", TextursForButtons::musicOn},
+        {"popupBtnClose", TextursForButtons::popupBtnClose},
+        {"smallPopupButtonClose", TextursForButtons::smallPopupButtonClose},
+        {"amuletBtnLeft", TextursForButtons::amuletBtnLeft},
+        {"amuletBtnRight", TextursForButtons::amuletBtnRight},
+        {"amuletBtnCheckOff", TextursForButtons::amuletBtnCheckOff},
+        {"amuletBtnCheckOn", TextursForButtons::amuletBtnCheckOn},
+        {"silverBtnCheckOff", TextursForButtons::silverBtnCheckOff},
+        {"silverBtnCheckOn", TextursForButtons::silverBtnCheckOn},
+        {"gameTopmenuTournament", TextursForButtons::gameTopmenuTournament},
+        {"topMenuHideButtons", TextursForButtons::topMenuHideButtons},
+        {"topMenuShowButtons", TextursForButtons::topMenuShowButtons},
+        {"gameTopmenuScore", TextursForButtons::gameTopmenuScore},
+        {"gameTopmenuStore", TextursForButtons::gameTopmenuStore},
+        {"spinButtonBlue", TextursForButtons::spinButtonBlue},
+        {"ScrollDownButton", TextursForButtons::ScrollDownButton},
+        {"ScrollDownTournamentButton", TextursForButtons::ScrollDownTournamentButton},
+        {"ScrollUpButton", TextursForButtons::ScrollUpButton},
+        {"ScrollUpTournamentButton", TextursForButtons::ScrollUpTournamentButton},
+        {"freandsOnStageBtn", TextursForButtons::freandsOnStageBtn},
+        {"strangersOnStageBtn", TextursForButtons::strangersOnStageBtn},
+    };
+    ASSERT_EQ(skins.size(), 34u);
+    for (const auto& [name, skin] : skins) {
+        const auto set = skin();
+        for (const auto& state : {set.up, set.over, set.down, set.disabled, set.choosen}) EXPECT_NE(state, nullptr) << name;
+        const auto again = skin();
+        EXPECT_EQ(again.up, set.up) << name;  // the same shared textures in a new set
+    }
+}
+
+TEST_F(Art, EveryPictureNameSetNamesFramesOfTheAtlasItsButtonsName) {
+    using Names = TextStatesForButton (*)();
+    const std::vector<std::tuple<const char*, Names, const char*>> sets = {
+        {"ChatBtn", ShowLoadPath::ChatBtn, "small_320"},
+        {"spinButtonBlue", ShowLoadPath::spinButtonBlue, "small_320"},
+        {"spinButtonRed", ShowLoadPath::spinButtonRed, "small_320"},
+        {"freandsOnStageBtn", ShowLoadPath::freandsOnStageBtn, "small_320"},
+        {"freandsOnStageTournamentBtn", ShowLoadPath::freandsOnStageTournamentBtn, "tournament_buttons_v003"},
+        {"strangersOnStageBtn", ShowLoadPath::strangersOnStageBtn, "small_320"},
+        {"strangersOnStageTournamentBtn", ShowLoadPath::strangersOnStageTournamentBtn, "tournament_buttons_v003"},
+        {"SmallPopupButtonClose", ShowLoadPath::SmallPopupButtonClose, "small_320"},
+        {"scaledButton", ShowLoadPath::scaledButton, "small_320"},
+        {"middlePurpleButton", ShowLoadPath::middlePurpleButton, "buttons_012"},
+        {"MiddleButton", ShowLoadPath::MiddleButton, "buttons_012"},
+        {"popPin", ShowLoadPath::popPin, "small_320"},
+        {"popPinned", ShowLoadPath::popPinned, "small_320"},
+    };
+    auto& assets = GameAssets::getInstance();
+    for (const auto& [name, set, atlas] : sets) {
+        const auto s = set();
+        for (const auto& frame : {s.up, s.over, s.down, s.disabled, s.choosen})
+            EXPECT_NE(assets.getTextureFromAtlas(atlas, frame), nullptr) << name << " " << frame;
+    }
+    EXPECT_NE(assets.getTextureFromAtlas("small_320", ShowLoadPath::CHAIN_ICON_SMALL), nullptr);
+}
+
+TEST_F(Art, FramesThatScreensNameDirectlyAreThereAtTheirSizes) {
+    auto& assets = GameAssets::getInstance();
+    auto tile = assets.getTextureFromAtlas("atlasBacks_286", "game_all_bg_pattern.png");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->width(), 149);
+    EXPECT_EQ(tile->height(), 149);
+    EXPECT_NE(assets.getImageSmall("game_topmenu_logo.png"), nullptr);
+    EXPECT_NE(assets.getImageSmall("score_loading.png"), nullptr);
+    EXPECT_EQ(MainTextureUI::textureByName(MainTextureUI::BARREL_A)->width(), 120);  // a drum face head-on
+    EXPECT_EQ(MainTextureUI::textureByName(MainTextureUI::POPUP_BIG_BG)->width(), 894);
+    EXPECT_EQ(MainTextureUI::textureByName(MainTextureUI::POPUP_BIG_BG)->height(), 715);
+    EXPECT_EQ(MainTextureUI::textureByName(MainTextureUI::FACEBOOK_LOGIN_BUTTON_ON)->width(), 440);
+    EXPECT_EQ(MainTextureUI::textureByName(MainTextureUI::FACEBOOK_LOGIN_BUTTON_ON)->height(), 126);
+    EXPECT_NE(assets.getAtlas("tournament_background_v001"), nullptr);
+}
+
+TEST_F(Art, TheBuiltInPicturesAndSpriteSheetsAreGenerated) {
+    auto background = platform::media::readFile(file("embedded/game_main_bg.png"));
+    ASSERT_TRUE(background);
+    auto picture = platform::media::decodeImage(background.value());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.value().width, 1100);
+    EXPECT_EQ(picture.value().height, 724);
+    for (const auto& [sheet, prefix] : std::vector<std::pair<std::string, std::string>>{
+             {"people_sandwatch", "people_sandwatch_"},
+             {"silver_coins", "silver_coins_"},
+             {"zelvo_reel_icon_small", "zelvo_reel_icon_small_f01_"}}) {
+        auto xml = platform::media::readFile(file("embedded/" + sheet + ".xml"));
+        ASSERT_TRUE(xml) << sheet;
+        const std::string text(xml.value().begin(), xml.value().end());
+        EXPECT_EQ(platform::display::TextureAtlas::imagePathOf(text), sheet + ".png");
+        EXPECT_TRUE(std::filesystem::exists(file("embedded/" + sheet + ".png"))) << sheet;
+        platform::display::TextureAtlas atlas(platform::display::Texture::fromColor(1, 1, 0), text);
+        EXPECT_GT(atlas.getNames(prefix).size(), 1u) << sheet;
+        EXPECT_EQ(atlas.getNames(prefix).size(), atlas.getNames().size()) << sheet;
+    }
+}
+
+TEST_F(Art, EverySoundNameResolvesToAGeneratedFile) {
+    platform::media::RecordingAudio audio(*rt);
+    EmbdedSounds service;
+    service.loadSounds();
+    ASSERT_EQ(service.sounds().size(), 37u);
+    std::set<std::string> files;
+    for (const auto& [name, element] : service.sounds()) {
+        const std::string asset = EmbedSounds::asset("Sound_" + name);
+        ASSERT_FALSE(asset.empty()) << name;
+        EXPECT_NE(element->sound(), nullptr) << name;
+        EXPECT_GT(wavLengthMs(EmbedSounds::pathOf(asset)), 50) << name;
+        files.insert(asset);
+    }
+    EXPECT_EQ(files.size(), 35u);
+    EXPECT_EQ(audio.loaded().size(), 37u);
+    // A loop shorter than a pass of its element would stop early.
+    for (const char* loop : {EmbdedSounds::ZELVO_CUE, EmbdedSounds::REGULAR_SPIN, EmbdedSounds::ZELVO_STORM_SPIN,
+                             EmbdedSounds::ZELVO_REEL_WOOD_SPIN})
+        EXPECT_GE(wavLengthMs(EmbedSounds::pathOf(EmbedSounds::asset(std::string("Sound_") + loop))), 2000) << loop;
+}
