@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/canvas/DisplayNode.h"
 #include "platform/canvas/Fonts.h"
@@ -276,7 +277,11 @@ const std::map<std::string, Painter>& painters() {
              disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill, c.f.alpha);
              if (c.look.ring) ring(c.g, c.w, c.h, 0xffffff, std::max(2.0, c.w / 20));
          }},
-        {"ring", [](Canvas& c) { ring(c.g, c.w, c.h, c.look.fill, std::max(2.0, c.w / 12)); }},
+        {"ring",
+         [](Canvas& c) {
+             ring(c.g, c.w, c.h, c.look.fill, std::max(2.0, c.w / 12));
+             c.label.clear();
+         }},
         {"cross",
          [](Canvas& c) {
              disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill);
@@ -535,12 +540,15 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"cloud",
          [](Canvas& c) {
+             // One fill per puff: overlaps within one even-odd fill would be holes.
              c.g.beginFill(c.look.fill, c.f.alpha);
              c.g.drawRoundRect(c.w * 0.05, c.h * 0.35, c.w * 0.9, c.h * 0.6, c.h * 0.6);
-             c.g.drawCircle(c.w * 0.3, c.h * 0.4, c.h * 0.3);
-             c.g.drawCircle(c.w * 0.55, c.h * 0.33, c.h * 0.32);
-             c.g.drawCircle(c.w * 0.75, c.h * 0.45, c.h * 0.25);
              c.g.endFill();
+             for (auto [x, y, r] : {std::tuple{0.3, 0.4, 0.3}, std::tuple{0.55, 0.33, 0.32}, std::tuple{0.75, 0.45, 0.25}}) {
+                 c.g.beginFill(c.look.fill, c.f.alpha);
+                 c.g.drawCircle(c.w * x, c.h * y, c.h * r);
+                 c.g.endFill();
+             }
          }},
         {"chain",
          [](Canvas& c) {
