@@ -363,13 +363,6 @@ const std::map<std::string, Painter>& painters() {
              polygon(c.g, {{w * 0.3, 2}, {w * 0.7, 2}, {w * 0.6, h * 0.35}, {w * 0.4, h * 0.35}},
                      shade(fill, 0.45));
          }},
-        {"line_h",
-         [](Canvas& c) {
-             c.g.beginFill(c.look.fill, c.f.alpha);
-             c.g.drawRect(0, 0, c.w, c.h);
-             c.g.endFill();
-             c.label.clear();
-         }},
         {"dots",
          [](Canvas& c) {
              for (int i = 0; i < 3; ++i) {
@@ -544,7 +537,8 @@ const std::map<std::string, Painter>& painters() {
              c.g.beginFill(c.look.fill, c.f.alpha);
              c.g.drawRoundRect(c.w * 0.05, c.h * 0.35, c.w * 0.9, c.h * 0.6, c.h * 0.6);
              c.g.endFill();
-             for (auto [x, y, r] : {std::tuple{0.3, 0.4, 0.3}, std::tuple{0.55, 0.33, 0.32}, std::tuple{0.75, 0.45, 0.25}}) {
+             for (auto [x, y, r] :
+                  {std::tuple{0.3, 0.4, 0.3}, std::tuple{0.55, 0.33, 0.32}, std::tuple{0.75, 0.45, 0.25}}) {
                  c.g.beginFill(c.look.fill, c.f.alpha);
                  c.g.drawCircle(c.w * x, c.h * y, c.h * r);
                  c.g.endFill();

@@ -1,19 +1,17 @@
 #include "utils/EmbdedGraphick/TextursForButtons.h"
 
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/components/buttonStates/ButtonStates.h"
 
 namespace zelvo {
 
 namespace {
 TextureStatesForButton skin(const TextureEntry& up, const TextureEntry& over, const TextureEntry& down,
                             const TextureEntry& disabled, const TextureEntry& choosen) {
-    TextureStatesForButton set;
-    set.up = MainTextureUI::textureByName(up);
-    set.over = MainTextureUI::textureByName(over);
-    set.down = MainTextureUI::textureByName(down);
-    set.disabled = MainTextureUI::textureByName(disabled);
-    set.choosen = MainTextureUI::textureByName(choosen);
-    return set;
+    return buttonStates<TextureStatesForButton>(
+        MainTextureUI::textureByName(up), MainTextureUI::textureByName(over),
+        MainTextureUI::textureByName(down), MainTextureUI::textureByName(disabled),
+        MainTextureUI::textureByName(choosen));
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "utils/globals/InterfaceColors.h"
 
+#include "utils/components/buttonStates/ButtonStates.h"
+
 namespace zelvo {
 
 using platform::display::DropShadowFilter;
@@ -8,13 +10,8 @@ namespace {
 
 TextStatesForButton colors(std::uint32_t up, std::uint32_t over, std::uint32_t down, std::uint32_t disabled,
                            std::uint32_t choosen) {
-    TextStatesForButton set;
-    set.up = std::to_string(up);
-    set.over = std::to_string(over);
-    set.down = std::to_string(down);
-    set.disabled = std::to_string(disabled);
-    set.choosen = std::to_string(choosen);
-    return set;
+    return buttonStates<TextStatesForButton>(std::to_string(up), std::to_string(over), std::to_string(down),
+                                             std::to_string(disabled), std::to_string(choosen));
 }
 
 struct Shadow {

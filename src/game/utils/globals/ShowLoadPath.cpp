@@ -1,17 +1,13 @@
 #include "utils/globals/ShowLoadPath.h"
 
+#include "utils/components/buttonStates/ButtonStates.h"
+
 namespace zelvo {
 
 namespace {
 TextStatesForButton names(std::string up, std::string over, std::string down, std::string disabled,
                           std::string choosen) {
-    TextStatesForButton set;
-    set.up = std::move(up);
-    set.over = std::move(over);
-    set.down = std::move(down);
-    set.disabled = std::move(disabled);
-    set.choosen = std::move(choosen);
-    return set;
+    return buttonStates<TextStatesForButton>(up, over, down, disabled, choosen);
 }
 }  // namespace
 

@@ -61,18 +61,6 @@ const Registration REGISTRATIONS[] = {
     {"321_03", "321_03.mp3", SoundElement::SOUND, false},
 };
 
-SoundElementParams params(std::int32_t volume, std::int32_t startTime = 0, std::int32_t endTime = 0,
-                          std::int32_t startFading = 0, std::int32_t endFading = 0, bool repeat = false) {
-    SoundElementParams p;
-    p.volume = volume;
-    p.startTime = startTime;
-    p.endTime = endTime;
-    p.startFading = startFading;
-    p.endFading = endFading;
-    p.repeat = repeat;
-    return p;
-}
-
 // The stored switches of the current player: both off without one.
 std::pair<bool, bool> storedSwitches() {
     const auto& player = GameStorage::getInstance().playerStorage()->current();
@@ -93,14 +81,26 @@ void EmbdedSounds::loadSounds() {
         mSoundsMaps[r.name] = element;
     }
     for (auto& [name, element] : mSoundsMaps) element->volume(40);
-    mSoundsMaps[ZELVO_CUE]->addParams(params(17, 24, 26, 0, 0, true));
-    mSoundsMaps[REGULAR_SPIN]->addParams(params(40, 24, 30, 6, 6, true));
-    mSoundsMaps[ZELVO_STORM_SPIN]->addParams(params(40, 24, 40, 6, 6, true));
-    mSoundsMaps[ZELVO_REEL_WOOD_SPIN]->addParams(params(40, 0, 0, 0, 0, true));
-    mSoundsMaps[GENERIC_BTN_OVER]->addParams(params(20));
-    mSoundsMaps[ZELVO_REEL_APPEAR]->addParams(params(40));
-    mSoundsMaps[WIN_BIG_CHAIN]->addParams(params(10));
-    mSoundsMaps[ZELVO_REEL_CHAIN]->addParams(params(10));
+    using Json = platform::json::Json;
+    mSoundsMaps[ZELVO_CUE]->addParams(
+        SoundElementParams(Json{{"startTime", 24}, {"endTime", 26}, {"repeat", true}, {"volume", 17}}));
+    mSoundsMaps[REGULAR_SPIN]->addParams(SoundElementParams(Json{{"startTime", 24},
+                                                                 {"endTime", 30},
+                                                                 {"startFading", 6},
+                                                                 {"endFading", 6},
+                                                                 {"repeat", true},
+                                                                 {"volume", 40}}));
+    mSoundsMaps[ZELVO_STORM_SPIN]->addParams(SoundElementParams(Json{{"startTime", 24},
+                                                                     {"endTime", 40},
+                                                                     {"startFading", 6},
+                                                                     {"endFading", 6},
+                                                                     {"repeat", true},
+                                                                     {"volume", 40}}));
+    mSoundsMaps[ZELVO_REEL_WOOD_SPIN]->addParams(SoundElementParams(Json{{"repeat", true}, {"volume", 40}}));
+    mSoundsMaps[GENERIC_BTN_OVER]->addParams(SoundElementParams(Json{{"volume", 20}}));
+    mSoundsMaps[ZELVO_REEL_APPEAR]->addParams(SoundElementParams(Json{{"volume", 40}}));
+    mSoundsMaps[WIN_BIG_CHAIN]->addParams(SoundElementParams(Json{{"volume", 10}}));
+    mSoundsMaps[ZELVO_REEL_CHAIN]->addParams(SoundElementParams(Json{{"volume", 10}}));
 
     // Bind the built-in data: a fresh sound for every element whose asset exists.
     auto* audio = platform::media::Audio::current();

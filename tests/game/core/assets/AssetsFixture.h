@@ -20,19 +20,21 @@ namespace zelvo::test {
 
 // Serves files from memory, answering on the loop; a path it does not hold fails as unreadable.
 class MemoryFetcher : public platform::media::Fetcher {
-public:
+  public:
     Ticket fetch(const std::string& source, Done done) override {
         requested.push_back(source);
         auto ticket = std::make_shared<int>(0);
         std::weak_ptr<int> alive = ticket;
         auto it = files.find(source);
         platform::media::Result<platform::media::Fetched> result =
-            it == files.end() ? platform::media::Result<platform::media::Fetched>(
-                                    platform::media::MediaError{platform::media::MediaError::IO_ERROR, "no file " + source})
-                              : platform::media::Result<platform::media::Fetched>(platform::media::Fetched{it->second, 0});
-        platform::core::Runtime::get().post([alive, done = std::move(done), result = std::move(result)]() mutable {
-            if (!alive.expired()) done(std::move(result));
-        });
+            it == files.end()
+                ? platform::media::Result<platform::media::Fetched>(
+                      platform::media::MediaError{platform::media::MediaError::IO_ERROR, "no file " + source})
+                : platform::media::Result<platform::media::Fetched>(platform::media::Fetched{it->second, 0});
+        platform::core::Runtime::get().post(
+            [alive, done = std::move(done), result = std::move(result)]() mutable {
+                if (!alive.expired()) done(std::move(result));
+            });
         return ticket;
     }
 
@@ -42,20 +44,21 @@ public:
 
 // Sets the device's description for the length of a test.
 class ScopedDevice {
-public:
-    explicit ScopedDevice(const std::string& description) : saved_(platform::device::DeviceSettings::global()) {
-        platform::device::DeviceSettings::setGlobal(
-            platform::device::DeviceSettings(platform::json::Json{{"device", {{"description", description}}}}));
+  public:
+    explicit ScopedDevice(const std::string& description)
+        : saved_(platform::device::DeviceSettings::global()) {
+        platform::device::DeviceSettings::setGlobal(platform::device::DeviceSettings(
+            platform::json::Json{{"device", {{"description", description}}}}));
     }
     ~ScopedDevice() { platform::device::DeviceSettings::setGlobal(saved_); }
 
-private:
+  private:
     platform::device::DeviceSettings saved_;
 };
 
 // A fresh GameAssets on the virtual clock, with an image decoder; the log queue starts empty.
 class AssetsFixture : public ::testing::Test {
-protected:
+  protected:
     AssetsFixture() {
         GameAssets::destroyInstance();
         Log::takePending();
@@ -83,12 +86,13 @@ protected:
 
 // The atlases of the generated art, loaded once for a test program.
 class GeneratedArt : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         rt = std::make_unique<platform::core::Runtime>(platform::core::ClockKind::Virtual);
         decoder = std::make_unique<platform::media::ImageDecoder>(*rt, 4);
         fetcher = std::make_unique<platform::media::StandardFetcher>(*rt);
         GameAssets::destroyInstance();
+        Log::takePending();
         bool done = false;
         auto& assets = GameAssets::getInstance();
         assets.addEventListener(GameAssets::INITIALIZED, [&] { done = true; });

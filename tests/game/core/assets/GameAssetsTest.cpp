@@ -15,7 +15,9 @@ using zelvo::test::ScopedDevice;
 
 namespace {
 
-std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytes(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 std::vector<std::uint8_t> png(int w, int h) {
     return platform::canvas::BitmapData(w, h, true, 0xff336699).encodePNG();
@@ -40,16 +42,17 @@ std::vector<std::string> allAtlases() {
 }
 
 class StartUpLoad : public zelvo::test::AssetsFixture {
-protected:
+  protected:
     StartUpLoad() { GameAssets::applicationDirectory("/install"); }
 
     // Every atlas as a 32 x 32 picture with four frames; the small atlas with clip frames too.
     void serveAll(const std::string& prefix = "resources/") {
         for (const auto& name : allAtlases()) {
-            std::vector<std::string> subs = {sub("a.png", 0, 0, 8, 8), sub("b.png", 8, 0, 8, 8),
-                                             sub("bell_0010.png", 0, 8, 4, 4), sub("bell_0002.png", 4, 8, 4, 4),
-                                             sub("bell_0001.png", 8, 8, 4, 4), sub("bells.png", 12, 8, 4, 4),
-                                             sub("nine.png", 16, 16, 16, 16)};
+            std::vector<std::string> subs = {
+                sub("a.png", 0, 0, 8, 8),         sub("b.png", 8, 0, 8, 8),
+                sub("bell_0010.png", 0, 8, 4, 4), sub("bell_0002.png", 4, 8, 4, 4),
+                sub("bell_0001.png", 8, 8, 4, 4), sub("bells.png", 12, 8, 4, 4),
+                sub("nine.png", 16, 16, 16, 16)};
             fetcher.files["/install/" + prefix + name + ".xml"] = bytes(atlasXml(name + ".png", subs));
             fetcher.files["/install/" + prefix + name + ".png"] = png(32, 32);
         }
@@ -62,7 +65,7 @@ protected:
 
 TEST(ZelvoDevice, TheDeviceClassComesFromTheSystemDescription) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"iPhone OS 9.1 iPad4,1", "ipad"},  {"iphone ipad", "ipad"},  {"iPhone OS 9.1 iPhone7,2", "iphone"},
+        {"iPhone OS 9.1 iPad4,1", "ipad"}, {"iphone ipad", "ipad"},   {"iPhone OS 9.1 iPhone7,2", "iphone"},
         {"Linux 6.1.0 x86_64", "android"}, {"Android 13", "android"}, {"", "android"},
     };
     for (const auto& [description, device] : cases) {
@@ -72,8 +75,10 @@ TEST(ZelvoDevice, TheDeviceClassComesFromTheSystemDescription) {
 }
 
 TEST_F(StartUpLoad, AtlasesQueueInOrderWithTheResourcesPrefixOnAndroidOnly) {
-    for (const auto& [description, prefix] : std::vector<std::pair<std::string, std::string>>{
-             {"Linux 6.1.0 x86_64", "resources/"}, {"iPhone OS 9.1 iPhone7,2", ""}, {"iPhone OS 9.1 iPad4,1", ""}}) {
+    for (const auto& [description, prefix] :
+         std::vector<std::pair<std::string, std::string>>{{"Linux 6.1.0 x86_64", "resources/"},
+                                                          {"iPhone OS 9.1 iPhone7,2", ""},
+                                                          {"iPhone OS 9.1 iPad4,1", ""}}) {
         ScopedDevice device(description);
         GameAssets::destroyInstance();
         fetcher.requested.clear();

@@ -29,14 +29,19 @@ class Art : public zelvo::test::GeneratedArt {};
 const std::set<std::string> CLIP_KEYS = {"BARREL_ZELVO_RED", "BARREL_ZELVO_BLUE", "BARREL_BUDDA",
                                          "BARREL_LOTOS",     "BARREL_REEL",       "BARREL_BELL"};
 
-std::string file(const std::string& relative) { return GameAssets::applicationDirectory() + "/" + relative; }
+std::string file(const std::string& relative) {
+    return GameAssets::applicationDirectory() + "/" + relative;
+}
 
 // Milliseconds of a 16-bit mono PCM WAV file as assetgen writes it.
 std::int64_t wavLengthMs(const std::string& path) {
     auto bytes = platform::media::readFile(path);
     if (!bytes || bytes.value().size() < 44) return -1;
     const auto& b = bytes.value();
-    auto u32 = [&](std::size_t at) { return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24; };
+    auto u32 = [&](std::size_t at) {
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+               std::uint32_t(b[at + 3]) << 24;
+    };
     const std::uint32_t byteRate = u32(28), dataBytes = u32(40);
     return byteRate ? std::int64_t(dataBytes) * 1000 / byteRate : -1;
 }
@@ -58,9 +63,11 @@ TEST_F(Art, EveryRegistryEntryResolvesToAGeneratedFrame) {
     }
     EXPECT_EQ(CLIP_KEYS.size(), 6u);
     ASSERT_EQ(MainTextureUI::BARREL_LINES.size(), 17u);
-    for (const auto& line : MainTextureUI::BARREL_LINES) EXPECT_NE(MainTextureUI::createImgByName(line), nullptr) << line.name;
+    for (const auto& line : MainTextureUI::BARREL_LINES)
+        EXPECT_NE(MainTextureUI::createImgByName(line), nullptr) << line.name;
     ASSERT_EQ(MainTextureUI::ZELVO_REEL_RUBY.size(), 8u);
-    for (const auto& [k, stone] : MainTextureUI::ZELVO_REEL_RUBY) EXPECT_NE(MainTextureUI::createImgByName(stone), nullptr) << k;
+    for (const auto& [k, stone] : MainTextureUI::ZELVO_REEL_RUBY)
+        EXPECT_NE(MainTextureUI::createImgByName(stone), nullptr) << k;
     EXPECT_TRUE(Log::takePending().empty());
 }
 
@@ -124,7 +131,8 @@ TEST_F(Art, EverySkinFillsItsFiveStates) {
     ASSERT_EQ(skins.size(), 34u);
     for (const auto& [name, skin] : skins) {
         const auto set = skin();
-        for (const auto& state : {set.up, set.over, set.down, set.disabled, set.choosen}) EXPECT_NE(state, nullptr) << name;
+        for (const auto& state : {set.up, set.over, set.down, set.disabled, set.choosen})
+            EXPECT_NE(state, nullptr) << name;
         const auto again = skin();
         EXPECT_EQ(again.up, set.up) << name;  // the same shared textures in a new set
     }
@@ -139,7 +147,8 @@ TEST_F(Art, EveryPictureNameSetNamesFramesOfTheAtlasItsButtonsName) {
         {"freandsOnStageBtn", ShowLoadPath::freandsOnStageBtn, "small_320"},
         {"freandsOnStageTournamentBtn", ShowLoadPath::freandsOnStageTournamentBtn, "tournament_buttons_v003"},
         {"strangersOnStageBtn", ShowLoadPath::strangersOnStageBtn, "small_320"},
-        {"strangersOnStageTournamentBtn", ShowLoadPath::strangersOnStageTournamentBtn, "tournament_buttons_v003"},
+        {"strangersOnStageTournamentBtn", ShowLoadPath::strangersOnStageTournamentBtn,
+         "tournament_buttons_v003"},
         {"SmallPopupButtonClose", ShowLoadPath::SmallPopupButtonClose, "small_320"},
         {"scaledButton", ShowLoadPath::scaledButton, "small_320"},
         {"middlePurpleButton", ShowLoadPath::middlePurpleButton, "buttons_012"},
@@ -210,7 +219,8 @@ TEST_F(Art, EverySoundNameResolvesToAGeneratedFile) {
     EXPECT_EQ(files.size(), 35u);
     EXPECT_EQ(audio.loaded().size(), 37u);
     // A loop shorter than a pass of its element would stop early.
-    for (const char* loop : {EmbdedSounds::ZELVO_CUE, EmbdedSounds::REGULAR_SPIN, EmbdedSounds::ZELVO_STORM_SPIN,
-                             EmbdedSounds::ZELVO_REEL_WOOD_SPIN})
-        EXPECT_GE(wavLengthMs(EmbedSounds::pathOf(EmbedSounds::asset(std::string("Sound_") + loop))), 2000) << loop;
+    for (const char* loop : {EmbdedSounds::ZELVO_CUE, EmbdedSounds::REGULAR_SPIN,
+                             EmbdedSounds::ZELVO_STORM_SPIN, EmbdedSounds::ZELVO_REEL_WOOD_SPIN})
+        EXPECT_GE(wavLengthMs(EmbedSounds::pathOf(EmbedSounds::asset(std::string("Sound_") + loop))), 2000)
+            << loop;
 }

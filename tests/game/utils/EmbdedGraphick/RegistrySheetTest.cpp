@@ -42,7 +42,8 @@ std::vector<Cell> cells() {
         out.push_back({key, texture});
     }
     for (std::size_t i = 0; i < MainTextureUI::BARREL_LINES.size(); ++i)
-        out.push_back({"BARREL_LINES[" + std::to_string(i) + "]", MainTextureUI::textureByName(MainTextureUI::BARREL_LINES[i])});
+        out.push_back({"BARREL_LINES[" + std::to_string(i) + "]",
+                       MainTextureUI::textureByName(MainTextureUI::BARREL_LINES[i])});
     for (const auto& [k, stone] : MainTextureUI::ZELVO_REEL_RUBY)
         out.push_back({"ZELVO_REEL_RUBY[" + std::to_string(k) + "]", MainTextureUI::textureByName(stone)});
     return out;
@@ -64,15 +65,17 @@ TEST_F(Sheet, EveryRegistryPictureShowsOnTheSheet) {
         ASSERT_NE(cell.texture, nullptr) << cell.key;
         const double x0 = double(i % COLUMNS) * CELL_W, y0 = double(i / COLUMNS) * CELL_H;
         auto image = stage->addChild(std::make_shared<platform::display::Image>(cell.texture));
-        const double scale = std::min({1.0, (CELL_W - 8) / cell.texture->width(), PICTURE_H / cell.texture->height()});
+        const double scale =
+            std::min({1.0, (CELL_W - 8) / cell.texture->width(), PICTURE_H / cell.texture->height()});
         // Thin lines keep at least 3 pixels across, so that they show.
-        const double sx = std::max(scale, 3 / cell.texture->width()), sy = std::max(scale, 3 / cell.texture->height());
+        const double sx = std::max(scale, 3 / cell.texture->width()),
+                     sy = std::max(scale, 3 / cell.texture->height());
         image->scaleX(sx);
         image->scaleY(sy);
         image->x(x0 + (CELL_W - cell.texture->width() * sx) / 2);
         image->y(y0 + 2 + (PICTURE_H - cell.texture->height() * sy) / 2);
-        auto label = stage->addChild(
-            std::make_shared<platform::canvas::GpuTextField>(CELL_W - 4, 22, cell.key, "Arial", 10, 0xe8e0d0));
+        auto label = stage->addChild(std::make_shared<platform::canvas::GpuTextField>(
+            CELL_W - 4, 22, cell.key, "Arial", 10, 0xe8e0d0));
         label->autoScale(true);
         label->x(x0 + 2);
         label->y(y0 + PICTURE_H + 4);

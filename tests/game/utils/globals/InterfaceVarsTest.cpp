@@ -26,8 +26,8 @@ TEST(InterfaceVars, TheLayoutWidthIsTheStageWidthHeldWithin908And1100) {
     EXPECT_EQ(InterfaceVars::STAGE_WIDTH, 1024);  // before the first resize
     EXPECT_EQ(InterfaceVars::STAGE_HEIGHT, 760);
     EXPECT_EQ(InterfaceVars::progectHeight(), 724);
-    for (const auto& [stage, layout] :
-         std::vector<std::pair<int, int>>{{1100, 1100}, {965, 965}, {1024, 1024}, {908, 908}, {1200, 1100}, {800, 908}}) {
+    for (const auto& [stage, layout] : std::vector<std::pair<int, int>>{
+             {1100, 1100}, {965, 965}, {1024, 1024}, {908, 908}, {1200, 1100}, {800, 908}}) {
         StageWidth w(stage);
         EXPECT_EQ(InterfaceVars::progectWidth(), layout) << stage;
     }
@@ -85,14 +85,17 @@ TEST(InterfaceColors, ColourSetsHoldEachStatesColourAsDecimalDigits) {
     EXPECT_EQ(tabs.disabled, std::to_string(0x9D614D));
     EXPECT_EQ(tabs.choosen, std::to_string(0x9D614D));
     EXPECT_EQ(InterfaceColors::WhiteButton().up, "16777215");
-    EXPECT_EQ(InterfaceColors::goldButtonText().disabled, std::to_string(InterfaceColors::TEXT_COLOR_DISABLED));
-    EXPECT_EQ(InterfaceColors::purpulButtonText().choosen, std::to_string(InterfaceColors::TEXT_COLOR_GOLD_BUTTON));
+    EXPECT_EQ(InterfaceColors::goldButtonText().disabled,
+              std::to_string(InterfaceColors::TEXT_COLOR_DISABLED));
+    EXPECT_EQ(InterfaceColors::purpulButtonText().choosen,
+              std::to_string(InterfaceColors::TEXT_COLOR_GOLD_BUTTON));
 
-    for (auto set : {InterfaceColors::freandsTabs, InterfaceColors::freandsTabsTournaments, InterfaceColors::MiniButton,
-                     InterfaceColors::WhiteButton, InterfaceColors::ScoreInviteButton, InterfaceColors::scoreTabsAllTime,
-                     InterfaceColors::scoreTabsWeekly, InterfaceColors::scoreTabsDaily, InterfaceColors::scoreTabsFriends,
-                     InterfaceColors::scoreTabsAchievements, InterfaceColors::goldButtonText,
-                     InterfaceColors::purpulButtonText}) {
+    for (auto set :
+         {InterfaceColors::freandsTabs, InterfaceColors::freandsTabsTournaments, InterfaceColors::MiniButton,
+          InterfaceColors::WhiteButton, InterfaceColors::ScoreInviteButton, InterfaceColors::scoreTabsAllTime,
+          InterfaceColors::scoreTabsWeekly, InterfaceColors::scoreTabsDaily,
+          InterfaceColors::scoreTabsFriends, InterfaceColors::scoreTabsAchievements,
+          InterfaceColors::goldButtonText, InterfaceColors::purpulButtonText}) {
         const auto s = set();
         for (const auto& c : {s.up, s.over, s.down, s.disabled, s.choosen}) {
             ASSERT_FALSE(c.empty());

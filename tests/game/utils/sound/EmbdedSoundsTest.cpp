@@ -26,10 +26,11 @@ using Action = platform::media::RecordingAudio::Action;
 // The service with its sounds bound (every file 600 ms, the loops 3 s, the music 8 s), and a
 // current player whose stored switches the test sets.
 class Service : public zelvo::test::SoundFixture {
-protected:
+  protected:
     Service() {
         audio.defaultLengthMs(600);
-        for (const char* loop : {"Sound_regular_spin_01", "Sound_zelvo_storm_spin_01", "Sound_zelvo_reel_wood_spin"})
+        for (const char* loop :
+             {"Sound_regular_spin_01", "Sound_zelvo_storm_spin_01", "Sound_zelvo_reel_wood_spin"})
             audio.soundLength(EmbedSounds::pathOf(EmbedSounds::asset(loop)), 3000);
         audio.soundLength(path(EmbdedSounds::ZELVO_CUE), 8000);
         auto& players = *GameStorage::getInstance().playerStorage();
@@ -47,7 +48,9 @@ protected:
         settings->is_sound(sound);
         settings->is_music(music);
     }
-    static std::string path(const std::string& name) { return EmbedSounds::pathOf(EmbedSounds::asset("Sound_" + name)); }
+    static std::string path(const std::string& name) {
+        return EmbedSounds::pathOf(EmbedSounds::asset("Sound_" + name));
+    }
     SoundElement& element(const std::string& name) { return *service().sounds().at(name); }
     EmbdedSounds& service() { return main.embdedSound(); }
 
@@ -76,9 +79,10 @@ TEST_F(Service, RegistersTheNamedSoundsWithTheirKindsVolumesAndPasses) {
         int startTime, endTime, startFading, endFading;
         bool repeat;
     };
-    for (const auto& p : {Pass{"zelvo_cue", 24, 26, 0, 0, true}, Pass{"regular_spin_01", 24, 30, 6, 6, true},
-                          Pass{"zelvo_storm_spin_01", 24, 40, 6, 6, true}, Pass{"zelvo_reel_wood_spin", 0, 0, 0, 0, true},
-                          Pass{"generic_btn_03_press", 0, 0, 0, 0, false}}) {
+    for (const auto& p :
+         {Pass{"zelvo_cue", 24, 26, 0, 0, true}, Pass{"regular_spin_01", 24, 30, 6, 6, true},
+          Pass{"zelvo_storm_spin_01", 24, 40, 6, 6, true}, Pass{"zelvo_reel_wood_spin", 0, 0, 0, 0, true},
+          Pass{"generic_btn_03_press", 0, 0, 0, 0, false}}) {
         const auto& params = sounds.at(p.name)->params();
         EXPECT_EQ(params.startTime, p.startTime) << p.name;
         EXPECT_EQ(params.endTime, p.endTime) << p.name;
@@ -87,7 +91,8 @@ TEST_F(Service, RegistersTheNamedSoundsWithTheirKindsVolumesAndPasses) {
         EXPECT_EQ(params.repeat, p.repeat) << p.name;
     }
     EXPECT_EQ(sounds.at("win_big_chain")->path(), sounds.at("win_big_01")->path());
-    EXPECT_NE(sounds.at("win_big_chain")->sound(), sounds.at("win_big_01")->sound());  // an element of its own
+    EXPECT_NE(sounds.at("win_big_chain")->sound(),
+              sounds.at("win_big_01")->sound());  // an element of its own
     EXPECT_EQ(sounds.at("zelvo_reel_chain")->path(), "zelvo_reel_appear_01.mp3");
     EXPECT_NE(path("spin_btn_generic_btn_blue"), path("spin_btn_generic_btn_red"));
 }
@@ -121,7 +126,8 @@ TEST_F(Service, PressesAreInaudibleUntilTheSwitchesAreWritten) {
     service().soundPlay(EmbdedSounds::GENERIC_BTN_PRESS);
     service().soundPlay(EmbdedSounds::GENERIC_BTN_OVER);
     EXPECT_EQ(heard(path(EmbdedSounds::GENERIC_BTN_PRESS)),
-              (std::vector<Heard>{{0, 1, Action::Play, 0}, {600, 1, Action::Stop, 0}, {1000, 2, Action::Play, 40}}));
+              (std::vector<Heard>{
+                  {0, 1, Action::Play, 0}, {600, 1, Action::Stop, 0}, {1000, 2, Action::Play, 40}}));
     EXPECT_EQ(heard(path(EmbdedSounds::GENERIC_BTN_OVER)).back(), (Heard{1000, 1, Action::Play, 20}));
 }
 
@@ -131,7 +137,7 @@ TEST_F(Service, TheSwitchesFadeTheirKindOverTwentyStepsOfSixFrames) {
     service().soundPlay(EmbdedSounds::REGULAR_SPIN);
     rt.advance(300);  // the start fade is over: 48
     const auto start = rt.frameCount();
-    service().canPlayMusic(true);   // the music plays: it rises
+    service().canPlayMusic(true);    // the music plays: it rises
     service().canPlaySounds(false);  // the drums play: they fall
     frames(6 * 20 + 12);
     const auto music = volumes(path(EmbdedSounds::ZELVO_CUE), 1);
@@ -162,9 +168,10 @@ TEST_F(Service, DuckingFollowsTheStoredSwitchAndIsAFlagNotACount) {
         std::vector<bool> writes;
         bool ducked;
     };
-    for (const auto& c : std::vector<Case>{{"music stored off: a duck sets nothing", false, {true}, false},
-                                           {"stored on: ducked", true, {true}, true},
-                                           {"two ducks and one release leave it released", true, {true, true, false}, false}}) {
+    for (const auto& c : std::vector<Case>{
+             {"music stored off: a duck sets nothing", false, {true}, false},
+             {"stored on: ducked", true, {true}, true},
+             {"two ducks and one release leave it released", true, {true, true, false}, false}}) {
         stored(false, c.storedMusic);
         for (bool w : c.writes) service().elementSilence(EmbdedSounds::ZELVO_CUE, w);
         service().canPlayMusic(true);

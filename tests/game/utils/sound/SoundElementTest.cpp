@@ -41,18 +41,35 @@ TEST_F(Element, PassesFadeInAndOutIn100MillisecondSteps) {
         std::vector<Heard> expected;
     };
     const std::vector<Case> cases = {
-        {"start fade 6 at volume 40 overshoots to 48", params(40, 6), 5000, 1000,
-         {{0, 1, Action::Play, 0}, {100, 1, Action::Volume, 16}, {200, 1, Action::Volume, 32},
-          {300, 1, Action::Volume, 48}}},
-        {"end fade 3 at volume 40, repeating: 6, then -27 as silence, then a new pass", params(40, 0, 3, true), 1000,
+        {"start fade 6 at volume 40 overshoots to 48",
+         params(40, 6),
+         5000,
          1000,
-         {{0, 1, Action::Play, 40}, {800, 1, Action::Volume, 6}, {900, 1, Action::Volume, 0},
+         {{0, 1, Action::Play, 0},
+          {100, 1, Action::Volume, 16},
+          {200, 1, Action::Volume, 32},
+          {300, 1, Action::Volume, 48}}},
+        {"end fade 3 at volume 40, repeating: 6, then -27 as silence, then a new pass",
+         params(40, 0, 3, true),
+         1000,
+         1000,
+         {{0, 1, Action::Play, 40},
+          {800, 1, Action::Volume, 6},
+          {900, 1, Action::Volume, 0},
           {900, 2, Action::Play, 40}}},
-        {"a one-shot stops at the end of its data", params(40), 600, 2000,
+        {"a one-shot stops at the end of its data",
+         params(40),
+         600,
+         2000,
          {{0, 1, Action::Play, 40}, {600, 1, Action::Stop, 40}}},
-        {"times and fades longer than the data: one pass to the end, nothing follows", params(40, 6, 6, true, 24, 30),
-         900, 3000, {{0, 1, Action::Play, 0}, {100, 1, Action::Volume, 16}, {200, 1, Action::Volume, 32},
-                     {300, 1, Action::Volume, 48}}},
+        {"times and fades longer than the data: one pass to the end, nothing follows",
+         params(40, 6, 6, true, 24, 30),
+         900,
+         3000,
+         {{0, 1, Action::Play, 0},
+          {100, 1, Action::Volume, 16},
+          {200, 1, Action::Volume, 32},
+          {300, 1, Action::Volume, 48}}},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -80,8 +97,8 @@ TEST_F(Element, DrumLoopsOverlapTheEndingPassWithTheNextOne) {
     rt.advance(1);
     ASSERT_EQ(e->endingChannel().get() != nullptr, true);
     rt.advance(400);
-    EXPECT_EQ(volumes("spin.wav", 1), (Volumes{{100, 16}, {200, 32}, {300, 48}, {end + 100, 23}, {end + 200, 6},
-                                               {end + 300, 0}}));
+    EXPECT_EQ(volumes("spin.wav", 1),
+              (Volumes{{100, 16}, {200, 32}, {300, 48}, {end + 100, 23}, {end + 200, 6}, {end + 300, 0}}));
     EXPECT_EQ(volumes("spin.wav", 2), (Volumes{{end + 100, 16}, {end + 200, 32}, {end + 300, 48}}));
     const auto plays = heard("spin.wav");
     EXPECT_EQ(std::count_if(plays.begin(), plays.end(), [](auto& h) { return h.action == Action::Play; }), 2);
@@ -111,8 +128,9 @@ TEST_F(Element, StoppingDuringAStartFadeEndsTheFade) {
     rt.advance(150);
     e->soundStop();
     rt.advance(1000);
-    EXPECT_EQ(heard("fade.wav"), (std::vector<Heard>{{0, 1, Action::Play, 0}, {100, 1, Action::Volume, 16},
-                                                      {150, 1, Action::Stop, 16}}));
+    EXPECT_EQ(heard("fade.wav"),
+              (std::vector<Heard>{
+                  {0, 1, Action::Play, 0}, {100, 1, Action::Volume, 16}, {150, 1, Action::Stop, 16}}));
 }
 
 TEST_F(Element, PlayingAgainLeavesTheEarlierChannelToPlayOutUntouched) {
@@ -121,8 +139,9 @@ TEST_F(Element, PlayingAgainLeavesTheEarlierChannelToPlayOutUntouched) {
     rt.advance(500);
     e->soundPlay();
     rt.advance(2000);
-    EXPECT_EQ(heard("again.wav"), (std::vector<Heard>{{0, 1, Action::Play, 40}, {500, 2, Action::Play, 40},
-                                                       {1500, 2, Action::Stop, 40}}));
+    EXPECT_EQ(heard("again.wav"),
+              (std::vector<Heard>{
+                  {0, 1, Action::Play, 40}, {500, 2, Action::Play, 40}, {1500, 2, Action::Stop, 40}}));
     EXPECT_EQ(e->channel(), nullptr);
 }
 
@@ -210,7 +229,7 @@ TEST_F(Element, ControlledVolumeRampsIn100MillisecondSteps) {
         const char* what;
         std::vector<std::pair<std::int64_t, double>> writes;  // (time, target)
         std::int64_t runMs;
-        int volumeSteps;       // volume changes heard
+        int volumeSteps;  // volume changes heard
         double finalFactor;
     };
     const std::vector<Case> cases = {

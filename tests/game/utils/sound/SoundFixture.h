@@ -28,7 +28,7 @@ struct Heard {
 
 // Sound elements on the virtual clock with the recording sound output and the frame timer.
 class SoundFixture : public FrameFixture {
-protected:
+  protected:
     using Action = platform::media::RecordingAudio::Action;
 
     std::shared_ptr<platform::media::Sound> data(const std::string& path, std::int64_t ms) {
@@ -39,7 +39,7 @@ protected:
     // An element with its data and parameters; audible: its silence factor at 1 (switch on).
     template <class Element = SoundElement>
     std::shared_ptr<Element> element(const std::string& path, std::int64_t ms, SoundElementParams params,
-                                      bool audible = true) {
+                                     bool audible = true) {
         auto e = std::make_shared<Element>(path, path);
         e->sound(data(path, ms));
         e->addParams(params);
@@ -66,8 +66,9 @@ protected:
         return out;
     }
 
-    static SoundElementParams params(std::int32_t volume, std::int32_t startFading = 0, std::int32_t endFading = 0,
-                                     bool repeat = false, std::int32_t startTime = 0, std::int32_t endTime = 0) {
+    static SoundElementParams params(std::int32_t volume, std::int32_t startFading = 0,
+                                     std::int32_t endFading = 0, bool repeat = false,
+                                     std::int32_t startTime = 0, std::int32_t endTime = 0) {
         SoundElementParams p;
         p.volume = volume;
         p.startFading = startFading;
