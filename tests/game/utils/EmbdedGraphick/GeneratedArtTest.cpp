@@ -12,6 +12,7 @@
 
 #include "game/core/assets/AssetsFixture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/media/Inflate.h"
 #include "platform/media/LocalFiles.h"
 #include "platform/media/RecordingAudio.h"
 #include "utils/EmbdedGraphick/EmbedSounds.h"
@@ -223,4 +224,43 @@ TEST_F(Art, EverySoundNameResolvesToAGeneratedFile) {
                              EmbdedSounds::ZELVO_STORM_SPIN, EmbdedSounds::ZELVO_REEL_WOOD_SPIN})
         EXPECT_GE(wavLengthMs(EmbedSounds::pathOf(EmbedSounds::asset(std::string("Sound_") + loop))), 2000)
             << loop;
+}
+
+TEST_F(Art, SngAnimationsAreRawDeflateWithAVersion2HeaderAndTheirFrames) {
+    for (const char* name : {"sng/amulet_wheel_big.amb", "sng/amulet_wheel_small.amb"}) {
+        auto bytes = platform::media::readFile(file(name));
+        ASSERT_TRUE(bytes) << name;
+        auto inflated = platform::media::inflateRaw(bytes.value(), 16 << 20);
+        ASSERT_TRUE(inflated) << name;
+        const auto& d = inflated.value();
+        std::size_t at = 0;
+        auto u32 = [&] {
+            EXPECT_LE(at + 4, d.size());
+            if (at + 4 > d.size()) return std::uint32_t(0);
+            std::uint32_t v = std::uint32_t(d[at]) << 24 | std::uint32_t(d[at + 1]) << 16 |
+                              std::uint32_t(d[at + 2]) << 8 | d[at + 3];
+            at += 4;
+            return v;
+        };
+        EXPECT_EQ(u32(), 2u) << name;
+        const auto frames = u32(), fps = u32(), width = u32(), height = u32();
+        EXPECT_GT(fps, 0u);
+        const auto baseLength = u32();
+        auto base = platform::media::decodeImage(std::span(d).subspan(at, baseLength));
+        at += baseLength;
+        const auto xOffset = u32(), yOffset = u32();
+        ASSERT_TRUE(base) << name;
+        EXPECT_EQ(std::uint32_t(base.value().width), width + xOffset);
+        EXPECT_EQ(std::uint32_t(base.value().height), height + yOffset);
+        std::uint32_t records = 0;
+        while (at < d.size()) {
+            const auto length = u32();
+            auto frame = platform::media::decodeImage(std::span(d).subspan(at, length));
+            ASSERT_TRUE(frame) << name << " frame " << records;
+            EXPECT_EQ(std::uint32_t(frame.value().width), width);
+            at += length;
+            ++records;
+        }
+        EXPECT_EQ(records, frames) << name;
+    }
 }
