@@ -48,7 +48,7 @@ GameAssets& GameAssets::getInstance() {
     return *one;
 }
 
-void GameAssets::destroyInstance() {
+void GameAssets::dropInstance() {
     instance().reset();
 }
 

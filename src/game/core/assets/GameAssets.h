@@ -47,7 +47,7 @@ class GameAssets : public platform::core::EventDispatcher {
 
     static GameAssets& getInstance();
     // Drops the single instance, so that the next getInstance starts afresh (for tests).
-    static void destroyInstance();
+    static void dropInstance();
 
     // The install directory the atlases are read from ("resources/" below it on Android).
     static const std::string& applicationDirectory();

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "core/assets/GameAssets.h"
+#include "game/utils/connections/FakeTransport.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/media/Fetcher.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/StandardFetcher.h"
-#include "utils/connections/Log.h"
+#include "utils/connections/HTTPConnect.h"
 
 namespace zelvo::test {
 
@@ -56,17 +57,39 @@ class ScopedDevice {
     platform::device::DeviceSettings saved_;
 };
 
-// A fresh GameAssets on the virtual clock, with an image decoder; the log queue starts empty.
+// The reports to the server ("LOG" commands), caught on a scripted transport.
+class LogCatcher {
+  public:
+    struct Report {
+        std::string message, category, type, priority;
+    };
+
+    // Every report sent so far, each answered so that the next one goes.
+    std::vector<Report> take() {
+        std::vector<Report> out;
+        for (; seen_ < transport_->count(); ++seen_) {
+            const auto& form = transport_->request(seen_).form;
+            out.push_back({valueOf(form, "message"), valueOf(form, "category"), valueOf(form, "type"),
+                           valueOf(form, "priority")});
+            transport_->answer(seen_, 200, "{}");
+        }
+        return out;
+    }
+    ~LogCatcher() { transport_->failAll(); }
+
+  private:
+    std::shared_ptr<FakeTransport> transport_ = std::make_shared<FakeTransport>();
+    InstalledTransport installed_{transport_};
+    std::size_t seen_ = 0;
+};
+
+// A fresh GameAssets on the virtual clock, with an image decoder and the reports caught.
 class AssetsFixture : public ::testing::Test {
   protected:
-    AssetsFixture() {
-        GameAssets::destroyInstance();
-        Log::takePending();
-    }
+    AssetsFixture() { GameAssets::dropInstance(); }
     ~AssetsFixture() override {
-        GameAssets::destroyInstance();
+        GameAssets::dropInstance();
         GameAssets::applicationDirectory(ZELVO_ASSETS_DIR);
-        Log::takePending();
     }
 
     // Starts the load and waits until it is announced (or the wait runs out).
@@ -82,6 +105,7 @@ class AssetsFixture : public ::testing::Test {
 
     platform::core::Runtime rt{platform::core::ClockKind::Virtual};
     platform::media::ImageDecoder decoder{rt, 2};
+    LogCatcher logs;
 };
 
 // The atlases of the generated art, loaded once for a test program.
@@ -91,8 +115,8 @@ class GeneratedArt : public ::testing::Test {
         rt = std::make_unique<platform::core::Runtime>(platform::core::ClockKind::Virtual);
         decoder = std::make_unique<platform::media::ImageDecoder>(*rt, 4);
         fetcher = std::make_unique<platform::media::StandardFetcher>(*rt);
-        GameAssets::destroyInstance();
-        Log::takePending();
+        GameAssets::dropInstance();
+        logs = std::make_unique<LogCatcher>();
         bool done = false;
         auto& assets = GameAssets::getInstance();
         assets.addEventListener(GameAssets::INITIALIZED, [&] { done = true; });
@@ -102,16 +126,17 @@ class GeneratedArt : public ::testing::Test {
         assets.removeEventListeners();
     }
     static void TearDownTestSuite() {
-        GameAssets::destroyInstance();
+        GameAssets::dropInstance();
+        logs.reset();
         fetcher.reset();
         decoder.reset();
         rt.reset();
-        Log::takePending();
     }
 
     static inline std::unique_ptr<platform::core::Runtime> rt;
     static inline std::unique_ptr<platform::media::ImageDecoder> decoder;
     static inline std::unique_ptr<platform::media::StandardFetcher> fetcher;
+    static inline std::unique_ptr<LogCatcher> logs;
 };
 
 }  // namespace zelvo::test

@@ -33,7 +33,7 @@ TEST(DynamicAssetsNames, FileNameWithoutFirstExtensionsAndQuery) {
 }
 
 class DynamicAssetsTest : public test::RemoteFixture {
-protected:
+  protected:
     void SetUp() override {
         fetcher.serve("http://127.0.0.1/a/red.png", pngOf(4, 3, 0xFF0000));
         fetcher.serve("http://127.0.0.1/b/red.png", pngOf(9, 9, 0x00FF00));
@@ -118,7 +118,8 @@ TEST_F(DynamicAssetsTest, AFailedNameLoadsAgainOnTheNextRequestAndAnswersEveryon
     fetcher.fail("http://127.0.0.1/a/red.png");
     ask("http://127.0.0.1/a/red.png", "early");
     rt.advance(200);
-    ASSERT_TRUE(settle([&] { return !cache().assets()->items().empty() && cache().assets()->items()[0]->failed(); }));
+    ASSERT_TRUE(
+        settle([&] { return !cache().assets()->items().empty() && cache().assets()->items()[0]->failed(); }));
     EXPECT_TRUE(answers.empty());
 
     fetcher.serve("http://127.0.0.1/a/red.png", pngOf(4, 3, 0xFF0000));

@@ -80,7 +80,7 @@ TEST_F(StartUpLoad, AtlasesQueueInOrderWithTheResourcesPrefixOnAndroidOnly) {
                                                           {"iPhone OS 9.1 iPhone7,2", ""},
                                                           {"iPhone OS 9.1 iPad4,1", ""}}) {
         ScopedDevice device(description);
-        GameAssets::destroyInstance();
+        GameAssets::dropInstance();
         fetcher.requested.clear();
         serveAll(prefix);
         ASSERT_TRUE(loadAll()) << description;
@@ -93,7 +93,7 @@ TEST_F(StartUpLoad, AtlasesQueueInOrderWithTheResourcesPrefixOnAndroidOnly) {
         EXPECT_EQ(expected.size(), 28u);
         EXPECT_EQ(expected.front(), "/install/" + prefix + "atlasBacks_286.xml");
         EXPECT_EQ(expected.back(), "/install/" + prefix + "tournaments_small_v002.png");
-        EXPECT_TRUE(Log::takePending().empty());
+        EXPECT_TRUE(logs.take().empty());
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(StartUpLoad, ABrokenFileIsLoggedOnceAndTheRestLoad) {
         {"a description naming no loaded picture", "labels_263.xml", bytes(atlasXml("elsewhere.png", {}))},
     };
     for (const auto& c : cases) {
-        GameAssets::destroyInstance();
+        GameAssets::dropInstance();
         fetcher.files.clear();
         serveAll();
         if (c.remove) {
@@ -150,13 +150,13 @@ TEST_F(StartUpLoad, ABrokenFileIsLoggedOnceAndTheRestLoad) {
             fetcher.files["/install/resources/" + c.file] = c.content;
         }
         ASSERT_TRUE(loadAll()) << c.what;
-        auto logs = Log::takePending();
-        ASSERT_EQ(logs.size(), 1u) << c.what;
-        EXPECT_EQ(logs[0].category, "CLIENT");
-        EXPECT_EQ(logs[0].type, "RESOURCES");
-        EXPECT_EQ(logs[0].priority, 5);
-        EXPECT_NE(logs[0].message.find("labels_263"), std::string::npos) << logs[0].message;
-        EXPECT_NE(logs[0].message.find("ioError"), std::string::npos) << logs[0].message;
+        auto reports = logs.take();
+        ASSERT_EQ(reports.size(), 1u) << c.what;
+        EXPECT_EQ(reports[0].category, "CLIENT");
+        EXPECT_EQ(reports[0].type, "RESOURCES");
+        EXPECT_EQ(reports[0].priority, "5");
+        EXPECT_NE(reports[0].message.find("labels_263"), std::string::npos) << reports[0].message;
+        EXPECT_NE(reports[0].message.find("ioError"), std::string::npos) << reports[0].message;
         auto& assets = GameAssets::getInstance();
         EXPECT_EQ(assets.getAtlas("labels_263"), nullptr) << c.what;
         EXPECT_EQ(assets.getImageLabel("a.png"), nullptr) << c.what;
@@ -179,7 +179,7 @@ TEST_F(StartUpLoad, LookupsGiveNoneForAMissingAtlasOrFrame) {
         EXPECT_EQ(assets.getScale9ImageFromAtlas(atlas, frame, grid), nullptr);
     }
     EXPECT_EQ(assets.getAtlas("never_loaded"), nullptr);
-    EXPECT_TRUE(Log::takePending().empty());
+    EXPECT_TRUE(logs.take().empty());
 }
 
 TEST_F(StartUpLoad, ClipsTakeTheFramesOfTheirPrefixInNameOrderAt20Fps) {
@@ -249,5 +249,5 @@ TEST(GameAssetsSingleton, OnlyGetInstanceMakesOne) {
         EXPECT_STREQ(e.what(), "GameAssets is a singleton class, use getInstance() instead");
     }
     EXPECT_EQ(&GameAssets::getInstance(), &GameAssets::getInstance());
-    GameAssets::destroyInstance();
+    GameAssets::dropInstance();
 }

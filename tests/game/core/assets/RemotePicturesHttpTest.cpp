@@ -26,13 +26,17 @@ using testsupport::DevServer;
 using testsupport::waitUntil;
 
 class RemotePicturesHttp : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         server.reset();
         server.addRule(Json::array({
-            {{"path", "/res/chakra/chakra_3.png"}, {"action", "answer"}, {"contentType", "image/png"},
+            {{"path", "/res/chakra/chakra_3.png"},
+             {"action", "answer"},
+             {"contentType", "image/png"},
              {"bodyBase64", platform::canvas::Base64::encode(test::pngOf(6, 4, 0xCC8800))}},
-            {{"path", "/graph/100/picture"}, {"action", "answer"}, {"contentType", "image/png"},
+            {{"path", "/graph/100/picture"},
+             {"action", "answer"},
+             {"contentType", "image/png"},
              {"bodyBase64", platform::canvas::Base64::encode(test::pngOf(80, 80, 0x224466))}},
         }));
     }
@@ -55,7 +59,8 @@ TEST_F(RemotePicturesHttp, TheTextureCacheLoadsABatchOnceAndSharesItByFileName) 
     cache.getTextureByURL(server.url("/res/chakra/chakra_3.png?v=1"), keep);
     cache.getTextureByURL(server.url("/res/chakra/chakra_3.png?v=2"), keep);
     cache.getTextureByURL(server.url("/res/missing/none.png"), keep);  // 404: waits, the others go on
-    ASSERT_TRUE(waitUntil(rt, [&] { return got.size() == 2; }, 5000, "the chakra picture"));
+    ASSERT_TRUE(waitUntil(
+        rt, [&] { return got.size() == 2; }, 5000, "the chakra picture"));
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(got[0]->width(), 6);
     EXPECT_EQ(got[0]->height(), 4);
@@ -68,7 +73,8 @@ TEST_F(RemotePicturesHttp, TheAvatarLoaderAsksForTheFullUrlWithItsQuery) {
     IBaseResourceLoader::Content content;
     AvatarLoader::getInstance().getResource(server.url("/graph/100/picture?width=80&height=80"),
                                             [&](const IBaseResourceLoader::Content& c) { content = c; });
-    ASSERT_TRUE(waitUntil(rt, [&] { return content != nullptr; }, 5000, "the avatar"));
+    ASSERT_TRUE(waitUntil(
+        rt, [&] { return content != nullptr; }, 5000, "the avatar"));
     EXPECT_EQ(content->width, 80);
     EXPECT_EQ(server.requests("/graph/100/picture")[0]["rawQuery"], "width=80&height=80");
 }

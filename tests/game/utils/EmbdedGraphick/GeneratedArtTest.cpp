@@ -69,7 +69,7 @@ TEST_F(Art, EveryRegistryEntryResolvesToAGeneratedFrame) {
     ASSERT_EQ(MainTextureUI::ZELVO_REEL_RUBY.size(), 8u);
     for (const auto& [k, stone] : MainTextureUI::ZELVO_REEL_RUBY)
         EXPECT_NE(MainTextureUI::createImgByName(stone), nullptr) << k;
-    EXPECT_TRUE(Log::takePending().empty());
+    EXPECT_TRUE(logs->take().empty());
 }
 
 TEST_F(Art, NineSliceFramesHoldTheirCentreRectangles) {

@@ -36,10 +36,10 @@ class Service : public zelvo::test::SoundFixture {
         auto& players = *GameStorage::getInstance().playerStorage();
         if (!players.current()) players.createCurrentPlayer(platform::json::Json{{"id", 1}});
         stored(false, false);
-        GameAssets::destroyInstance();
+        GameAssets::dropInstance();
     }
     ~Service() override {
-        GameAssets::destroyInstance();
+        GameAssets::dropInstance();
         DebugTrace::sink(nullptr);
     }
 
@@ -52,7 +52,7 @@ class Service : public zelvo::test::SoundFixture {
         return EmbedSounds::pathOf(EmbedSounds::asset("Sound_" + name));
     }
     SoundElement& element(const std::string& name) { return *service().sounds().at(name); }
-    EmbdedSounds& service() { return main.embdedSound(); }
+    EmbdedSounds& service() { return *main.embdedSound(); }
 
     Zelvo main;
 };
