@@ -1,5 +1,7 @@
 #include "gameViews/GameModel.h"
 
+#include <cstdint>
+
 #include "core/server/IServerRequest.h"
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
@@ -80,7 +82,10 @@ void GameModel::barrelStartRotation(double direction, int startLine) {
         if (auto player = currentPlayer()) {
             const auto resources = player->resources();
             const auto settings = player->settings();
-            if (resources && settings) resources->silver(resources->silver() - settings->rate());
+            // Balances are 32-bit and wrap like every server integer, never overflow.
+            if (resources && settings)
+                resources->silver(static_cast<std::int32_t>(static_cast<std::uint32_t>(resources->silver()) -
+                                                            static_cast<std::uint32_t>(settings->rate())));
         }
         updateSilver();
     } else {
