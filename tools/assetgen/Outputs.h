@@ -15,7 +15,7 @@ void writeAtlas(const AtlasSpec& atlas, const std::string& root);
 // Writes a picture of its own.
 void writePicture(const PictureSpec& picture, const std::string& root);
 
-// Synthesises a sound (16-bit mono PCM WAV at 22050 Hz) of the spec's voice, notes and length.
+// Synthesises a sound (16-bit mono PCM WAV at 22050 Hz) of the manifest entry's voice, notes and length.
 void writeSound(const SoundSpec& sound, const std::string& root);
 
 // Writes an SNG animation: raw DEFLATE of the big-endian header, the base picture and one
