@@ -1,5 +1,7 @@
 #include "ui/components/images/AvatarImage.h"
 
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+
 namespace zelvo {
 
 using platform::display::Texture;
@@ -18,6 +20,11 @@ void AvatarImage::init(const std::string& url, bool isFullUrl) {
         ownTextures_.push_back(texture);
         onTexture(texture);
     }));
+}
+
+void AvatarImage::assetDefault() {
+    if (disposed()) return;
+    if (auto image = MainTextureUI::createImgByName(MainTextureUI::DEFAULT_AVATAR)) addChild(image);
 }
 
 void AvatarImage::dispose() {

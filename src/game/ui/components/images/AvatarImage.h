@@ -11,10 +11,13 @@ namespace zelvo {
 
 // A player's picture: fetched by its full URL through the avatar loader (or, with isFullUrl,
 // through the texture cache like any remote picture). The texture made from a loaded avatar
-// belongs to this picture alone and is freed with it. Avatars are never flattened.
+// belongs to this picture alone and is freed with it. Avatars are never flattened. A failed
+// load leaves what was shown (nothing, or the default avatar).
 class AvatarImage : public ExternalImage {
 public:
     void init(const std::string& url, bool isFullUrl = false) override;
+    // Shows the default avatar under whatever loads later; the picture is not marked started.
+    void assetDefault();
     void dispose() override;
 
 protected:

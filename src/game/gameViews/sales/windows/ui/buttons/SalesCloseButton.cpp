@@ -1,0 +1,13 @@
+#include "gameViews/sales/windows/ui/buttons/SalesCloseButton.h"
+
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+
+namespace zelvo {
+
+SalesCloseButton::SalesCloseButton() { minimumTouchArea(72, 72); }
+
+BaseButton::SkinPictures SalesCloseButton::skinPictures() const {
+    return {MainTextureUI::SALES_CLOSE_BTN_ON, MainTextureUI::SALES_CLOSE_BTN_PRESS, MainTextureUI::SALES_CLOSE_BTN_HOVER, MainTextureUI::SALES_CLOSE_BTN_ON};
+}
+
+}  // namespace zelvo
