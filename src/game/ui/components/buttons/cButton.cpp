@@ -68,39 +68,23 @@ void cButton::clearParams() {
     mTouch.reset();
 }
 
-void cButton::text(const std::string& value) {
-    if (mView) mView->text(value);
-}
-void cButton::fontColor(const TextStatesForButton& colors) {
-    if (mView) mView->fontColor(colors);
-}
-void cButton::fontX(double v) {
-    if (mView) mView->fontX(v);
-}
-void cButton::fontY(double v) {
-    if (mView) mView->fontY(v);
-}
-void cButton::fontWidth(double v) {
-    if (mView) mView->fontWidth(v);
-}
-void cButton::fontSize(double v) {
-    if (mView) mView->fontSize(v);
-}
-void cButton::fontName(const std::string& v) {
-    if (mView) mView->fontName(v);
-}
-void cButton::fontHalign(const std::string& v) {
-    if (mView) mView->fontHalign(v);
-}
-void cButton::fontValign(const std::string& v) {
-    if (mView) mView->fontValign(v);
-}
-void cButton::fontFilters(vButton::FilterMap filters) {
-    if (mView) mView->fontFilters(std::move(filters));
-}
-void cButton::fontBold(bool v) {
-    if (mView) mView->fontBold(v);
-}
+// The text settings go to the view made by initClass.
+#define ZELVO_TO_VIEW(setter, type)       \
+    void cButton::setter(type v) {        \
+        if (mView) mView->setter(v);      \
+    }
+ZELVO_TO_VIEW(text, const std::string&)
+ZELVO_TO_VIEW(fontColor, const TextStatesForButton&)
+ZELVO_TO_VIEW(fontX, double)
+ZELVO_TO_VIEW(fontY, double)
+ZELVO_TO_VIEW(fontWidth, double)
+ZELVO_TO_VIEW(fontSize, double)
+ZELVO_TO_VIEW(fontName, const std::string&)
+ZELVO_TO_VIEW(fontHalign, const std::string&)
+ZELVO_TO_VIEW(fontValign, const std::string&)
+ZELVO_TO_VIEW(fontFilters, vButton::FilterMap)
+ZELVO_TO_VIEW(fontBold, bool)
+#undef ZELVO_TO_VIEW
 
 void cButton::sound(const char* name) const {
     if (sounds_) ButtonSound::play(name);

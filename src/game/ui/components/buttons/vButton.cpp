@@ -139,50 +139,24 @@ void vButton::updateText(Label& label, int state) {
     if (auto it = fontFilters_.find(stateName(state)); it != fontFilters_.end()) label.filter(it->second);
 }
 
-void vButton::text(const std::string& value) {
-    text_ = value;
-    updateTexts();
-}
-void vButton::fontColor(const TextStatesForButton& colors) {
-    fontColor_ = colors;
-    updateTexts();
-}
-void vButton::fontX(double v) {
-    fontX_ = v;
-    updateTexts();
-}
-void vButton::fontY(double v) {
-    fontY_ = v;
-    updateTexts();
-}
-void vButton::fontWidth(double v) {
-    fontWidth_ = v;
-    updateTexts();
-}
-void vButton::fontSize(double v) {
-    fontSize_ = v;
-    updateTexts();
-}
-void vButton::fontName(const std::string& v) {
-    fontName_ = v;
-    updateTexts();
-}
-void vButton::fontHalign(const std::string& v) {
-    fontHalign_ = v;
-    updateTexts();
-}
-void vButton::fontValign(const std::string& v) {
-    fontValign_ = v;
-    updateTexts();
-}
-void vButton::fontFilters(FilterMap filters) {
-    fontFilters_ = std::move(filters);
-    updateTexts();
-}
-void vButton::fontBold(bool v) {
-    fontBold_ = v;
-    updateTexts();
-}
+// Every text setting stores its value and restyles what exists.
+#define ZELVO_SETTING(setter, type, field) \
+    void vButton::setter(type v) {          \
+        field = v;                      \
+        updateTexts();                  \
+    }
+ZELVO_SETTING(text, const std::string&, text_)
+ZELVO_SETTING(fontColor, const TextStatesForButton&, fontColor_)
+ZELVO_SETTING(fontX, double, fontX_)
+ZELVO_SETTING(fontY, double, fontY_)
+ZELVO_SETTING(fontWidth, double, fontWidth_)
+ZELVO_SETTING(fontSize, double, fontSize_)
+ZELVO_SETTING(fontName, const std::string&, fontName_)
+ZELVO_SETTING(fontHalign, const std::string&, fontHalign_)
+ZELVO_SETTING(fontValign, const std::string&, fontValign_)
+ZELVO_SETTING(fontFilters, FilterMap, fontFilters_)
+ZELVO_SETTING(fontBold, bool, fontBold_)
+#undef ZELVO_SETTING
 
 void vButton::dispose() {
     for (auto& p : pictures_) p.reset();

@@ -55,50 +55,24 @@ void vButtonWithTwoFonts::updateSecondText(GpuTextField& field, int state) {
     if (auto it = secondFilters_.find(stateName(state)); it != secondFilters_.end()) field.filter(it->second);
 }
 
-void vButtonWithTwoFonts::secondText(const std::string& v) {
-    secondText_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondColor(const TextStatesForButton& colors) {
-    secondColor_ = colors;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondX(double v) {
-    secondX_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondY(double v) {
-    secondY_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondWidth(double v) {
-    secondWidth_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondSize(double v) {
-    secondSize_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondName(const std::string& v) {
-    secondName_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondHalign(const std::string& v) {
-    secondHalign_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondValign(const std::string& v) {
-    secondValign_ = v;
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondFilters(FilterMap filters) {
-    secondFilters_ = std::move(filters);
-    updateTexts();
-}
-void vButtonWithTwoFonts::fontSecondBold(bool v) {
-    secondBold_ = v;
-    updateTexts();
-}
+// Every text setting stores its value and restyles what exists.
+#define ZELVO_SETTING(setter, type, field) \
+    void vButtonWithTwoFonts::setter(type v) {          \
+        field = v;                      \
+        updateTexts();                  \
+    }
+ZELVO_SETTING(secondText, const std::string&, secondText_)
+ZELVO_SETTING(fontSecondColor, const TextStatesForButton&, secondColor_)
+ZELVO_SETTING(fontSecondX, double, secondX_)
+ZELVO_SETTING(fontSecondY, double, secondY_)
+ZELVO_SETTING(fontSecondWidth, double, secondWidth_)
+ZELVO_SETTING(fontSecondSize, double, secondSize_)
+ZELVO_SETTING(fontSecondName, const std::string&, secondName_)
+ZELVO_SETTING(fontSecondHalign, const std::string&, secondHalign_)
+ZELVO_SETTING(fontSecondValign, const std::string&, secondValign_)
+ZELVO_SETTING(fontSecondFilters, FilterMap, secondFilters_)
+ZELVO_SETTING(fontSecondBold, bool, secondBold_)
+#undef ZELVO_SETTING
 
 void vButtonWithTwoFonts::dispose() {
     for (auto& s : seconds_) s.reset();
