@@ -35,7 +35,7 @@ void SimpleImage::clearImage() {
     _scale9Image.reset();
 }
 
-void SimpleImage::showTexture(const std::shared_ptr<Texture>& texture) {
+void SimpleImage::showTexture(std::shared_ptr<Texture> texture) {
     if (!texture) return;
     clearImage();
     if (mScale9) {

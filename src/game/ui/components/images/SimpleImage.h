@@ -45,7 +45,8 @@ public:
     void dispose() override;
 
 protected:
-    void showTexture(const std::shared_ptr<platform::display::Texture>& texture);
+    // By value: the texture may be the one of the picture this replaces.
+    void showTexture(std::shared_ptr<platform::display::Texture> texture);
 
     std::shared_ptr<platform::display::Image> mImage;
     std::shared_ptr<platform::display::Scale9Image> _scale9Image;
