@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/display/Sprite.h"
 #include "utils/GameController.h"
 
 namespace zelvo {
@@ -8,6 +11,16 @@ namespace zelvo {
 // drives it. This form draws nothing: it keeps what the displays would show.
 class Footer : public GameController {
 public:
+    Footer();
+
+    virtual void initClass() {}
+    // The footer's layer (empty in this form).
+    const std::shared_ptr<platform::display::Sprite>& view() const { return view_; }
+    // Places the footer's parts for the current layout width.
+    virtual void resizeContent() {}
+    // Takes the view out of the screen and frees it.
+    void dispose() override;
+
     // The spin buttons show the running spin; the silver win display shows 0.
     virtual void startRotation(int direction);
     // The spin buttons are back at rest; the silver win display counts up to the spin's win.
@@ -29,6 +42,7 @@ public:
     bool stormLook() const { return stormLook_; }
 
 private:
+    std::shared_ptr<platform::display::Sprite> view_;
     bool rotating_ = false;
     int direction_ = 0;
     int shownZelvo_ = 0;
