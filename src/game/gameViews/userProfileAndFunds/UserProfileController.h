@@ -45,10 +45,10 @@ public:
     virtual void changeZelvoWithTimer();
     virtual void changeZelvo();
     // (Re)builds the amulet line for the first special amulet of the current player.
-    void createAmuletTimer();
+    virtual void createAmuletTimer();
     void removeAmuletTimerInfo();
     bool isAmuletExists() const { return static_cast<bool>(amuletTimer_); }
-    void createAmulet();
+    virtual void createAmulet();
     void updateChackras();
 
     bool test() override { return false; }
