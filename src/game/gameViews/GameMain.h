@@ -97,7 +97,7 @@ public:
     void ShowLoginWait();
     // Logs in again with the current token (after a long pause, or "Try again" on the error
     // window); the live channel is enabled again and the loading state cleared whatever the outcome.
-    void ReLogin();
+    virtual void ReLogin();
     void HideLoginWait();
 
     // Opens the live channel (the holder opens it on its first creation only).

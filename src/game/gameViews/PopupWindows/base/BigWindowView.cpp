@@ -5,6 +5,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/GameViews.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
+#include "gameViews/PopupWindows/ProtoPopup/ProtoPopupModel.h"
 #include "platform/display/Director.h"
 #include "ui/components/buttons/WindowCloseBigButton.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
