@@ -46,9 +46,11 @@
 #include "storage/player/PlayerStorage.h"
 #include "storage/tournament/TournamentVO.h"
 #include "utils/EmbdedGraphick/EmbdedGraphic.h"
+#include "utils/Facebook/events/MainSpinEvent.h"
 #include "utils/EmbdedGraphick/EmbdedTexture.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/connections/SoketConnect.h"
+#include "utils/connections/SoketIoClient.h"
 #include "utils/controllers/EnterFrameTimer.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/SilverController.h"
@@ -261,8 +263,11 @@ bool GameMain::checkAllowSpin() {
     return true;
 }
 
-void GameMain::startRotation(double direction_of_rotation, int /*useHotKey*/, int startLine) {
+void GameMain::startRotation(double direction_of_rotation, int useHotKey, int startLine) {
     if (!checkAllowSpin()) return;
+    MainSpinEvent event;
+    event.setUseHotKey(useHotKey).setAction(direction_of_rotation == -1 ? MainSpinEvent::BLUE : MainSpinEvent::RED);
+    event.exec(true);
     if (tutorialController_) tutorialController_->forceFinishTutorialStep(0);
     if (model_) model_->barrelStartRotation(direction_of_rotation, startLine);
 }
@@ -471,6 +476,7 @@ void GameMain::ReLogin() {
     std::weak_ptr<GameMain> weak = std::static_pointer_cast<GameMain>(shared_from_this());
     login->ReLogin(
         [weak](bool /*isError*/) {
+            SoketIoClient::isEnable(true);
             if (auto self = weak.lock()) self->HideLoginWait();
         },
         true);

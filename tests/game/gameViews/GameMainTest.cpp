@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/gameViews/ScreenFixture.h"
 #include "gameViews/GameModel.h"
@@ -20,6 +22,7 @@
 #include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoView.h"
 #include "storage/player/IPlayer.h"
 #include "storage/tournament/TournamentVO.h"
+#include "utils/DebugTrace.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/Player.h"
 #include "utils/tournament/TournamentUtils.h"
@@ -76,9 +79,14 @@ TEST_F(GameMainTest, TheSpinNeedsAPlayerAndFreeSpinsOrTheBet) {
 }
 
 TEST_F(GameMainTest, TheSpinEntryHandsOverToTheModelWhichIgnoresASecondStart) {
+    std::vector<std::string> events;
+    DebugTrace::sink([&](const std::string& line) {
+        if (line.rfind("app event ", 0) == 0) events.push_back(line.substr(10));
+    });
     build();
     player(24, 0, 25);
     screen->startRotation(1);
+    EXPECT_TRUE(events.empty());  // refused: no analytics event
     EXPECT_EQ(screen->model()->gameState(), GameModel::STATE_STOP);
     EXPECT_TRUE(outOfCoinsOpen());
     screen->popupWindows()->dellPopub(screen->popupWindows()->checkExist(PopupWindowsController::RUN_OUT_OF_COINS));
@@ -89,6 +97,11 @@ TEST_F(GameMainTest, TheSpinEntryHandsOverToTheModelWhichIgnoresASecondStart) {
     EXPECT_EQ(screen->model()->gameState(), GameModel::STATE_BARREL_MOVE);
     screen->burrelStoped();
     EXPECT_EQ(screen->model()->gameState(), GameModel::STATE_STOP);
+    screen->startRotation(1, 1);
+    DebugTrace::sink({});
+    // Each accepted call sends the joined event, also the one the busy model ignored.
+    EXPECT_EQ(events, (std::vector<std::string>{"main_spin_blue  {\"useHotKey\":0}", "main_spin_red  {\"useHotKey\":0}",
+                                                "main_spin_red  {\"useHotKey\":1}"}));
 }
 
 TEST_F(GameMainTest, TheRoundEndWhileTheDrumsTurnWaitsForThemThenForThePopup) {

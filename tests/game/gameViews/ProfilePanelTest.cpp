@@ -30,6 +30,7 @@
 #include "storage/player/ResourcesVO.h"
 #include "ui/components/buttons/BaseButton.h"
 #include "ui/components/buttons/SmallButton.h"
+#include "utils/DebugTrace.h"
 
 namespace zelvo {
 namespace {
@@ -204,10 +205,17 @@ TEST_F(ProfilePanelTest, TheChakraStripShowsEachOpenedChakraOnceEightToARow) {
 }
 
 TEST_F(ProfilePanelTest, BuyOpensTheSilverShop) {
+    std::vector<std::string> events;
+    DebugTrace::sink([&](const std::string& line) {
+        if (line.rfind("app event ", 0) == 0) events.push_back(line.substr(10));
+    });
     build();
     player(100);
     auto silver = screen->userProfile()->silver();
     silver->view()->buyButton()->dispatchEventWith(BaseButton::TRIGGERED);
+    DebugTrace::sink({});
+    const std::string withPercent = silver->view()->percentShown() ? "true" : "false";
+    EXPECT_EQ(events, (std::vector<std::string>{"main_buy_silver  {\"withPercent\":" + withPercent + "}"}));
     EXPECT_TRUE(screen->popupWindows()->checkExist(PopupWindowsController::SILVER_STORES));
     EXPECT_EQ(silver->view()->buyButton()->x(), 155);
     EXPECT_EQ(silver->view()->buyButton()->y(), 1);

@@ -6,9 +6,11 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "platform/display/TouchEvent.h"
+#include "platform/json/Json.h"
 #include "ui/components/buttons/SmallButton.h"
 #include "ui/components/buttons/SmallTournamentButton.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/Facebook/events/MainEvent.h"
 #include "utils/tournament/TournamentUtils.h"
 
 namespace zelvo {
@@ -96,6 +98,9 @@ void SilverInfoView::tournamentLook(bool on) {
 }
 
 void SilverInfoView::buySilver() {
+    MainEvent event;
+    event.setParams(platform::json::Json{{"withPercent", percentShown_}}).setAction(MainEvent::BUY_SILVER);
+    event.exec(true);
     auto screen = GameMain::main();
     if (auto popups = screen->popupWindows()) popups->createPopub(PopupWindowsController::SILVER_STORES);
 }
