@@ -18,7 +18,7 @@ namespace zelvo {
 namespace {
 
 // A screen that counts its re-logins.
-class RecordingScreen : public GameMain {
+class ReloginCountingScreen : public GameMain {
 public:
     void ReLogin() override {
         ++relogins;
@@ -75,7 +75,7 @@ TEST_F(ServerErrorWindowTest, ALaterErrorKeepsTheFirstMessage) {
 }
 
 TEST_F(ServerErrorWindowTest, TryAgainClosesTheWindowAndLogsInAgain) {
-    auto recording = build<RecordingScreen>();
+    auto recording = build<ReloginCountingScreen>();
     auto& view = open(Json{{"message", "Oops!<br>Something<br>went wrong."}});
     int closes = 0;
     popup->addEventListener(ProtoPopupController::CLOSE, [&] { ++closes; });
