@@ -12,6 +12,7 @@
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "gameViews/userProfileAndFunds/silver/SilverInfoController.h"
