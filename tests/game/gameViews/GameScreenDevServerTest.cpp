@@ -55,6 +55,8 @@ protected:
         EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, 5000, "an empty command queue"));
         HttpTransport::install(previousTransport_);
         saved_.restore();
+        InterfaceVars::STAGE_WIDTH = savedWidth_;
+        InterfaceVars::STAGE_HEIGHT = savedHeight_;
     }
 
     // Sends a preset request and waits for it to end: the answer, or none with `failure` set.
@@ -82,6 +84,8 @@ protected:
 private:
     testsupport::SavedLaunchSettings saved_;
     std::shared_ptr<HttpTransport> previousTransport_;
+    int savedWidth_ = InterfaceVars::STAGE_WIDTH;
+    int savedHeight_ = InterfaceVars::STAGE_HEIGHT;
 };
 
 TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShowsTheErrorWindow) {

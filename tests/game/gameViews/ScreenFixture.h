@@ -23,7 +23,8 @@ protected:
     ScreenFixture() { stageSize(1100, 724); }
     ~ScreenFixture() override {
         if (screen) screen->dispose();
-        stageSize(1100, 724);
+        InterfaceVars::STAGE_WIDTH = savedWidth_;
+        InterfaceVars::STAGE_HEIGHT = savedHeight_;
     }
 
     // The stage size as the display root stores it.
@@ -60,6 +61,11 @@ protected:
     platform::core::Runtime rt{platform::core::ClockKind::Virtual};
     platform::display::Director director{rt, 1100, 724};
     std::shared_ptr<GameMain> screen;
+
+private:
+    // The stage size the display root stored before the test, put back after it.
+    int savedWidth_ = InterfaceVars::STAGE_WIDTH;
+    int savedHeight_ = InterfaceVars::STAGE_HEIGHT;
 };
 
 }  // namespace zelvo::test
