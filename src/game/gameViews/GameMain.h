@@ -69,7 +69,7 @@ public:
     void resizeContent();
 
     // The spin entry: `direction_of_rotation` -1 blue, +1 red; `useHotKey` 1 for keys and drags.
-    void startRotation(double direction_of_rotation, int useHotKey = 0, int startLine = 0);
+    virtual void startRotation(double direction_of_rotation, int useHotKey = 0, int startLine = 0);
     // False without a current player; false with the out-of-coins window opened when no free spin
     // is left and the silver is below the bet; true otherwise.
     bool checkAllowSpin();
@@ -81,10 +81,10 @@ public:
     void closeZelvoReel();
     void endZelvoEffect();
     void stormStart();
-    void checkCloud();
-    void userUpdate();
-    void updateChackras();
-    void updateZelvoInChakrasPanel();
+    virtual void checkCloud();
+    virtual void userUpdate();
+    virtual void updateChackras();
+    virtual void updateZelvoInChakrasPanel();
     std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t user_id);
 
     // The tournament skin on (a new round) and off (at once with `isRound` false; with true after the
@@ -137,6 +137,20 @@ public:
 
     void dispose() override;
 
+protected:
+    // The panels a test may put in place before `initClass`, which keeps them.
+    std::shared_ptr<Barrel> barrel_;
+    std::shared_ptr<Footer> footer_;
+    std::shared_ptr<ChakraPanelController> chakraPanel_;
+    std::shared_ptr<UserProfileController> userProfile_;
+    std::shared_ptr<FreeSpinsCloudController> freeSpinsCloud_;
+    std::shared_ptr<ZelvoStormCloudController> stormCloud_;
+    std::shared_ptr<TopButtonPanelController> topButtonPanel_;
+    std::shared_ptr<BottomRightPanelController> bottomRightPanel_;
+    std::shared_ptr<PopupWindowsController> popupWindows_;
+    std::shared_ptr<BonusGame> bonusGame_;
+    std::shared_ptr<EnterFrameTimer> frameTimer_;
+
 private:
     void createMainObjects();
     void restoreNormalSkin();
@@ -150,16 +164,12 @@ private:
     std::shared_ptr<Background> background_;
     std::shared_ptr<CLoginComponent> firstLogin_;
     std::shared_ptr<CLoginComponent> loginComponent_;
-    std::shared_ptr<Barrel> barrel_;
-    std::shared_ptr<UserProfileController> userProfile_;
     std::shared_ptr<LikeProgressController> likeShareProgressBar_;
     std::shared_ptr<FacebookMainLogin> facebookMainLogin_;
     std::shared_ptr<MainInviteButton> inviteButton_;
     std::shared_ptr<platform::display::Sprite> headContainer_;
     std::shared_ptr<TournamentHeadComponent> headBanner_;
-    std::shared_ptr<TopButtonPanelController> topButtonPanel_;
     std::shared_ptr<TopRightPanelController> topRightPanel_;
-    std::shared_ptr<BottomRightPanelController> bottomRightPanel_;
     std::shared_ptr<SalesController> sales_;
     std::shared_ptr<StageFreandsController> stageFreands_;
     std::shared_ptr<FriendsPopupController> friendsPopup_;

@@ -66,8 +66,8 @@ TEST_F(GameViewsLayoutTest, PlacesFollowTheStageWidth) {
         EXPECT_EQ(view.y(), 0);
         EXPECT_EQ(view.getBackground()->x(), r.off);
         EXPECT_EQ(view.preloaderConteiner()->x(), r.off);
-        EXPECT_EQ(screen->barrel()->view()->x(), r.barrel);
-        EXPECT_EQ(screen->barrel()->view()->y(), -1);
+        EXPECT_EQ(screen->barrel()->x(), r.barrel);
+        EXPECT_EQ(screen->barrel()->y(), -1);
         EXPECT_EQ(view.tournamentHead()->x(), r.head);
         EXPECT_EQ(screen->intiveFriendsMainButton()->x(), r.button);
         EXPECT_EQ(screen->intiveFriendsMainButton()->y(), 10);
@@ -95,7 +95,7 @@ TEST_F(GameViewsLayoutTest, CreationOrderIsTheStackingOrder) {
     const auto& view = *screen->view();
     ASSERT_EQ(view.numChildren(), 26);
     EXPECT_EQ(view.getChildAt(1), view.getBackground());
-    EXPECT_EQ(view.getChildAt(3), screen->barrel()->view());
+    EXPECT_EQ(view.getChildAt(3), screen->barrel());
     EXPECT_EQ(view.getChildAt(4), screen->footer()->view());
     EXPECT_EQ(view.getChildAt(5), screen->chakraPanel()->view());
     EXPECT_EQ(view.getChildAt(6), screen->userProfile()->view());
