@@ -5,14 +5,6 @@
 
 namespace zelvo {
 
-Footer::Footer() : view_(std::make_shared<platform::display::Sprite>()) {}
-
-void Footer::dispose() {
-    if (!view_) return;
-    view_->removeFromParent();
-    view_->dispose();
-}
-
 void Footer::startRotation(int direction) {
     rotating_ = true;
     direction_ = direction;

@@ -2,24 +2,17 @@
 
 #include <memory>
 
-#include "platform/display/Sprite.h"
-#include "utils/GameController.h"
+#include "gameViews/ViewController.h"
 
 namespace zelvo {
 
 // The footer with the two spin buttons and the bet and win displays, as the spin state machine
 // drives it. This form draws nothing: it keeps what the displays would show.
-class Footer : public GameController {
+class Footer : public ViewController {
 public:
-    Footer();
-
     virtual void initClass() {}
-    // The footer's layer (empty in this form).
-    const std::shared_ptr<platform::display::Sprite>& view() const { return view_; }
     // Places the footer's parts for the current layout width.
     virtual void resizeContent() {}
-    // Takes the view out of the screen and frees it.
-    void dispose() override;
 
     // The spin buttons show the running spin; the silver win display shows 0.
     virtual void startRotation(int direction);
@@ -42,7 +35,6 @@ public:
     bool stormLook() const { return stormLook_; }
 
 private:
-    std::shared_ptr<platform::display::Sprite> view_;
     bool rotating_ = false;
     int direction_ = 0;
     int shownZelvo_ = 0;

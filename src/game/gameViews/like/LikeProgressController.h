@@ -2,24 +2,14 @@
 
 #include <memory>
 
-#include "platform/display/Sprite.h"
-#include "utils/GameController.h"
+#include "gameViews/ViewController.h"
 
 namespace zelvo {
 
 // The like-and-share bar, in its least form until it lands: an empty view.
-class LikeProgressController : public GameController {
+class LikeProgressController : public ViewController {
 public:
-    LikeProgressController();
-
     virtual void initClass() {}
-    const std::shared_ptr<platform::display::Sprite>& view() const { return view_; }
-
-    // Takes the view out of the screen and frees it.
-    void dispose() override;
-
-private:
-    std::shared_ptr<platform::display::Sprite> view_;
 };
 
 }  // namespace zelvo

@@ -2,26 +2,16 @@
 
 #include <memory>
 
-#include "platform/display/Sprite.h"
-#include "utils/GameController.h"
+#include "gameViews/ViewController.h"
 
 namespace zelvo {
 
 // The in-game leaderboard of the current tournament, in its least form until it lands: an empty view.
-class LeaderBoardComponent : public GameController {
+class LeaderBoardComponent : public ViewController {
 public:
-    LeaderBoardComponent();
-
     virtual void initClass() {}
-    const std::shared_ptr<platform::display::Sprite>& view() const { return view_; }
 
     void init() { initClass(); }
-
-    // Takes the view out of the screen and frees it.
-    void dispose() override;
-
-private:
-    std::shared_ptr<platform::display::Sprite> view_;
 };
 
 }  // namespace zelvo
