@@ -16,13 +16,18 @@ void ServerErrorController::initClass(const std::any& obj) {
     view->initClass(obj, mModel);
     auto weak = weakAs<ServerErrorController>();
     viewClose_ = mView->addEventListener(ServerErrorView::CLOSE, [weak] {
-        if (auto self = weak.lock()) self->onTryAgain();
+        if (auto self = weak.lock()) self->tryAgain();
     });
     ProtoPopupController::initClass(obj);
     mModel->loaded();
 }
 
-void ServerErrorController::onTryAgain() {
+std::string ServerErrorController::message() const {
+    const auto* view = dynamic_cast<const ServerErrorView*>(mView.get());
+    return view && view->description() ? view->description()->text() : "";
+}
+
+void ServerErrorController::tryAgain() {
     auto keep = selfAs<ServerErrorController>();
     close();
     if (auto screen = GameMain::main()) screen->ReLogin();

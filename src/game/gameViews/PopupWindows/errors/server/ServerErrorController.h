@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "platform/core/EventDispatcher.h"
 
@@ -13,11 +15,11 @@ public:
     ServerErrorController();
 
     void initClass(const std::any& obj = {}) override;
+    // The message shown ("" without one).
+    std::string message() const;
+    // "Try again" (the handler of the view's "close"): the window goes and the game logs in again.
+    virtual void tryAgain();
     void dispose() override;
-
-protected:
-    // The handler of the view's "close" ("Try again").
-    virtual void onTryAgain();
 
 private:
     platform::core::ListenerId viewClose_ = 0;
