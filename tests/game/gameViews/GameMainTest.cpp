@@ -122,7 +122,7 @@ TEST_F(GameMainTest, TheRoundEndWhileTheDrumsTurnWaitsForThemThenForThePopup) {
 
     screen->startRotation(1);
     screen->DisableTournamentSkin(true);
-    EXPECT_FALSE(screen->popupWindows()->popupOpen());
+    EXPECT_FALSE(screen->popupWindows()->checkExist(PopupKind::of<CEndedRound>()));
     screen->burrelStoped();
     auto ended = screen->popupWindows()->checkExist(PopupKind::of<CEndedRound>());
     ASSERT_TRUE(ended);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "storage/GameStorage.h"
 #include "storage/player/PlayerStorage.h"
 #include "utils/globals/InterfaceVars.h"
+#include "utils/globals/MainServerVars.h"
 
 namespace zelvo::test {
 
@@ -23,6 +25,7 @@ protected:
     ScreenFixture() { stageSize(1100, 724); }
     ~ScreenFixture() override {
         if (screen) screen->dispose();
+        MainServerVars::barrelRotation(std::nan(""));  // as before any spin
         InterfaceVars::STAGE_WIDTH = savedWidth_;
         InterfaceVars::STAGE_HEIGHT = savedHeight_;
     }
