@@ -1,6 +1,7 @@
 // Spinning with the arrow keys, and the guards that refuse it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Director.h"
 #include "utils/baseComponents/KeyboardController.h"
+#include "utils/globals/MainServerVars.h"
 
 namespace zelvo {
 namespace {
@@ -33,7 +35,10 @@ protected:
         KeyboardController::sWriteChat = false;
         director.stage().addChild(keys);
     }
-    void TearDown() override { KeyboardController::sWriteChat = false; }
+    void TearDown() override {
+        KeyboardController::sWriteChat = false;
+        MainServerVars::barrelRotation(std::nan(""));  // a locking spin turned the drums
+    }
 
     // A ready screen: registered, its model stopped, no popup.
     std::shared_ptr<RecordingGameMain> readyScreen() {
