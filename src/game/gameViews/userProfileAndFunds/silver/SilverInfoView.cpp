@@ -15,27 +15,12 @@
 
 namespace zelvo {
 
-using platform::canvas::GpuTextField;
-
 namespace {
-std::shared_ptr<GpuTextField> lineLabel(const std::string& text, double x, double width, bool bold,
-                                        std::uint32_t colour) {
-    auto label = std::make_shared<GpuTextField>(width, 20, text, "Arial", 14, colour, bold);
-    label->hAlign(platform::canvas::TextAlign::Left);
-    label->vAlign(platform::canvas::VerticalAlign::Top);
-    label->touchable(false);
-    label->x(x);
-    label->y(11);
-    return label;
-}
-
 bool coinToss() {
     static std::mt19937 engine{std::random_device{}()};
     return std::uniform_int_distribution<int>(0, 1)(engine) == 1;
 }
 }  // namespace
-
-SilverInfoView::~SilverInfoView() { release(); }
 
 void SilverInfoView::initClass(int showPercent) {
     background_ = MainTextureUI::createImgByName(MainTextureUI::NALANCE_ZELVO_VALUE);
@@ -50,8 +35,8 @@ void SilverInfoView::initClass(int showPercent) {
         icon_->touchable(false);
         addChild(icon_);
     }
-    caption_ = addChild(lineLabel("SILVER", 15, 200, false, CAPTION_COLOR));
-    value_ = addChild(lineLabel("0", 75, 80, true, VALUE_COLOR));
+    caption_ = addChild(TournamentLook::label("SILVER", 15, 200, false, CAPTION_COLOR));
+    value_ = addChild(TournamentLook::label("0", 75, 80, true, VALUE_COLOR));
 
     auto& hub = TournamentUtils::getInstance();
     createBuyButton(hub.isStarted());
@@ -67,8 +52,7 @@ void SilverInfoView::initClass(int showPercent) {
         });
         addChild(percent_);
     }
-    started_ = hub.addEventListener(TournamentUtils::TOURNAMENT_STARTED, [this] { tournamentLook(true); });
-    ended_ = hub.addEventListener(TournamentUtils::TOURNAMENT_ENDED, [this] { tournamentLook(false); });
+    look_.follow([this](bool on) { tournamentLook(on); });
     if (hub.isStarted()) tournamentLook(true);
 }
 
@@ -109,15 +93,8 @@ void SilverInfoView::silver(std::int32_t value) {
     if (value_) value_->text(std::to_string(value));
 }
 
-void SilverInfoView::release() {
-    auto& hub = TournamentUtils::getInstance();
-    if (started_) hub.removeEventListener(started_);
-    if (ended_) hub.removeEventListener(ended_);
-    started_ = ended_ = 0;
-}
-
 void SilverInfoView::dispose() {
-    release();
+    look_.release();
     buyButton_.reset();
     percent_.reset();
     GameSprite::dispose();

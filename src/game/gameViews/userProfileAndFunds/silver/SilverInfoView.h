@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/canvas/GpuTextField.h"
-#include "platform/core/EventDispatcher.h"
+#include "gameViews/userProfileAndFunds/TournamentLook.h"
 #include "platform/display/Image.h"
 #include "utils/GameSprite.h"
 
@@ -21,8 +21,6 @@ public:
     static constexpr std::uint32_t VALUE_COLOR = 0x616161;
     static constexpr std::uint32_t TOURNAMENT_COLOR = 0xCECDCB;
     static constexpr const char* BUY_LABEL = "BUY";
-
-    ~SilverInfoView() override;
 
     // Builds the line; `showPercent` decides the badge (a coin toss when not given).
     void initClass(int showPercent = -1);
@@ -42,7 +40,6 @@ private:
     void createBuyButton(bool tournament);
     void tournamentLook(bool on);
     void buySilver();
-    void release();
 
     std::shared_ptr<platform::display::Image> background_;
     std::shared_ptr<platform::display::Image> icon_;
@@ -51,8 +48,7 @@ private:
     std::shared_ptr<SmallButton> buyButton_;
     std::shared_ptr<platform::display::Image> percent_;
     bool percentShown_ = false;
-    platform::core::ListenerId started_ = 0;
-    platform::core::ListenerId ended_ = 0;
+    TournamentLook look_;
 };
 
 }  // namespace zelvo

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/canvas/GpuTextField.h"
-#include "platform/core/EventDispatcher.h"
+#include "gameViews/userProfileAndFunds/TournamentLook.h"
 #include "platform/display/Image.h"
 #include "utils/GameSprite.h"
 
@@ -18,8 +18,6 @@ public:
     static constexpr std::uint32_t COLOR = 0x6A1E0A;
     static constexpr std::uint32_t TOURNAMENT_COLOR = 0xFF5F0B;
 
-    ~ZelvoInfoView() override;
-
     void initClass();
     // The value label's text.
     void zelvo(std::int32_t value);
@@ -32,14 +30,12 @@ public:
 
 private:
     void tournamentLook(bool on);
-    void release();
 
     std::shared_ptr<platform::display::Image> background_;
     std::shared_ptr<platform::display::Image> mIcon_;
     std::shared_ptr<platform::canvas::GpuTextField> caption_;
     std::shared_ptr<platform::canvas::GpuTextField> value_;
-    platform::core::ListenerId started_ = 0;
-    platform::core::ListenerId ended_ = 0;
+    TournamentLook look_;
 };
 
 }  // namespace zelvo
