@@ -130,7 +130,7 @@ void GameModel::spinFailed(const Json& failure) {
     Log::sendLogToServer(Log::CATEGORY_SERVER_RESPONSE, Json{{"message", "SpinError"}, {"response", failure}},
                          Log::TYPE_RESPONSE, 5);
     if (auto main = screen())
-        main->popupWindows().createPopub(PopupWindowsController::ERROR_POPUP, Json{{"message", SPIN_ERROR_MESSAGE}});
+        if (auto popups = main->popupWindows()) popups->createPopub(PopupWindowsController::ERROR_POPUP, Json{{"message", SPIN_ERROR_MESSAGE}});
 }
 
 void GameModel::burrelStoped() {
@@ -148,7 +148,7 @@ void GameModel::burrelStoped() {
         MainServerVars::storm(false);
         checkCloud();
         auto main = screen();
-        if (main) main->popupWindows().createPopub(PopupWindowsController::BALANCING_BONUS);
+        if (auto popups = main ? main->popupWindows() : nullptr) popups->createPopub(PopupWindowsController::BALANCING_BONUS);
         else bankruptBonusClose();
         return;
     }
@@ -215,7 +215,8 @@ void GameModel::zelvoReelTimer() {
 void GameModel::endChakraPanelUpdate() {
     if (gameState_ != STATE_PLAY_WIN) return;
     auto main = screen();
-    auto newChakra = main ? main->popupWindows().checkExist(PopupWindowsController::NEW_CHAKRA) : nullptr;
+    auto popups = main ? main->popupWindows() : nullptr;
+    auto newChakra = popups ? popups->checkExist(PopupWindowsController::NEW_CHAKRA) : nullptr;
     if (newChakra) {
         auto id = std::make_shared<platform::core::ListenerId>(0);
         std::weak_ptr<ProtoPopupController> window = newChakra;
@@ -232,7 +233,7 @@ void GameModel::endChakraPanelUpdate() {
     auto bonus = main ? main->bonusGame() : nullptr;
     if (settings && bonus && settings->show_silver_popup() > 0 && settings->show_silver_popup() == bonus->countRun()) {
         settings->show_silver_popup(0);
-        main->popupWindows().createPopub(PopupWindowsController::GIFT_SEND_SILVER);
+        if (auto popups = main->popupWindows()) popups->createPopub(PopupWindowsController::GIFT_SEND_SILVER);
     }
     allowNewSpin();
 }

@@ -139,7 +139,7 @@ TEST_F(GameModelTest, ChargesAFreeSpinOrTheBet) {
         EXPECT_EQ(model()->isBarrelLocked(), c.allowed);
         EXPECT_EQ(MainServerVars::user().spins(), c.spinsAfter);
         EXPECT_EQ(silver(), c.silverAfter);
-        EXPECT_EQ(screen->popupWindows().checkExist(PopupWindowsController::RUN_OUT_OF_COINS) != nullptr, !c.allowed);
+        EXPECT_EQ(screen->popupWindows()->checkExist(PopupWindowsController::RUN_OUT_OF_COINS) != nullptr, !c.allowed);
         if (c.allowed && c.spins > 0) {
             EXPECT_EQ(screen->footer()->shownSpins(), c.spinsAfter);
         }
@@ -255,14 +255,14 @@ TEST_F(GameModelTest, ABalancingBonusShowsOnlyItsWindowAndEndsTheSpinWhenItClose
     spinTo(answer);
     EXPECT_FALSE(MainServerVars::storm());
     EXPECT_EQ(std::count(barrel->calls.begin(), barrel->calls.end(), "present"), 0);
-    auto window = screen->popupWindows().checkExist(PopupWindowsController::BALANCING_BONUS);
+    auto window = screen->popupWindows()->checkExist(PopupWindowsController::BALANCING_BONUS);
     ASSERT_NE(window, nullptr);
     ms(10000);
     EXPECT_EQ(model()->gameState(), "play_win");
     window->close();
     EXPECT_EQ(model()->gameState(), "stop");
     EXPECT_EQ(stops, 1);
-    EXPECT_FALSE(screen->popupWindows().popupOpen());
+    EXPECT_FALSE(screen->popupWindows()->popupOpen());
 }
 
 TEST_F(GameModelTest, TasksWaitForTheNewChakraWindowToClose) {
@@ -270,7 +270,7 @@ TEST_F(GameModelTest, TasksWaitForTheNewChakraWindowToClose) {
     GameStorage::getInstance().taskQueue()->register_(TaskEnums::GOOD_ZELVO_AMULET_NOTIFICATION,
                                                        std::function<void()>([&] { ++awarded; }));
     spinTo(Answer{});
-    auto window = screen->popupWindows().createPopub(PopupWindowsController::NEW_CHAKRA);
+    auto window = screen->popupWindows()->createPopub(PopupWindowsController::NEW_CHAKRA);
     model()->bankruptBonusClose();
     EXPECT_EQ(stops, 1);  // the spin ends without waiting for the tasks
     EXPECT_EQ(awarded, 0);
@@ -290,9 +290,9 @@ TEST_F(GameModelTest, TheSendSilverWindowOpensWhenTheSettingEqualsTheWheelsOpene
         model()->endFirstAnimationIconWin();
         model()->endZelvoEffect();
         ASSERT_FALSE(model()->isBarrelLocked());
-        const bool open = screen->popupWindows().checkExist(PopupWindowsController::GIFT_SEND_SILVER) != nullptr;
+        const bool open = screen->popupWindows()->checkExist(PopupWindowsController::GIFT_SEND_SILVER) != nullptr;
         EXPECT_EQ(open, spin == 1) << "spin " << spin;
-        if (auto w = screen->popupWindows().checkExist(PopupWindowsController::GIFT_SEND_SILVER)) w->close();
+        if (auto w = screen->popupWindows()->checkExist(PopupWindowsController::GIFT_SEND_SILVER)) w->close();
     }
     EXPECT_EQ(current()->settings()->show_silver_popup(), 0);
 }
@@ -303,7 +303,7 @@ TEST_F(GameModelTest, AFailedRequestLogsOpensTheErrorWindowAndTheSpinEnds) {
     EXPECT_EQ(spinRequests().size(), 3u);  // the request and its two repeats
     EXPECT_EQ(model()->existsServerResponse(), -1);
     auto window = std::dynamic_pointer_cast<ServerErrorController>(
-        screen->popupWindows().checkExist(PopupWindowsController::ERROR_POPUP));
+        screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->message(), "Oops!<br>Something<br>went wrong.");
     const auto logs = logsSent();
@@ -323,7 +323,7 @@ TEST_F(GameModelTest, AFailedRequestLogsOpensTheErrorWindowAndTheSpinEnds) {
 
     window->tryAgain();
     EXPECT_EQ(screen->reLogins, 1);
-    EXPECT_FALSE(screen->popupWindows().popupOpen());
+    EXPECT_FALSE(screen->popupWindows()->popupOpen());
 }
 
 }  // namespace

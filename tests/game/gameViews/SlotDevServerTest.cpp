@@ -155,7 +155,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
             rt.advance(10);
             // A balancing bonus shows its window, which the player collects.
-            if (auto bonus = screen->popupWindows().checkExist(PopupWindowsController::BALANCING_BONUS)) bonus->close();
+            if (auto bonus = screen->popupWindows()->checkExist(PopupWindowsController::BALANCING_BONUS)) bonus->close();
         }
         ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
         EXPECT_EQ(stops, stopsBefore + 1);
@@ -166,7 +166,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         for (const auto& line : screen->barrel()->barrelVadar()->lines()) EXPECT_EQ(line->view()->stafPosition(), 56);
         if (failing) {
             auto window = std::dynamic_pointer_cast<ServerErrorController>(
-                screen->popupWindows().checkExist(PopupWindowsController::ERROR_POPUP));
+                screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP));
             ASSERT_NE(window, nullptr);
             EXPECT_EQ(window->message(), "Oops!<br>Something<br>went wrong.");
             window->tryAgain();
@@ -181,7 +181,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         sawLines = sawLines || !MainServerVars::winningCombinations().empty();
     }
     EXPECT_TRUE(sawLines);
-    EXPECT_FALSE(screen->popupWindows().popupOpen());
+    EXPECT_FALSE(screen->popupWindows()->popupOpen());
     // Every failing spin was logged to the server as a spin error.
     ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
     int spinErrors = 0;

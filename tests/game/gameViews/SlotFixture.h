@@ -188,10 +188,8 @@ protected:
 
     std::shared_ptr<GameModel> model() const { return screen->model(); }
     void closePopups() {
-        for (const char* kind : {PopupWindowsController::ERROR_POPUP, PopupWindowsController::RUN_OUT_OF_COINS,
-                                 PopupWindowsController::BALANCING_BONUS, PopupWindowsController::NEW_CHAKRA,
-                                 PopupWindowsController::GIFT_SEND_SILVER})
-            screen->popupWindows().dellPopub(kind);
+        const auto popups = screen->popupWindows();
+        while (popups && popups->popupOpen()) popups->dellPopub(popups->windows().back());
     }
 
     // Display frames at 48 per second.

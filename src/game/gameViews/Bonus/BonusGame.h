@@ -1,16 +1,21 @@
 #pragma once
 
-#include "utils/GameController.h"
+#include <memory>
+
+#include "gameViews/ViewController.h"
 
 namespace zelvo {
 
-// The bonus-wheel layer. This form opens no wheel: `createZelvoReel` counts the opening and
-// closes the wheel at once through the game screen, so that the spin goes on to its end.
-class BonusGame : public GameController {
+// The bonus-wheel layer above the popups. This form opens no wheel: `createZelvoReel` counts the
+// opening and closes the wheel at once through the game screen, so that the spin goes on to its
+// end. Its view is an empty layer.
+class BonusGame : public ViewController {
 public:
     virtual void initClass() {}
     virtual void createZelvoReel();
     virtual void dellZelvoReel() {}
+    // Places the wheel again after a resize.
+    virtual void reposition() {}
     // The bonus wheels opened since the game screen was built.
     int countRun() const { return countRun_; }
 

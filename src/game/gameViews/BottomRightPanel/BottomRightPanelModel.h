@@ -2,8 +2,8 @@
 
 namespace zelvo {
 
-// The model of the corner panel with the sound and music switches. Here: which button of each
-// switch it shows.
+// The model of the corner panel with the sound and music switches, in its least form until the
+// panel lands: which button of each switch it shows.
 class BottomRightPanelModel {
 public:
     void stateSoundOn() { mSound = true; }

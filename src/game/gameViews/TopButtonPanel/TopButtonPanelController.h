@@ -1,11 +1,17 @@
 #pragma once
 
+#include <memory>
+
+#include "gameViews/ViewController.h"
+
 namespace zelvo {
 
-// The top button panel. Here: the redraw of the score button's medals from the player's places.
-class TopButtonPanelController {
+// The top button panel, in its least form until it lands: an empty view.
+class TopButtonPanelController : public ViewController {
 public:
-    virtual ~TopButtonPanelController() = default;
+    virtual void initClass() {}
+
+    // Redraws the score button's medals from the player's places.
     virtual void updatePlaces() {}
 };
 

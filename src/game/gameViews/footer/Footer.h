@@ -1,13 +1,19 @@
 #pragma once
 
-#include "utils/GameController.h"
+#include <memory>
+
+#include "gameViews/ViewController.h"
 
 namespace zelvo {
 
 // The footer with the two spin buttons and the bet and win displays, as the spin state machine
 // drives it. This form draws nothing: it keeps what the displays would show.
-class Footer : public GameController {
+class Footer : public ViewController {
 public:
+    virtual void initClass() {}
+    // Places the footer's parts for the current layout width.
+    virtual void resizeContent() {}
+
     // The spin buttons show the running spin; the silver win display shows 0.
     virtual void startRotation(int direction);
     // The spin buttons are back at rest; the silver win display counts up to the spin's win.

@@ -27,7 +27,7 @@ void KeyboardController::startRotation(double direction) {
     const auto main = GameMain::main();
     if (!main || !main->model()) return;
     if (main->model()->isBarrelLocked()) return;
-    if (main->popupWindows().popupOpen()) return;
+    if (auto popups = main->popupWindows(); popups && popups->popupOpen()) return;
     main->startRotation(direction, 1);
 }
 

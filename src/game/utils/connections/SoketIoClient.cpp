@@ -155,9 +155,8 @@ void SoketIoClient::onEvent(const std::string& name, const Json& args) {
     // Identifying the client changes no state, so it is done also in the background.
     if (!_isEnable && name != INIT_ID) return;
     if (name == RELOAD_BY_TOURNAMENT) {
-        if (const auto main = GameMain::main())
-            main->popupWindows().createPopub(PopupWindowsController::ERROR_POPUP,
-                                             Json{{"message", SESSION_TIMEOUT_MESSAGE}});
+        if (const auto popups = GameMain::main()->popupWindows())
+            popups->createPopub(PopupWindowsController::ERROR_POPUP, Json{{"message", SESSION_TIMEOUT_MESSAGE}});
         return;
     }
     const auto entry = std::find_if(registry().begin(), registry().end(), [&](const auto& e) { return e.first == name; });

@@ -1,6 +1,7 @@
 // Spinning with the arrow keys, and the guards that refuse it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Director.h"
 #include "utils/baseComponents/KeyboardController.h"
+#include "utils/globals/MainServerVars.h"
 
 namespace zelvo {
 namespace {
@@ -33,7 +35,10 @@ protected:
         KeyboardController::sWriteChat = false;
         director.stage().addChild(keys);
     }
-    void TearDown() override { KeyboardController::sWriteChat = false; }
+    void TearDown() override {
+        KeyboardController::sWriteChat = false;
+        MainServerVars::barrelRotation(std::nan(""));  // a locking spin turned the drums
+    }
 
     // A ready screen: registered, its model stopped, no popup.
     std::shared_ptr<RecordingGameMain> readyScreen() {
@@ -65,7 +70,7 @@ TEST_F(KeyboardControllerTest, GuardsRefuseTheSpin) {
     } cases[] = {
         {"keys switched off (preloader, chat typing, bonus wheel)", [](RecordingGameMain&) { KeyboardController::sWriteChat = true; }},
         {"drums locked", [](RecordingGameMain& m) { m.model()->barrelStartRotation(1); }},
-        {"popup open", [](RecordingGameMain& m) { m.popupWindows().createPopub(PopupWindowsController::PAY_TABLE); }},
+        {"popup open", [](RecordingGameMain& m) { m.popupWindows()->createPopub(PopupWindowsController::PAY_TABLE); }},
     };
     for (const auto& c : cases) {
         KeyboardController::sWriteChat = false;
@@ -77,12 +82,11 @@ TEST_F(KeyboardControllerTest, GuardsRefuseTheSpin) {
     }
 }
 
-TEST_F(KeyboardControllerTest, BeforeTheGameScreenAndItsModelExistKeysAreHarmless) {
-    ASSERT_EQ(GameMain::main(), nullptr);
-    director.stage().keyDown(37);  // no screen: no error
-    auto main = std::make_shared<RecordingGameMain>();
-    main->preInit();
-    director.stage().keyDown(39);  // a screen without its model yet
+TEST_F(KeyboardControllerTest, BeforeTheGameScreenExistsKeysAreHarmless) {
+    ASSERT_EQ(GameMain::main()->model(), nullptr);  // an empty facade: no screen yet
+    director.stage().keyDown(37);
+    director.stage().keyDown(39);
+    auto main = readyScreen();
     EXPECT_TRUE(main->spins.empty());
 }
 
@@ -91,9 +95,9 @@ TEST_F(KeyboardControllerTest, KeysSpinAgainOnceTheWheelOrThePopupHasGone) {
     KeyboardController::sWriteChat = true;  // the bonus wheel opens
     director.stage().keyDown(37);
     KeyboardController::sWriteChat = false;  // and is removed
-    main->popupWindows().createPopub(PopupWindowsController::BALANCING_BONUS);
+    auto bonus = main->popupWindows()->createPopub(PopupWindowsController::BALANCING_BONUS);
     director.stage().keyDown(37);
-    main->popupWindows().dellPopub(PopupWindowsController::BALANCING_BONUS);
+    main->popupWindows()->dellPopub(bonus);
     director.stage().keyDown(39);
     EXPECT_EQ(main->spins, (std::vector<std::pair<double, int>>{{1.0, 1}}));
 }

@@ -138,10 +138,10 @@ TEST_F(LiveConnectionTest, EventsWhileDisabledAreDroppedNotReplayed) {
     server.emit("reload_by_tournament", Json::array({Json::object()}));
     SoketIoClient::isEnable(true);
     rt.advance(10000);
-    EXPECT_FALSE(screen->popupWindows().checkExist(PopupWindowsController::ERROR_POPUP));
+    EXPECT_FALSE(screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP));
 
     server.emit("reload_by_tournament");
-    EXPECT_TRUE(screen->popupWindows().checkExist(PopupWindowsController::ERROR_POPUP));
+    EXPECT_TRUE(screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP));
     server.emit("reload_by_tournament");
     EXPECT_TRUE(client().connected()) << "the session time-out changes nothing else";
 }

@@ -10,6 +10,9 @@ class BalancingBonusController : public ProtoPopupController {
 public:
     // Removes the window and calls `GameModel::bankruptBonusClose`; announces no "close".
     void close() override;
+
+private:
+    bool closed_ = false;
 };
 
 }  // namespace zelvo

@@ -2,20 +2,51 @@
 
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
-#include "utils/WeakSelf.h"
+#include "gameViews/PopupWindows/ProtoPopup/ProtoPopupModel.h"
+#include "gameViews/PopupWindows/ProtoPopup/ProtoPopupView.h"
 
 namespace zelvo {
 
+ProtoPopupController::~ProtoPopupController() = default;
+
+void ProtoPopupController::initClass(const std::any& /*obj*/) {
+    if (!mModel) return;
+    std::weak_ptr<EventDispatcher> weak = weak_from_this();
+    mModel->closePopup([weak] {
+        if (auto self = std::static_pointer_cast<ProtoPopupController>(weak.lock())) self->close();
+    });
+}
+
 void ProtoPopupController::close() {
-    if (closed_) return;
-    closed_ = true;
-    auto keep = sharedSelf(*this);
+    auto self = selfAs<ProtoPopupController>();
     dispatchEventWith(CLOSE);
     removeFromManager();
 }
 
 void ProtoPopupController::removeFromManager() {
-    if (auto main = GameMain::main()) main->popupWindows().dellPopub(this);
+    auto self = selfAs<ProtoPopupController>();
+    auto manager = manager_.lock();
+    if (!manager) {
+        auto screen = GameMain::main();
+        if (screen) manager = screen->popupWindows();
+    }
+    if (manager) manager->dellPopub(self);
+}
+
+void ProtoPopupController::reposition() {
+    if (mModel) mModel->reposition();
+}
+
+void ProtoPopupController::dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    if (mView) {
+        mView->removeFromParent();
+        mView->dispose();
+    }
+    if (mModel) mModel->dispose();
+    mView.reset();
+    mModel.reset();
 }
 
 }  // namespace zelvo

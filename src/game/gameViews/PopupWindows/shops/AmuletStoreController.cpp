@@ -1,5 +1,7 @@
 #include "gameViews/PopupWindows/shops/AmuletStoreController.h"
 
+#include "gameViews/PopupWindows/base/BigWindowView.h"
+
 namespace zelvo {
 
 namespace {
@@ -15,5 +17,14 @@ AmuletStoreController::~AmuletStoreController() {
 AmuletStoreController* AmuletStoreController::amuletStore() { return sAmuletStore; }
 
 void AmuletStoreController::timeIsOver(std::int32_t /*id*/) {}
+
+std::shared_ptr<ProtoPopupView> AmuletStoreController::createView() {
+    return std::make_shared<BigWindowView>("AMULET STORE");
+}
+
+void AmuletStoreController::dispose() {
+    if (sAmuletStore == this) sAmuletStore = nullptr;
+    BaseWindowController::dispose();
+}
 
 }  // namespace zelvo

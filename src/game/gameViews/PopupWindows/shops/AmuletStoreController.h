@@ -2,14 +2,17 @@
 
 #include <cstdint>
 
+#include "gameViews/PopupWindows/base/BaseWindowController.h"
+
 namespace zelvo {
 
-// The amulet store window's controller. While a store is open it is reachable as `amuletStore`,
-// so that the state can tell it of amulets whose time has run out.
-class AmuletStoreController {
+// The amulet store window (popup kind STORES), opened without data or with {"clickAmuletId"}. Here
+// in its least form: a big window with its title and a close button. While a store exists it is
+// reachable as `amuletStore`, so that the state can tell it of amulets whose time has run out.
+class AmuletStoreController : public BaseWindowController {
 public:
     AmuletStoreController();
-    virtual ~AmuletStoreController();
+    ~AmuletStoreController() override;
     AmuletStoreController(const AmuletStoreController&) = delete;
     AmuletStoreController& operator=(const AmuletStoreController&) = delete;
 
@@ -18,6 +21,11 @@ public:
 
     // A special amulet of the current player with that id has expired.
     virtual void timeIsOver(std::int32_t id);
+
+    void dispose() override;
+
+protected:
+    std::shared_ptr<ProtoPopupView> createView() override;
 };
 
 }  // namespace zelvo

@@ -59,6 +59,7 @@ public:
     void fontBold(bool v);
 
     void buttonClick(std::function<void()> callback) { mClickReturner = std::move(callback); }
+    const std::function<void()>& buttonClick() const { return mClickReturner; }
     void clicked(bool on) { mClicked = on; }
     bool clicked() const { return mClicked; }
     void playSound(bool on) { sounds_ = on; }

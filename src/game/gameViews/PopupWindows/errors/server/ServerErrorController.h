@@ -3,19 +3,26 @@
 #include <string>
 
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace zelvo {
 
-// The server error window: a message ("<br>" for line breaks) and "Try again", which closes the
-// window and logs in again. This form has no window.
+// The server error window (popup kind ERROR_POPUP), opened with {"message": text}. "Try again"
+// closes it and logs in again, which restores the server's balances: there is no hosting page to
+// reload the game here.
 class ServerErrorController : public ProtoPopupController {
 public:
-    static constexpr const char* BTN_REFRESH_TITLE = "Try again";
+    ServerErrorController();
 
-    // The data's "message", or "" without one.
+    void initClass(const std::any& obj = {}) override;
+    // The message shown ("" without one).
     std::string message() const;
-    // "Try again": the window goes and the game logs in again.
-    void tryAgain();
+    // "Try again" (the handler of the view's "close"): the window goes and the game logs in again.
+    virtual void tryAgain();
+    void dispose() override;
+
+private:
+    platform::core::ListenerId viewClose_ = 0;
 };
 
 }  // namespace zelvo

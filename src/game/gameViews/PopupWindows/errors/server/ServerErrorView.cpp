@@ -1,0 +1,56 @@
+#include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
+
+#include "platform/canvas/Fonts.h"
+#include "platform/json/Json.h"
+#include "ui/components/buttons/cButton.h"
+#include "utils/EmbdedGraphick/TextursForButtons.h"
+#include "utils/globals/InterfaceColors.h"
+
+namespace zelvo {
+
+using platform::canvas::GpuTextField;
+namespace json = platform::json;
+
+std::string ServerErrorView::messageOf(const std::any& obj) {
+    const auto* record = std::any_cast<json::Json>(&obj);
+    if (!record || !record->is_object()) return "";
+    const auto* message = json::find(*record, "message");
+    return message ? json::toText(*message) : "";
+}
+
+void ServerErrorView::createComponents() {
+    MediumWindowView::createComponents();
+
+    _tfDescription = std::make_shared<GpuTextField>(240, 150, "", platform::canvas::Fonts::TITLE, 35, 0xFFFFFF);
+    _tfDescription->hAlign(platform::canvas::TextAlign::Center);
+    _tfDescription->vAlign(platform::canvas::VerticalAlign::Top);
+    _tfDescription->autoScale(false);
+    _tfDescription->touchable(false);
+    _tfDescription->isHtmlText(true);
+    _tfDescription->text(messageOf(_windowData));
+    _tfDescription->x(backgroundWidth() / 2 - 120);
+    _tfDescription->y(65);
+    addChild(_tfDescription);
+
+    _btnCancel = std::make_shared<cButton>();
+    _btnCancel->initClass(TextursForButtons::PopupsOkButton());
+    _btnCancel->text(BTN_REFRESH_TITLE);
+    _btnCancel->fontName(platform::canvas::Fonts::TITLE);
+    _btnCancel->fontSize(28);
+    _btnCancel->fontColor(InterfaceColors::goldButtonText());
+    _btnCancel->fontWidth(200);
+    _btnCancel->fontY(18);
+    _btnCancel->x(backgroundWidth() / 2 - _btnCancel->width() / 2);
+    _btnCancel->y(220);
+    _btnCancel->buttonClick([this] { dispatchEventWith(CLOSE); });
+    addChild(_btnCancel);
+}
+
+void ServerErrorView::dispose() {
+    if (_btnCancel) _btnCancel->buttonClick(nullptr);
+    _btnCancel.reset();
+    _tfDescription.reset();
+    MediumWindowView::dispose();
+}
+
+}  // namespace zelvo

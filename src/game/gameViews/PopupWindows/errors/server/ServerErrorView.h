@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gameViews/PopupWindows/base/MediumWindowView.h"
+
+namespace zelvo {
+
+class cButton;
+
+// The server error window: the medium background, the message (HTML, "<br>" breaks its lines) in
+// the title font and one "Try again" button; no close button and no header.
+class ServerErrorView : public MediumWindowView {
+public:
+    static constexpr const char* BTN_REFRESH_TITLE = "Try again";
+
+    // The data object's "message", or "" when it has none.
+    static std::string messageOf(const std::any& obj);
+
+    const std::shared_ptr<platform::canvas::GpuTextField>& description() const { return _tfDescription; }
+    const std::shared_ptr<cButton>& button() const { return _btnCancel; }
+
+    void dispose() override;
+
+protected:
+    void createComponents() override;
+    void createComponent_CloseButton() override {}
+    void createComponent_Header() override {}
+
+    std::shared_ptr<platform::canvas::GpuTextField> _tfDescription;
+    std::shared_ptr<cButton> _btnCancel;
+};
+
+}  // namespace zelvo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "gameViews/PopupWindows/base/BaseWindowController.h"
+
+namespace zelvo {
+
+// The amulet store's unlock hint, in its least form until its own screen lands: a big window with its title
+// and a close button; it announces "close" when it closes.
+class ToUnlockYouNeedController : public BaseWindowController {
+protected:
+    std::shared_ptr<ProtoPopupView> createView() override;
+};
+
+}  // namespace zelvo

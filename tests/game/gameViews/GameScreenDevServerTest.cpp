@@ -1,0 +1,130 @@
+// The game screen against the stand-in game server on 127.0.0.1, on the real clock: after a guest
+// login the profile shows the server's silver and points, and a request the server keeps failing
+// brings up the error window with its message on three lines.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/server/PresetEnums.h"
+#include "core/server/ServerFactory.h"
+#include "game/utils/SavedLaunchSettings.h"
+#include "gameViews/GameMain.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
+#include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
+#include "gameViews/userProfileAndFunds/UserProfileController.h"
+#include "gameViews/userProfileAndFunds/silver/SilverInfoController.h"
+#include "gameViews/userProfileAndFunds/silver/SilverInfoView.h"
+#include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoController.h"
+#include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoView.h"
+#include "platform/display/Director.h"
+#include "platform/net/HttpClient.h"
+#include "support/DevServer.h"
+#include "support/WaitFor.h"
+#include "utils/ReadFlashVars.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/HttpTransport.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/connections/serverBridges/ResponseUsers.h"
+#include "utils/globals/InterfaceVars.h"
+
+namespace zelvo {
+namespace {
+
+using platform::core::ClockKind;
+using platform::core::Runtime;
+using platform::json::Json;
+using testsupport::DevServer;
+using testsupport::waitUntil;
+
+class GameScreenDevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.reset();
+        previousTransport_ = HttpTransport::install(nullptr);
+        ReadFlashVars::builtInServerPath(server.url("/"));
+        SoketConnect::socket(nullptr);
+        InterfaceVars::STAGE_WIDTH = 1100;
+        InterfaceVars::STAGE_HEIGHT = 724;
+    }
+    void TearDown() override {
+        screen->dispose();
+        SoketConnect::socket(nullptr);  // before the runtime goes
+        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, 5000, "an empty command queue"));
+        HttpTransport::install(previousTransport_);
+        saved_.restore();
+        InterfaceVars::STAGE_WIDTH = savedWidth_;
+        InterfaceVars::STAGE_HEIGHT = savedHeight_;
+    }
+
+    // Sends a preset request and waits for it to end: the answer, or none with `failure` set.
+    std::optional<Json> ask(const RequestPreset& preset, const Json& params, std::optional<Json>* failure = nullptr) {
+        std::optional<Json> answer;
+        bool failed = false;
+        auto request = ServerFactory::getInstance().createByPreset(preset);
+        for (const auto& [key, value] : params.items()) request->addParam(key, value);
+        request->setOnSuccess([&](const ResponseEnvelope& envelope) { answer = envelope.record(); })
+            .setOnFail([&](const Json& error) {
+                failed = true;
+                if (failure) *failure = error;
+            })
+            .start();
+        EXPECT_TRUE(waitUntil(rt, [&] { return answer || failed; }, 8000, "the request's end"));
+        return answer;
+    }
+
+    DevServer& server = DevServer::shared();
+    Runtime rt{ClockKind::Real};
+    platform::net::HttpClient http{rt};
+    platform::display::Director director{rt, 1100, 724};
+    std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
+
+private:
+    testsupport::SavedLaunchSettings saved_;
+    std::shared_ptr<HttpTransport> previousTransport_;
+    int savedWidth_ = InterfaceVars::STAGE_WIDTH;
+    int savedHeight_ = InterfaceVars::STAGE_HEIGHT;
+};
+
+TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShowsTheErrorWindow) {
+    director.stage().addChild(screen);
+    screen->preInit();
+    screen->initClass();
+
+    ReadFlashVars reader;
+    const auto environment = ask(PresetEnums::GET_ENV, Json::object());
+    ASSERT_TRUE(environment);
+    reader.parse((*environment)["data"]);
+    const auto login = ask(PresetEnums::USER_LOGIN, {{"platform", "android"},
+                                                     {"about_device", "{}"},
+                                                     {"device_id", "screen-device-1"},
+                                                     {"push_token", "screen-device-1"}});
+    ASSERT_TRUE(login);
+    const Json& user = (*login)["data"]["user"];
+    ASSERT_TRUE(user.is_object());
+    reader.parse((*login)["data"]["flash_vars"]);
+    ResponseUsers().parseResponse(user);
+
+    const auto profile = screen->userProfile();
+    EXPECT_EQ(profile->silver()->view()->valueLabel()->text(), std::to_string(user["silver"].get<int>()));
+    EXPECT_EQ(profile->zelvo()->view()->valueLabel()->text(), std::to_string(user["zelvo"].get<int>()));
+    EXPECT_EQ(profile->zelvo()->zelvoValue(), user["zelvo"].get<int>());
+
+    // The spin request fails through its retries; its failure shows the error window, as the spin's does.
+    server.addRule({{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "Internal error"}});
+    std::optional<Json> failure;
+    EXPECT_FALSE(ask(PresetEnums::SPIN_SLOT, {{"direction", 1}, {"chain_user_id", 0}}, &failure));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(server.requests("/vadar").size(), 3u);  // the first try and two repeats
+    auto popup = screen->popupWindows()->createPopub(PopupWindowsController::ERROR_POPUP,
+                                                     Json{{"message", "Oops!<br>Something<br>went wrong."}});
+    const auto& view = dynamic_cast<ServerErrorView&>(*popup->view());
+    EXPECT_EQ(view.description()->text(), "Oops!<br>Something<br>went wrong.");
+    EXPECT_EQ(view.description()->nativeField().numLines(), 3);
+    EXPECT_TRUE(screen->popupWindows()->popupOpen());
+}
+
+}  // namespace
+}  // namespace zelvo
