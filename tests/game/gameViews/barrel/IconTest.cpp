@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/gameViews/SlotFixture.h"
+#include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/Icons/AnimatedIcon.h"
 #include "gameViews/barrel/Icons/BarrelReelIcon.h"
 #include "gameViews/barrel/Icons/BlincMovieBarrelIcon.h"
@@ -25,7 +26,7 @@ class IconTest : public SlotFixture {
 protected:
     void SetUp() override {
         SlotFixture::SetUp();
-        pBarrelSlot::art({[](const std::string&) { return std::make_shared<pd::Image>(pd::Texture::fromColor(120, 100, 0xFF336699)); },
+        BarrelArt::install({[](const std::string&) { return std::make_shared<pd::Image>(pd::Texture::fromColor(120, 100, 0xFF336699)); },
                           [](const std::string&) {
                               std::vector<std::shared_ptr<pd::Texture>> frames;
                               for (int i = 0; i < kMovieFrames; ++i) frames.push_back(pd::Texture::fromColor(120, 100, 0xFF000000u + i));
@@ -35,7 +36,7 @@ protected:
         countStops();
     }
     void TearDown() override {
-        pBarrelSlot::art({});
+        BarrelArt::install({});
         SlotFixture::TearDown();
     }
     template <class T>

@@ -1,5 +1,6 @@
 #include "gameViews/barrel/Icons/AtalasMovieBarrelIcon.h"
 
+#include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/Icons/fBarrelSlot.h"
 #include "platform/display/Director.h"
 #include "utils/globals/InterfaceMagicVars.h"
@@ -10,7 +11,7 @@ namespace pd = platform::display;
 
 void AtalasMovieBarrelIcon::createNewImg(int image_number) {
     releaseMovie();
-    movie_ = pBarrelSlot::movie(fBarrelSlot::artName(image_number));
+    movie_ = BarrelArt::movie(fBarrelSlot::artName(image_number));
     if (!movie_) return;
     movie_->stop();
     movie_->loop(false);

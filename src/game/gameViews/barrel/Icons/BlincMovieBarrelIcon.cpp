@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/Icons/fBarrelSlot.h"
 #include "platform/display/Events.h"
 
@@ -10,7 +11,7 @@ namespace zelvo {
 
 void BlincMovieBarrelIcon::createNewImg(int image_number) {
     removeChildren(0, -1, true);
-    picture_ = picture(fBarrelSlot::artName(image_number));
+    picture_ = BarrelArt::picture(fBarrelSlot::artName(image_number));
     if (picture_) addChild(picture_);
     newImagePosition();
 }

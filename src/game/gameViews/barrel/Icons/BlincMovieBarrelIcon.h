@@ -4,6 +4,8 @@
 
 #include "gameViews/barrel/Icons/pBarrelSlot.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 
 namespace zelvo {
 
