@@ -12,7 +12,8 @@ namespace zelvo {
 // Where the slot machine takes its pictures from: the machine's back and cover, the drum icons
 // and the win lines, by frame name, and the symbol movies, by the name their frames begin with
 // (movies come stopped; their icon plays them). Either may give none, and the part then shows
-// nothing. A test installs art of its own; an empty record restores the default.
+// nothing. By default the pictures are those of the atlases loaded at start (the texture
+// registry's); a test installs art of its own, and an empty record restores the default.
 class BarrelArt {
 public:
     struct Source {
