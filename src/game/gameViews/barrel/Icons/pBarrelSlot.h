@@ -5,7 +5,8 @@
 namespace zelvo {
 
 // The base of every drum icon: the picture or movie one face shows for its symbol, centred on
-// the face's origin and stretched to the face's width. Every operation is empty here.
+// the face's origin and stretched to the face's width (its height is the picture's own). The
+// overridable operations are empty here.
 class pBarrelSlot : public platform::display::Sprite {
 public:
     // Builds the picture or movie of the symbol and sizes it with the current width.
@@ -22,6 +23,9 @@ public:
     double currentWidth() const { return mCurrentWidth; }
 
 protected:
+    // Gives the display object the current width, centred on the origin.
+    void place(platform::display::DisplayObject& object) const;
+
     double mCurrentWidth = 1;
 };
 

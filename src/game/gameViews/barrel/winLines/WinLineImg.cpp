@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameViews/barrel/BarrelArt.h"
 #include "platform/display/Events.h"
 #include "utils/globals/user/ChipsArays.h"
 
@@ -20,6 +21,7 @@ void WinLineImg::createNewLine(int line) {
         mImage_.reset();
     }
     if (!ChipsArays::isLine(line)) return;
+    mImage_ = BarrelArt::picture(BarrelArt::winLine(line));
     if (mImage_) addChild(mImage_);
 }
 
