@@ -1,5 +1,7 @@
 #include "gameViews/GameMain.h"
 
+#include "Zelvo.h"
+#include "gameViews/login/CLoginComponent.h"
 #include "gameViews/Bonus/BonusGame.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
 #include "gameViews/Clouds/FreeSpinsCloudController.h"
@@ -8,6 +10,7 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/barrel/Barrel.h"
 #include "gameViews/footer/Footer.h"
+#include "gameViews/login/CLoginComponent.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
@@ -35,7 +38,20 @@ GameMain::~GameMain() {
 
 std::shared_ptr<GameMain> GameMain::main() { return registered().lock(); }
 
-void GameMain::preInit() { registered() = weak_from_this(); }
+void GameMain::preInit(platform::display::DisplayObjectContainer* parent) {
+    registered() = weak_from_this();
+    if (!parent) return;
+    parent_ = parent->weak_from_this();
+    createLoginComponent();
+    if (auto* app = Zelvo::zelvo()) app->startResize();
+}
+
+void GameMain::createLoginComponent() {
+    auto parent = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(parent_.lock());
+    loginComponent_ = std::make_shared<CLoginComponent>();
+    if (view_) view_->addChild(loginComponent_->view());
+    else if (parent) parent->addChild(loginComponent_->view());
+}
 
 void GameMain::initClass(platform::display::DisplayObjectContainer* parent) {
     if (!model_) {
@@ -43,6 +59,7 @@ void GameMain::initClass(platform::display::DisplayObjectContainer* parent) {
         model_->initClass();
     }
     if (!parent) return;
+    parent_ = parent->weak_from_this();
     if (!view_) view_ = std::make_shared<platform::display::Sprite>();
     parent->addChild(view_);
     if (!barrel_) {
@@ -66,6 +83,8 @@ void GameMain::initClass(platform::display::DisplayObjectContainer* parent) {
         bonusGame_->initClass();
     }
     if (!frameTimer_) frameTimer_ = view_->addChild(std::make_shared<EnterFrameTimer>());
+    createLoginComponent();
+    if (auto* app = Zelvo::zelvo()) app->startResize();
 }
 
 PopupWindowsController& GameMain::popupWindows() {

@@ -10,6 +10,7 @@ namespace zelvo {
 class Barrel;
 class BonusGame;
 class BottomRightPanelController;
+class CLoginComponent;
 class ChakraPanelController;
 class EnterFrameTimer;
 class Footer;
@@ -33,12 +34,20 @@ public:
 
     // The registered screen, or none before `preInit` (or once it is gone).
     static std::shared_ptr<GameMain> main();
-    // Registers this screen as `main`.
-    void preInit();
+    // First build stage: registers this screen as `main` and, given the display container to
+    // build into, creates the login component there and lays the screen out.
+    void preInit(platform::display::DisplayObjectContainer* parent = nullptr);
     // Second build stage: makes the game model (in its "stop" state) when it is missing and,
     // given the display container to build into, a screen root in it with the slot machine and
-    // the panels a spin reaches.
+    // the panels a spin reaches, then the second login component, and lays the screen out.
     void initClass(platform::display::DisplayObjectContainer* parent = nullptr);
+
+    // Creates a login component and puts its view on top of the screen.
+    void createLoginComponent();
+    // The login component made last.
+    const std::shared_ptr<CLoginComponent>& loginComponent() const { return loginComponent_; }
+    // Lays the screen out again at the design stage size.
+    virtual void resizeContent() {}
 
     // Opens the live channel: constructs a `SoketConnect`, which makes the connection unless one
     // was made in this run already.
@@ -99,6 +108,9 @@ protected:
 
 private:
     std::shared_ptr<GameModel> model_;
+    std::shared_ptr<CLoginComponent> loginComponent_;
+    // The container the screen is built into (the display root).
+    std::weak_ptr<platform::core::EventDispatcher> parent_;
 };
 
 }  // namespace zelvo
