@@ -1,0 +1,169 @@
+#pragma once
+// The application object's start-up on the virtual clock: the routes on a scripted transport,
+// the device stand-ins scripted by their settings, and the player record's hand-over written
+// down instead of read, so that the run leaves the state model as it found it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Zelvo.h"
+#include "ZelvoScene.h"
+#include "core/game/CommandsChainEnums.h"
+#include "core/game/CommandsManager.h"
+#include "game/utils/connections/RouteFixture.h"
+#include "platform/display/Director.h"
+#include "platform/json/Json.h"
+#include "utils/GameEnums.h"
+#include "utils/ReadFlashVars.h"
+#include "utils/baseComponents/KeyboardController.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/globals/MainServerVars.h"
+
+namespace zelvo::test {
+
+using Json = platform::json::Json;
+
+// The application object with the player record's hand-over written down.
+class RecordingZelvo : public Zelvo {
+public:
+    using Zelvo::Zelvo;
+    struct Handed {
+        std::int64_t atMs;
+        Json user;
+    };
+    std::vector<Handed> handed;
+
+protected:
+    void readUserRecord(const Json& user) override {
+        handed.push_back({platform::core::Runtime::get().nowMs(), user});
+    }
+};
+
+class StartupFixture : public RouteFixture {
+protected:
+    static constexpr const char* DEVICE_ID = "device-0042";
+
+    void SetUp() override {
+        RouteFixture::SetUp();
+        saved_ = {ReadFlashVars::builtInServerPath(), SoketConnect::host(), SoketConnect::port(),
+                  GameEnums::RESOURCE_PATH(), GameEnums::FACEBOOK_OBJECTS_PATH(), MainServerVars::APP_NAMESPACE(),
+                  MainServerVars::FlashVersion()};
+    }
+
+    void TearDown() override {
+        if (app) {
+            if (app->scene()) app->scene()->removeFromParent(true);
+            app->removeFromParent(true);
+            app.reset();
+        }
+        CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
+        KeyboardController::sWriteChat = false;
+        ReadFlashVars::builtInServerPath(saved_.serverPath);
+        SoketConnect::host(saved_.host);
+        SoketConnect::port(saved_.port);
+        GameEnums::RESOURCE_PATH(saved_.resources);
+        GameEnums::FACEBOOK_OBJECTS_PATH(saved_.objects);
+        MainServerVars::APP_NAMESPACE(saved_.ns);
+        MainServerVars::FlashVersion(saved_.build);
+        RouteFixture::TearDown();
+    }
+
+    // Ends this run and begins a fresh one within the same test (a table of cases).
+    void restart() {
+        TearDown();
+        fake = std::make_shared<FakeTransport>();
+        SetUp();
+    }
+
+    // Makes and starts the application object; `devices` scripts the device stand-ins.
+    void launch(Json devices = Json::object()) {
+        ZelvoSettings settings;
+        settings.apiBase = BASE;
+        if (!devices.contains("device")) devices["device"] = {{"description", "Linux x86_64"}, {"uniqueId", DEVICE_ID}};
+        settings.devices = devices;
+        app = std::make_shared<RecordingZelvo>(director, settings);
+        director.stage().addChild(app);
+        app->start();
+    }
+
+    // The index of the first request to `path` (under the API base), or none.
+    std::optional<std::size_t> requestTo(const std::string& path) const {
+        for (std::size_t i = 0; i < fake->count(); ++i) {
+            const std::string& url = fake->request(i).url;
+            if (url.compare(0, std::string(BASE).size(), BASE) != 0) continue;
+            const std::string rest = url.substr(std::string(BASE).size());
+            if (rest.substr(0, rest.find('?')) == path) return i;
+        }
+        return std::nullopt;
+    }
+
+    // Moves the clock in steps of 10 ms until a request to `path` is out (at most `limitMs`).
+    std::size_t awaitRequest(const std::string& path, std::int64_t limitMs = 30000) {
+        for (std::int64_t waited = 0; !requestTo(path) && waited < limitMs; waited += 10) rt.advance(10);
+        auto i = requestTo(path);
+        if (!i) ADD_FAILURE() << "no request to " << path;
+        return i.value_or(0);
+    }
+
+    void answer(const std::string& path, const Json& body) {
+        fake->answer(awaitRequest(path), 200, platform::json::stringify(body));
+        rt.runPosted();
+    }
+
+    // Fails every attempt of the requests to `path`, the repeats included.
+    void failEvery(const std::string& path) {
+        for (bool failed = true; failed;) {
+            failed = false;
+            for (std::size_t i = 0; i < fake->count(); ++i) {
+                const std::string& url = fake->request(i).url;
+                if (url.find(path) == std::string::npos || !fake->at(i).open()) continue;
+                fake->fail(i);
+                failed = true;
+            }
+            rt.runPosted();
+        }
+    }
+
+    // The environment answer of the stand-in server, in short.
+    static Json environment() {
+        return {{"data", {{"serverPath", BASE}, {"facebookClientID", "4242"}, {"build", "12"}}}};
+    }
+    static Json guestAnswer() {
+        return {{"data",
+                 {{"share_object", {{"title", "Zelvo"}, {"description", "Play"}, {"url", "u"}, {"image", "i"}}},
+                  {"flash_vars", {{"build", "77"}, {"resourceUrl", "http://127.0.0.1:9/res/"}}},
+                  {"user", {{"id", 5}, {"facebook_id", nullptr}, {"name", "Guest"}}}}}};
+    }
+    static Json socialAnswer() {
+        Json a = guestAnswer();
+        a["data"]["user"]["facebook_id"] = "100200300";
+        return a;
+    }
+
+    std::string loginValue(const std::string& key) const {
+        auto i = requestTo("users/login");
+        return i ? valueOf(fake->request(*i).form, key) : "<no login>";
+    }
+
+    // Moves the clock until the preloader has played out (at most `limitMs`).
+    void playOut(std::int64_t limitMs = 20000) {
+        for (std::int64_t waited = 0; app->mBackMovie()->parent() && waited < limitMs; waited += 10) rt.advance(10);
+    }
+
+    platform::display::Director director{rt, 1100, 724};
+    std::shared_ptr<RecordingZelvo> app;
+
+private:
+    struct Saved {
+        std::string serverPath, host;
+        std::int32_t port;
+        std::string resources, objects, ns;
+        std::int32_t build;
+    } saved_;
+};
+
+}  // namespace zelvo::test
