@@ -76,7 +76,9 @@ public:
     const std::shared_ptr<EmbdedSounds>& embdedSound() const { return mEmbdedSounds_; }
     platform::display::Director* mSceneSprite() { return &director(); }
     ReadFlashVars* getFlashVars() const { return mFlashVars_.get(); }
+    // The device class, set once from `DEVICE` when the display starts (tests set it directly).
     const std::string& platform() const { return _platform; }
+    void platform(std::string value) { _platform = std::move(value); }
     const std::string& device_uid() const { return _device_uid; }
     bool needAuth() const { return _needAuth; }
     const std::string& notification_token() const { return _notification_token; }

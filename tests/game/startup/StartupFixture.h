@@ -14,13 +14,11 @@
 #include "ZelvoScene.h"
 #include "core/game/CommandsChainEnums.h"
 #include "core/game/CommandsManager.h"
+#include "game/utils/SavedLaunchSettings.h"
 #include "game/utils/connections/RouteFixture.h"
 #include "platform/display/Director.h"
 #include "platform/json/Json.h"
-#include "utils/GameEnums.h"
-#include "utils/ReadFlashVars.h"
 #include "utils/baseComponents/KeyboardController.h"
-#include "utils/connections/SoketConnect.h"
 #include "utils/globals/MainServerVars.h"
 
 namespace zelvo::test {
@@ -49,9 +47,7 @@ protected:
 
     void SetUp() override {
         RouteFixture::SetUp();
-        saved_ = {ReadFlashVars::builtInServerPath(), SoketConnect::host(), SoketConnect::port(),
-                  GameEnums::RESOURCE_PATH(), GameEnums::FACEBOOK_OBJECTS_PATH(), MainServerVars::APP_NAMESPACE(),
-                  MainServerVars::FlashVersion()};
+        saved_.emplace();
     }
 
     void TearDown() override {
@@ -62,13 +58,7 @@ protected:
         }
         CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
         KeyboardController::sWriteChat = false;
-        ReadFlashVars::builtInServerPath(saved_.serverPath);
-        SoketConnect::host(saved_.host);
-        SoketConnect::port(saved_.port);
-        GameEnums::RESOURCE_PATH(saved_.resources);
-        GameEnums::FACEBOOK_OBJECTS_PATH(saved_.objects);
-        MainServerVars::APP_NAMESPACE(saved_.ns);
-        MainServerVars::FlashVersion(saved_.build);
+        saved_->restore();
         RouteFixture::TearDown();
     }
 
@@ -158,12 +148,7 @@ protected:
     std::shared_ptr<RecordingZelvo> app;
 
 private:
-    struct Saved {
-        std::string serverPath, host;
-        std::int32_t port;
-        std::string resources, objects, ns;
-        std::int32_t build;
-    } saved_;
+    std::optional<testsupport::SavedLaunchSettings> saved_;
 };
 
 }  // namespace zelvo::test
