@@ -1,7 +1,6 @@
 #include "gameViews/GameMain.h"
 
 #include "Zelvo.h"
-#include "gameViews/login/CLoginComponent.h"
 #include "gameViews/Bonus/BonusGame.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
 #include "gameViews/Clouds/FreeSpinsCloudController.h"
