@@ -6,6 +6,7 @@
 #include "core/game/welcome/WelcomeChain.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameTextureBack.h"
+#include "platform/controls/Theme.h"
 #include "utils/bitmap/BitmapUtils.h"
 #include "utils/globals/InterfaceVars.h"
 
@@ -39,6 +40,8 @@ void ZelvoScene::onAddedToStage() {
 }
 
 void ZelvoScene::start(bool needAuth) {
+    // Controls made from now on are styled by the controls' own (minimal) theme.
+    platform::controls::Theme::current(std::make_shared<platform::controls::Theme>());
     if (!mGameMain_) {
         mGameMain_ = std::make_shared<GameMain>();
         mGameMain_->preInit(this);
