@@ -6,6 +6,7 @@
 
 #include "Zelvo.h"
 #include "ZelvoScene.h"
+#include "core/assets/GameAssets.h"
 #include "platform/device/DeviceSettings.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/ImageDecoder.h"
@@ -13,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Host.h"
 #include "utils/bitmap/BitmapUtils.h"
+#include "utils/connections/SoketConnect.h"
 #include "utils/settings/ZelvoSettings.h"
 
 #ifndef ZELVO_VERSION
@@ -86,9 +88,14 @@ int main(int argc, char** argv) {
         auto app = zelvo::Zelvo::create(host.director(), settings);
         const int status = host.run();
 
+        // The live connection first: its transport runs on a thread of its own.
+        zelvo::SoketConnect::socket(nullptr);
+
         if (app->scene()) app->scene()->removeFromParent(true);
         app->removeFromParent(true);
         app.reset();
+        // The atlases: their loader reads through the fetcher, their textures live on the renderer.
+        zelvo::GameAssets::destroyInstance();
         fetcher.reset();
         decoder.reset();
         audio.reset();
