@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         app->removeFromParent(true);
         app.reset();
         // The atlases: their loader reads through the fetcher, their textures live on the renderer.
-        zelvo::GameAssets::destroyInstance();
+        zelvo::GameAssets::dropInstance();
         fetcher.reset();
         decoder.reset();
         audio.reset();

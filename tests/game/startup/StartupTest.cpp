@@ -94,9 +94,10 @@ TEST_F(StartupTest, AGuestAppliesItsLaunchParametersBeforeTheScreenAndIsHandedOv
     for (const auto& [k, v] : form) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"access_token", "cc", "platform", "about_device", "device_id", "push_token"}));
 
+    // The game screen's first building stage puts the login component's view into the root.
     int buildWhenTheScreenCame = 0;
-    app->scene()->addEventListener(platform::display::DisplayObject::ADDED, [&](platform::core::Event& e) {
-        if (dynamic_cast<GameMain*>(e.target())) buildWhenTheScreenCame = MainServerVars::FlashVersion();
+    app->scene()->addEventListener(platform::display::DisplayObject::ADDED, [&] {
+        if (!buildWhenTheScreenCame) buildWhenTheScreenCame = MainServerVars::FlashVersion();
     });
     answer("users/login", guestAnswer());
     const std::int64_t answeredAt = rt.nowMs();
