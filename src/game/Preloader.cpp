@@ -67,7 +67,7 @@ void Preloader::construct() {
     // 7. The application file's loading and the native stage's resize. This build holds the
     //    whole application when it starts, so the loading reports its progress and completion
     //    on the loop's next turn.
-    std::weak_ptr<pd::DisplayObject> self = std::static_pointer_cast<pd::DisplayObject>(shared_from_this());
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
     resizeListener_ = director_.stage().addEventListener(pd::ResizeEvent::RESIZE, [self] {
         if (auto me = self.lock()) static_cast<Preloader&>(*me).layout();
     });

@@ -123,7 +123,7 @@ void Zelvo::start() {
     started_ = true;
     settings_.applyBuiltIns();
     // Every uncaught error is reported as a crash and goes no further: the client carries on.
-    std::weak_ptr<pd::DisplayObject> self = std::static_pointer_cast<pd::DisplayObject>(shared_from_this());
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
     director().runtime().uncaughtErrorHandler([self](std::exception_ptr error, const std::string& where) {
         if (auto me = self.lock()) static_cast<Zelvo&>(*me).reportCrash(error, where);
     });
@@ -167,7 +167,8 @@ void Zelvo::startLoadAssets() {
     stageResizeListener_ = director().stage().addEventListener(pd::ResizeEvent::RESIZE, [this] { onResize(); });
     onResize();
     director().start();
-    rootTimer_ = platform::core::TimeoutHandle(0, [this] { startDisplayRoot(); });
+    // (An object that was never started, driven step by step, gets no root.)
+    if (started_) rootTimer_ = platform::core::TimeoutHandle(0, [this] { startDisplayRoot(); });
 
     runtime.frameRate(platform::core::Runtime::DEFAULT_FRAME_RATE);
     deactivateListener_ = runtime.addEventListener(platform::core::Runtime::DEACTIVATE, [this] { onDeactivate(); });
@@ -257,7 +258,7 @@ void Zelvo::showText(const std::string& text) { updateBar(totalLoadedPercent(), 
 
 void Zelvo::requestEnvironment() {
     showText("Getting application settings");
-    std::weak_ptr<pd::DisplayObject> self = std::static_pointer_cast<pd::DisplayObject>(shared_from_this());
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
     auto request = ServerFactory::getInstance().createByPreset(PresetEnums::GET_ENV);
     request->setOnSuccess([self](const ResponseEnvelope& answer) {
         if (auto me = self.lock()) static_cast<Zelvo&>(*me).onEnvironment(answer);
@@ -279,7 +280,7 @@ void Zelvo::onEnvironment(const ResponseEnvelope& answer) {
 }
 
 void Zelvo::requestLogin() {
-    std::weak_ptr<pd::DisplayObject> self = std::static_pointer_cast<pd::DisplayObject>(shared_from_this());
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
     auto request = ServerFactory::getInstance().createByPreset(PresetEnums::USER_LOGIN);
     request->addParam("platform", _platform)
         .addParam("about_device", "{}")
@@ -329,7 +330,7 @@ void Zelvo::loginAsSocialUser(const pj::Json& data) {
         return;
     }
     std::weak_ptr<void> life = social_->lifeToken();
-    std::weak_ptr<pd::DisplayObject> self = std::static_pointer_cast<pd::DisplayObject>(shared_from_this());
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
     social_->requestProfile("name", [self, data](const pdev::SocialSdk::GraphResponse& profile) {
         auto me = self.lock();
         if (!me) return;
@@ -346,7 +347,7 @@ void Zelvo::loginAsSocialUser(const pj::Json& data) {
 }
 
 void Zelvo::nativeLogin(const pj::Json& data) {
-    std::weak_ptr<pd::DisplayObject> self = std::static_pointer_cast<pd::DisplayObject>(shared_from_this());
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
     social_->login(READ_PERMISSIONS, [self, data](pdev::SocialSdk::LoginOutcome outcome) {
         auto me = self.lock();
         if (!me) return;

@@ -56,7 +56,8 @@ public:
     ~Zelvo() override;
 
     // Writes the settings' built-in values, reports uncaught errors from now on and starts the
-    // preloader. The object must be on the stage and held by a shared_ptr.
+    // preloader. The object must be on the stage and held by a shared_ptr (the answers of the
+    // requests and of the device find it through a weak reference).
     void start();
 
     // The instance, or none while there is no application object.

@@ -84,8 +84,10 @@ TEST(StartupE2e, AFreshGuestReachesTheGameScreen) {
                                     {"devices", {{"device", {{"description", "Linux x86_64"}, {"uniqueId", deviceId}}}}}}
                                    .dump(2);
 
-    // 25 seconds of the client's own time, frames back to back: the start-up takes about seven.
-    const int status = runClient({"--settings", settings.string(), "--headless", "--virtual-clock", "--frames", "1200",
+    // On the real clock, so that the answers and the atlases arrive in the client's own time:
+    // 720 frames are 15 seconds or more (fewer frames a second on a busy machine only lengthen
+    // the run), and the start-up takes about eight.
+    const int status = runClient({"--settings", settings.string(), "--headless", "--frames", "720",
                                   "--screenshot", shot.string()});
     ASSERT_EQ(status, 0);
 

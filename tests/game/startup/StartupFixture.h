@@ -12,6 +12,7 @@
 
 #include "Zelvo.h"
 #include "ZelvoScene.h"
+#include "core/assets/GameAssets.h"
 #include "core/game/CommandsChainEnums.h"
 #include "core/game/CommandsManager.h"
 #include "game/utils/SavedLaunchSettings.h"
@@ -19,6 +20,7 @@
 #include "platform/display/Director.h"
 #include "platform/json/Json.h"
 #include "utils/baseComponents/KeyboardController.h"
+#include "utils/globals/InterfaceVars.h"
 #include "utils/globals/MainServerVars.h"
 
 namespace zelvo::test {
@@ -48,6 +50,9 @@ protected:
     void SetUp() override {
         RouteFixture::SetUp();
         saved_.emplace();
+        stage_ = {InterfaceVars::STAGE_WIDTH, InterfaceVars::STAGE_HEIGHT};
+        // The atlas keeper loads once per run: every start-up here gets a fresh one.
+        GameAssets::dropInstance();
     }
 
     void TearDown() override {
@@ -59,6 +64,9 @@ protected:
         CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
         KeyboardController::sWriteChat = false;
         saved_->restore();
+        InterfaceVars::STAGE_WIDTH = stage_.first;
+        InterfaceVars::STAGE_HEIGHT = stage_.second;
+        GameAssets::dropInstance();
         RouteFixture::TearDown();
     }
 
@@ -91,9 +99,28 @@ protected:
         return std::nullopt;
     }
 
+    // Answers the reports to the server as they go out, one after another as the command route
+    // sends them (without atlases here, the asset loading reports every file); keeps them.
+    void serveLogs() {
+        for (bool served = true; served;) {
+            served = false;
+            for (std::size_t i = 0; i < fake->count(); ++i) {
+                if (fake->request(i).url.find("/logs") == std::string::npos || !fake->at(i).open()) continue;
+                logs.push_back(fake->request(i).form);
+                fake->answer(i, 200, R"({"data": {"logged": true}})");
+                served = true;
+            }
+            rt.runPosted();
+        }
+    }
+    void advance(std::int64_t ms) {
+        rt.advance(ms);
+        serveLogs();
+    }
+
     // Moves the clock in steps of 10 ms until a request to `path` is out (at most `limitMs`).
     std::size_t awaitRequest(const std::string& path, std::int64_t limitMs = 30000) {
-        for (std::int64_t waited = 0; !requestTo(path) && waited < limitMs; waited += 10) rt.advance(10);
+        for (std::int64_t waited = 0; !requestTo(path) && waited < limitMs; waited += 10) advance(10);
         auto i = requestTo(path);
         if (!i) ADD_FAILURE() << "no request to " << path;
         return i.value_or(0);
@@ -141,14 +168,16 @@ protected:
 
     // Moves the clock until the preloader has played out (at most `limitMs`).
     void playOut(std::int64_t limitMs = 20000) {
-        for (std::int64_t waited = 0; app->mBackMovie()->parent() && waited < limitMs; waited += 10) rt.advance(10);
+        for (std::int64_t waited = 0; app->mBackMovie()->parent() && waited < limitMs; waited += 10) advance(10);
     }
 
     platform::display::Director director{rt, 1100, 724};
     std::shared_ptr<RecordingZelvo> app;
+    std::vector<platform::net::Params> logs;
 
 private:
     std::optional<testsupport::SavedLaunchSettings> saved_;
+    std::pair<int, int> stage_;
 };
 
 }  // namespace zelvo::test

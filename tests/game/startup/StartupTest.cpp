@@ -26,7 +26,7 @@ TEST_F(StartupTest, TheBarNeverMovesBackAndTheEnvironmentTextsStandAt89) {
             shown.emplace_back(app->totalLoadedPercent(), app->infoText());
     };
     for (int i = 0; i < 3000 && !requestTo("users/flash-vars"); ++i) {
-        rt.advance(1);
+        advance(1);
         sample();
     }
     ASSERT_TRUE(requestTo("users/flash-vars"));
@@ -35,7 +35,7 @@ TEST_F(StartupTest, TheBarNeverMovesBackAndTheEnvironmentTextsStandAt89) {
     answer("users/flash-vars", environment());
     answer("users/login", guestAnswer());
     for (int i = 0; i < 2000 && app->mBackMovie()->parent(); ++i) {
-        rt.advance(5);
+        advance(5);
         sample();
     }
     for (std::size_t i = 1; i < shown.size(); ++i)
@@ -109,9 +109,9 @@ TEST_F(StartupTest, AGuestAppliesItsLaunchParametersBeforeTheScreenAndIsHandedOv
     EXPECT_EQ(ShareObject::title, "Zelvo");
     EXPECT_TRUE(SharingObjectManager::getInstance().getSharingObject("invite_friends"));
 
-    rt.advance(999);
+    advance(999);
     EXPECT_TRUE(app->handed.empty());
-    rt.advance(1);
+    advance(1);
     ASSERT_EQ(app->handed.size(), 1u);
     EXPECT_EQ(app->handed[0].atMs, answeredAt + 1000);
     EXPECT_EQ(app->handed[0].user["name"], "Guest");
@@ -125,7 +125,7 @@ TEST_F(StartupTest, ACancelledNativeLoginEndsOnTheLoginScreenAndTheRecordIsNotHa
     launch({{"social", {{"supported", true}, {"login", {{"outcome", "cancelled"}}}}}});
     answer("users/flash-vars", environment());
     answer("users/login", socialAnswer());
-    rt.advance(10);
+    advance(10);
     EXPECT_TRUE(app->needAuth());
     ASSERT_TRUE(GameMain::main());
     EXPECT_FALSE(GameMain::main()->model()) << "only the first building stage";
@@ -133,7 +133,7 @@ TEST_F(StartupTest, ACancelledNativeLoginEndsOnTheLoginScreenAndTheRecordIsNotHa
     EXPECT_FALSE(app->mBackMovie()->parent());
     EXPECT_EQ(GameMain::main()->loginComponent()->state(), CLoginComponent::LOGIN_STATE);
     EXPECT_FALSE(CommandsManager::getInstance().command(CommandsChainEnums::WELCOME));
-    rt.advance(5000);
+    advance(5000);
     EXPECT_TRUE(app->handed.empty());
 }
 
@@ -155,10 +155,10 @@ TEST_F(StartupTest, ASocialUserGoesOnWithTheSdkTokenOfANativeLoginOrOfItsSession
         });
         answer("users/flash-vars", environment());
         answer("users/login", socialAnswer());
-        rt.advance(10);
+        advance(10);
         EXPECT_FALSE(app->needAuth());
         EXPECT_EQ(app->facebook()->access_token(), "sdk-token-1");
-        rt.advance(1000);
+        advance(1000);
         ASSERT_EQ(app->handed.size(), 1u);
         EXPECT_EQ(app->handed[0].user["facebook_id"], "100200300");
         EXPECT_TRUE(GameMain::main()->model());
@@ -183,10 +183,10 @@ TEST_F(StartupTest, ARefusedPushSendsTheDeviceIdAsPushToken) {
 
 TEST_F(StartupTest, APushServiceThatNeverAnswersIsGivenUpAfterItsTimeOut) {
     launch({{"push", {{"outcome", "none"}}}});
-    rt.advance(2000);
+    advance(2000);
     ASSERT_EQ(app->infoText(), "initialize device");
     const std::int64_t waitingSince = rt.nowMs();
-    for (std::int64_t t = 0; t < 15000 && !requestTo("users/flash-vars"); t += 10) rt.advance(10);
+    for (std::int64_t t = 0; t < 15000 && !requestTo("users/flash-vars"); t += 10) advance(10);
     ASSERT_TRUE(requestTo("users/flash-vars"));
     // The wait began when the bar said "initialize device", at most a step before the sample.
     EXPECT_GE(rt.nowMs() - waitingSince, 10000 - 2000);
@@ -201,11 +201,11 @@ TEST_F(StartupTest, TheOutroStartsExactly5000MsAfterTheFinalWaitBegan) {
     answer("users/login", guestAnswer());
     const std::int64_t began = rt.nowMs();
     EXPECT_TRUE(app->mBackMovie()->parent());
-    rt.advance(4999);
+    advance(4999);
     EXPECT_LE(app->mBackMovie()->currentFrame(), 200);
     EXPECT_FALSE(app->mBackMovie()->isPlaying());
     EXPECT_EQ(app->totalLoadedPercent(), 97u);
-    rt.advance(1);
+    advance(1);
     EXPECT_EQ(rt.nowMs() - began, 5000);
     // From frame 201 (a display frame due at the same moment may have moved it on by one).
     EXPECT_GE(app->mBackMovie()->currentFrame(), 201);
@@ -244,7 +244,7 @@ TEST_F(StartupTest, AFailedEnvironmentRequestShowsItsTextAndNothingFurtherHappen
         else failEvery("users/flash-vars");
         EXPECT_EQ(app->infoText(), "Fail getting settings");
         EXPECT_EQ(app->totalLoadedPercent(), 89u);
-        rt.advance(20000);
+        advance(20000);
         EXPECT_FALSE(requestTo("users/login"));
         EXPECT_FALSE(GameMain::main());
         EXPECT_TRUE(app->mBackMovie()->parent());
@@ -276,7 +276,7 @@ TEST_F(StartupTest, LoginAnswersThatEndStartUpOrLeadToTheLoginScreen) {
         }
         if (*c.text) {
             EXPECT_EQ(app->infoText(), c.text);
-            rt.advance(20000);
+            advance(20000);
             EXPECT_FALSE(GameMain::main());
             EXPECT_EQ(app->infoText(), c.text);
         } else {
@@ -293,18 +293,14 @@ TEST_F(StartupTest, LoginAnswersThatEndStartUpOrLeadToTheLoginScreen) {
 TEST_F(StartupTest, AnUncaughtErrorIsReportedAsACrashAndTheClientCarriesOn) {
     launch();
     rt.setTimeout(5, [] { throw std::runtime_error("boom"); });
-    rt.advance(10);
-    bool logged = false;
-    for (std::size_t i = 0; i < fake->count(); ++i) {
-        const auto& r = fake->request(i);
-        if (r.url.find("logs") == std::string::npos) continue;
-        EXPECT_EQ(valueOf(r.form, "category"), "CLIENT");
-        EXPECT_EQ(valueOf(r.form, "type"), "CRASH");
-        EXPECT_EQ(valueOf(r.form, "priority"), "8");
-        EXPECT_NE(valueOf(r.form, "message").find("boom"), std::string::npos);
-        logged = true;
-    }
-    EXPECT_TRUE(logged);
+    advance(10);
+    std::vector<platform::net::Params> crashes;
+    for (const auto& form : logs)
+        if (valueOf(form, "type") == "CRASH") crashes.push_back(form);
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(valueOf(crashes[0], "category"), "CLIENT");
+    EXPECT_EQ(valueOf(crashes[0], "priority"), "8");
+    EXPECT_NE(valueOf(crashes[0], "message").find("boom"), std::string::npos);
     awaitRequest("users/flash-vars");
 }
 
