@@ -2,28 +2,98 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <utility>
 
+#include "ZelvoScene.h"
 #include "core/assets/GameAssets.h"
-#include "platform/device/DeviceInfo.h"
+#include "core/server/PresetEnums.h"
+#include "core/server/ServerFactory.h"
+#include "gameViews/GameMain.h"
+#include "gameViews/like/ShareObject.h"
+#include "gameViews/login/CLoginComponent.h"
+#include "platform/display/Events.h"
+#include "platform/display/Stage.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/Facebook/FacebookConnect.h"
+#include "utils/ReadFlashVars.h"
+#include "utils/baseComponents/KeyboardController.h"
+#include "utils/connections/Log.h"
+#include "utils/connections/ResponseEnvelope.h"
+#include "utils/connections/serverBridges/ResponseUsers.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/sharing/SharingObjectManager.h"
 #include "utils/sound/EmbdedSounds.h"
 #include "utils/sound/SoundController.h"
 
 namespace zelvo {
 
+namespace pj = platform::json;
+namespace pd = platform::display;
+namespace pdev = platform::device;
+
 namespace {
+
 Zelvo*& latest() {
     static Zelvo* one = nullptr;
     return one;
 }
-}  // namespace
 
-Zelvo::Zelvo() : embdedSound_(std::make_shared<EmbdedSounds>()), previous_(latest()) {
-    latest() = this;
+int& stageWidth() {
+    static int width = Zelvo::IPAD_STAGE_WIDTH;
+    return width;
 }
 
+std::string errorText(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "unknown error";
+}
+
+}  // namespace
+
+std::shared_ptr<Zelvo> Zelvo::create(pd::Director& director, ZelvoSettings settings) {
+    auto app = std::make_shared<Zelvo>(director, std::move(settings));
+    director.stage().addChild(app);
+    app->start();
+    return app;
+}
+
+Zelvo::Zelvo(pd::Director& director, ZelvoSettings settings)
+    : Preloader(director),
+      settings_(std::move(settings)),
+      deviceSettings_(settings_.deviceSettings()),
+      deviceInfo_(deviceSettings_),
+      push_(deviceSettings_),
+      social_(std::make_unique<pdev::SocialSdk>(deviceSettings_)),
+      // Made with the object, so the services that reach the sound switches find it at any time;
+      // its sounds are registered by the start-up.
+      mEmbdedSounds_(std::make_shared<EmbdedSounds>()),
+      previous_(latest()) {
+    latest() = this;
+    stageWidth() = IPAD_STAGE_WIDTH;
+}
+
+namespace {
+pd::Director& currentDirector() {
+    if (auto* director = pd::Director::current()) return *director;
+    throw std::logic_error("the application object needs a display framework (a Director)");
+}
+}  // namespace
+
+Zelvo::Zelvo(ZelvoSettings settings) : Zelvo(currentDirector(), std::move(settings)) {}
+
 Zelvo::~Zelvo() {
-    if (loadedListener_ || progressListener_) {
+    auto& runtime = director().runtime();
+    if (started_) runtime.uncaughtErrorHandler(nullptr);
+    runtime.removeEventListener(activateListener_);
+    runtime.removeEventListener(deactivateListener_);
+    if (stageResizeListener_) director().stage().removeEventListener(stageResizeListener_);
+    if (progressListener_ || loadedListener_) {
         auto& assets = GameAssets::getInstance();
         assets.removeEventListener(progressListener_);
         assets.removeEventListener(loadedListener_);
@@ -31,41 +101,103 @@ Zelvo::~Zelvo() {
     if (latest() == this) latest() = previous_;
 }
 
-Zelvo* Zelvo::zelvo() {
-    return latest();
-}
+Zelvo* Zelvo::zelvo() { return latest(); }
 
-std::string Zelvo::DEVICE() {
-    std::string os = platform::device::DeviceInfo().description();
+int Zelvo::STAGE_WIDTH() { return stageWidth(); }
+
+std::string Zelvo::DEVICE(const std::string& description) {
+    std::string os = description;
     std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (os.find(IPAD) != std::string::npos) return IPAD;
     if (os.find(IPHONE) != std::string::npos) return IPHONE;
     return ANDROID;
 }
 
-void Zelvo::updateBar(double percent, const std::string& text) {
-    const int whole = static_cast<int>(percent);
-    if (whole < barPercent_) return;
-    barPercent_ = whole;
-    barText_ = text.empty() ? std::to_string(whole) + " loaded" : text;
+std::string Zelvo::DEVICE() {
+    if (Zelvo* app = zelvo()) return DEVICE(app->deviceInfo().description());
+    return DEVICE(pdev::DeviceInfo().description());
 }
 
-void Zelvo::startLoadSounds() {
-    textures_ = std::make_unique<MainTextureUI>();
-    embdedSound_->loadSounds();
+void Zelvo::start() {
+    if (started_) return;
+    started_ = true;
+    settings_.applyBuiltIns();
+    // Every uncaught error is reported as a crash and goes no further: the client carries on.
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
+    director().runtime().uncaughtErrorHandler([self](std::exception_ptr error, const std::string& where) {
+        if (auto me = self.lock()) static_cast<Zelvo&>(*me).reportCrash(error, where);
+    });
+    construct();
 }
+
+void Zelvo::reportCrash(std::exception_ptr error, const std::string& where) {
+    Log::sendLogToServer(Log::CATEGORY_CLIENT, pj::Json{{"error", errorText(error)}, {"where", where}}, "CRASH", 8);
+}
+
+// --- 2. sounds ---
+
+void Zelvo::startLoadSounds() {
+    mFlashVars_ = std::make_unique<ReadFlashVars>(weak_from_this());
+    mMainTextureUI_ = std::make_unique<MainTextureUI>();
+    // Registers the sounds, moves the bar to 30 and calls startLoadAssets.
+    mEmbdedSounds_->loadSounds();
+}
+
+// --- 3. the display root ---
 
 void Zelvo::startLoadAssets() {
     auto& assets = GameAssets::getInstance();
-    progressListener_ = assets.addEventListener(
-        GameAssets::PROGRESS, [this](platform::core::Event& e) { onProgressLoadAssets(e); });
+    progressListener_ = assets.addEventListener(GameAssets::PROGRESS, [this](platform::core::Event& e) {
+        if (const auto* p = e.dataAs<GameAssets::Progress>()) onProgressLoadAssets(p->bytesLoaded / p->bytesTotal);
+    });
     loadedListener_ = assets.addEventListener(GameAssets::INITIALIZED, [this] { onAssetsLoaded(); });
-    embdedSound_->readSharedParams();
-    sound_ = std::make_unique<SoundController>();
+
+    initGameClasses();
+    mFacebook_->access_token(MainServerVars::FB_ACCESS_TOKEN());
+    mFacebook_->initClass();
+    // The runtime here has no cross-domain policies to load; the SDK stand-in was made with the
+    // object, and is used only where it is supported.
+
+    _platform = DEVICE();
+    stageWidth() = _platform == IPAD ? IPAD_STAGE_WIDTH : WIDE_STAGE_WIDTH;
+
+    // The display framework: the root is made once the framework runs, on the loop's next turn.
+    auto& runtime = director().runtime();
+    director().stage().color(0x000000);
+    stageResizeListener_ = director().stage().addEventListener(pd::ResizeEvent::RESIZE, [this] { onResize(); });
+    onResize();
+    director().start();
+    // (An object that was never started, driven step by step, gets no root.)
+    if (started_) rootTimer_ = platform::core::TimeoutHandle(0, [this] { startDisplayRoot(); });
+
+    runtime.frameRate(platform::core::Runtime::DEFAULT_FRAME_RATE);
+    deactivateListener_ = runtime.addEventListener(platform::core::Runtime::DEACTIVATE, [this] { onDeactivate(); });
+    activateListener_ = runtime.addEventListener(platform::core::Runtime::ACTIVATE, [this] { onActivate(); });
+
+    // The device id: the keychain id on iOS, the IMEI on Android.
+    if (_platform == IPHONE || _platform == IPAD || _platform == ANDROID) _device_uid = deviceInfo_.uniqueId();
+
+    mKeyboardController_ = addChild(std::make_shared<KeyboardController>());
 }
 
-void Zelvo::onProgressLoadAssets(platform::core::Event& event) {
-    if (const auto* p = event.dataAs<GameAssets::Progress>()) updateBar(30 + 60 * p->bytesLoaded);
+void Zelvo::initGameClasses() {
+    mEmbdedSounds_->readSharedParams();
+    mSound_ = std::make_unique<SoundController>();
+    mFacebook_ = std::make_unique<FacebookConnect>();
+}
+
+void Zelvo::startDisplayRoot() {
+    scene_ = std::make_shared<ZelvoScene>();
+    // Below the native layer (the preloader), which the application object is.
+    director().stage().addChildAt(scene_, 0);
+    onResize();
+}
+
+// --- 4. and 5. atlases, billing, push ---
+
+void Zelvo::onProgressLoadAssets(double ratio) {
+    if (!(ratio >= 0) || ratio >= 1) return;
+    updateBar(static_cast<std::uint32_t>(30 + 60 * ratio));
 }
 
 void Zelvo::onAssetsLoaded() {
@@ -74,6 +206,227 @@ void Zelvo::onAssetsLoaded() {
     assets.removeEventListener(loadedListener_);
     progressListener_ = loadedListener_ = 0;
     updateBar(89, "initialize device");
+    prepareStoreBilling();
+    registerForPush();
+}
+
+void Zelvo::prepareStoreBilling() {
+    if (_platform == IPHONE || _platform == IPAD) {
+        auto store = std::make_unique<pdev::IosStore>(deviceSettings_);
+        if (store->isSupported()) iosStore_ = std::move(store);
+        return;
+    }
+    auto billing = std::make_unique<pdev::AndroidBilling>(deviceSettings_);
+    if (!billing->isSupported()) return;
+    androidBilling_ = std::move(billing);
+    androidBilling_->addEventListener(pdev::AndroidBilling::SERVICE_READY, [this] { androidBilling_->loadInventory(); });
+    // The purchases left unfinished are kept for the payments, which verify each with the server
+    // before consuming it: consuming here would lose a purchase the server never granted.
+    androidBilling_->addEventListener(pdev::AndroidBilling::INVENTORY_LOADED, [this](platform::core::Event& e) {
+        if (const auto* data = e.dataAs<pj::Json>(); data && data->contains("purchases"))
+            unfinishedPurchases_ = (*data)["purchases"];
+    });
+    androidBilling_->start(settings_.billingPublicKey);
+}
+
+void Zelvo::registerForPush() {
+    push_.addEventListener(pdev::PushNotifications::TOKEN, [this](platform::core::Event& e) {
+        const auto* token = e.dataAs<std::string>();
+        onPushOutcome(token ? *token : "");
+    });
+    push_.addEventListener(pdev::PushNotifications::FAILED, [this] { onPushOutcome(""); });
+    push_.addEventListener(pdev::PushNotifications::DISABLED, [this] { onPushOutcome(""); });
+    // A device without a push service never answers: start-up goes on without a token.
+    pushTimeout_ = platform::core::TimeoutHandle(settings_.pushTimeoutMs, [this] { onPushOutcome(""); });
+    push_.registerForPush(settings_.pushProjectId);
+}
+
+// --- 6. environment and login ---
+
+void Zelvo::onPushOutcome(const std::string& token) {
+    if (pushAnswered_) return;
+    pushAnswered_ = true;
+    pushTimeout_.cancel();
+    // Notifications that arrive while the client runs are ignored.
+    push_.removeEventListeners();
+    _notification_token = token;
+    pushToken_ = token.empty() ? _device_uid : token;
+    requestEnvironment();
+}
+
+void Zelvo::showText(const std::string& text) { updateBar(totalLoadedPercent(), text); }
+
+void Zelvo::requestEnvironment() {
+    showText("Getting application settings");
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
+    auto request = ServerFactory::getInstance().createByPreset(PresetEnums::GET_ENV);
+    request->setOnSuccess([self](const ResponseEnvelope& answer) {
+        if (auto me = self.lock()) static_cast<Zelvo&>(*me).onEnvironment(answer);
+    });
+    request->setOnFail([self](const pj::Json&) {
+        if (auto me = self.lock()) static_cast<Zelvo&>(*me).showText("Fail getting settings");
+    });
+    request->start();
+}
+
+void Zelvo::onEnvironment(const ResponseEnvelope& answer) {
+    if (!answer.data().is_object()) {
+        showText("Fail getting settings");
+        return;
+    }
+    mFlashVars_->parse(answer.data());
+    if (social_->isSupported()) social_->init(FacebookConnect::APP_ID(), settings_.socialProductId);
+    requestLogin();
+}
+
+void Zelvo::requestLogin() {
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
+    auto request = ServerFactory::getInstance().createByPreset(PresetEnums::USER_LOGIN);
+    request->addParam("platform", _platform)
+        .addParam("about_device", "{}")
+        .addParam("device_id", _device_uid)
+        .addParam("push_token", pushToken_);
+    request->setOnSuccess([self](const ResponseEnvelope& answer) {
+        if (auto me = self.lock()) static_cast<Zelvo&>(*me).onLogin(answer);
+    });
+    request->setOnFail([self](const pj::Json&) {
+        if (auto me = self.lock()) static_cast<Zelvo&>(*me).showText("fail initialize device");
+    });
+    request->start();
+}
+
+void Zelvo::onLogin(const ResponseEnvelope& answer) {
+    const pj::Json& data = answer.data();
+    if (!data.is_object()) {
+        showText("fail auth data from server");
+        return;
+    }
+    if (pj::isSet(data, "share_object")) {
+        const pj::Json& share = data["share_object"];
+        ShareObject::title = pj::readText(share, "title");
+        ShareObject::description = pj::readText(share, "description");
+        ShareObject::url = pj::readText(share, "url");
+        ShareObject::image = pj::readText(share, "image");
+        SharingObjectManager::getInstance().getSharingObject("invite_friends", share);
+    }
+    if (pj::isSet(data, "errors") || !pj::isSet(data, "user")) {
+        // Refused, or an answer without a player: the player logs in on the login screen.
+        _needAuth = true;
+        finish();
+        return;
+    }
+    const pj::Json& user = data["user"];
+    if (!pj::isSet(user, "facebook_id") || pj::readText(user, "facebook_id").empty()) {
+        acceptUser(data);
+        finish();
+        return;
+    }
+    loginAsSocialUser(data);
+}
+
+void Zelvo::loginAsSocialUser(const pj::Json& data) {
+    if (!social_->isSupported() || !social_->isLoggedIn()) {
+        nativeLogin(data);
+        return;
+    }
+    std::weak_ptr<void> life = social_->lifeToken();
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
+    social_->requestProfile("name", [self, data](const pdev::SocialSdk::GraphResponse& profile) {
+        auto me = self.lock();
+        if (!me) return;
+        auto& app = static_cast<Zelvo&>(*me);
+        if (!profile.error.is_null()) {
+            app.nativeLogin(data);
+            return;
+        }
+        app.mFacebook_->access_token(app.social_->accessToken());
+        app._needAuth = false;
+        app.acceptUser(data);
+        app.finish();
+    });
+}
+
+void Zelvo::nativeLogin(const pj::Json& data) {
+    const std::weak_ptr<platform::core::EventDispatcher> self = weak_from_this();
+    social_->login(READ_PERMISSIONS, [self, data](pdev::SocialSdk::LoginOutcome outcome) {
+        auto me = self.lock();
+        if (!me) return;
+        auto& app = static_cast<Zelvo&>(*me);
+        if (outcome == pdev::SocialSdk::LoginOutcome::LoggedIn) {
+            app._needAuth = false;
+            app.acceptUser(data);
+            app.mFacebook_->access_token(app.social_->accessToken());
+        } else {
+            app._needAuth = true;
+        }
+        app.finish();
+    });
+}
+
+void Zelvo::acceptUser(const pj::Json& data) {
+    mFlashVars_->parse(pj::isSet(data, "flash_vars") ? data["flash_vars"] : pj::Json());
+    userTimer_ = platform::core::TimeoutHandle(1000, [this, user = data["user"]] { readUserRecord(user); });
+}
+
+void Zelvo::readUserRecord(const pj::Json& user) { std::make_shared<ResponseUsers>()->parseResponse(user); }
+
+// --- 7. the end of start-up ---
+
+void Zelvo::finish() {
+    if (loaderTimer || outroListener_) return;
+    if (scene_) scene_->start(_needAuth);
+    loaderTimer = std::make_shared<platform::core::Timer>(1000, 0);
+    loaderTimer->addEventListener(platform::core::Timer::TIMER, [this] { onLoaderTick(); });
+    loaderTimer->start();
+}
+
+void Zelvo::onLoaderTick() {
+    const int ticks = loaderTimer->currentCount();
+    updateBar(static_cast<std::uint32_t>(89 + (11 / _loadAdditionalSeconds) * ticks), "initializing");
+    if (static_cast<std::int64_t>(ticks) * 1000 < static_cast<std::int64_t>(_loadAdditionalSeconds) * 1000) return;
+    loaderTimer->stop();
+    loaderTimer->removeEventListeners();
+    director().runtime().post([keep = std::move(loaderTimer)] {});
+    mBackMovie()->gotoAndPlay(PreloaderAnimation::BAR_FRAMES + 1);
+    outroListener_ = addEventListener(pd::EnterFrameEvent::ENTER_FRAME, [this] { onOutroFrame(); });
+}
+
+void Zelvo::onOutroFrame() {
+    if (mBackMovie()->currentFrame() < mBackMovie()->totalFrames()) return;
+    removeEventListener(pd::EnterFrameEvent::ENTER_FRAME, outroListener_);
+    mBackMovie()->stop();
+    endStartUp();
+}
+
+void Zelvo::endStartUp() {
+    if (_needAuth) {
+        if (auto screen = GameMain::main(); screen && screen->loginComponent()) screen->loginComponent()->ShowLoginScreen();
+    } else if (scene_) {
+        scene_->startCommands();
+    }
+    startResize();
+    director().runtime().frameRate(platform::core::Runtime::DEFAULT_FRAME_RATE);
+    removeChild(mBackMovie().get());
+    removeChild(mBack().get());
+    KeyboardController::sWriteChat = false;
+    if (scene_) scene_->enable();
+}
+
+// --- fitting the display ---
+
+void Zelvo::startResize() { onResize(); }
+
+void Zelvo::onResize() {
+    // The renderer fits the design stage into the screen on every frame, proportions kept and
+    // centred, with black bands where the shapes differ: here the stage keeps the design size.
+    auto& stage = director().stage();
+    stage.resize(STAGE_WIDTH(), STAGE_HEIGHT());
+    if (scene_) scene_->resizeContent(STAGE_WIDTH(), STAGE_HEIGHT());
+    stage.color(0x000000);
+}
+
+void Zelvo::onFullScreen(bool) {
+    // The top-right panel's normal and full-screen states look alike: nothing changes.
 }
 
 }  // namespace zelvo

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/display/Sprite.h"
 #include "utils/GameController.h"
@@ -16,11 +17,14 @@ class LoginView;
 class CLoginComponent : public GameController {
 public:
     using Callback = std::function<void(bool isError)>;
+    static constexpr const char* LOGIN_STATE = "login";
 
     CLoginComponent();
 
     const std::shared_ptr<LoginView>& view() const { return view_; }
-    void ShowLoginScreen() {}
+    // Sets the state "login": the login screen.
+    void ShowLoginScreen() { state_ = LOGIN_STATE; }
+    const std::string& state() const { return state_; }
     void ShowLoadingState();
     // Calls back once; here always with an error.
     virtual void FacebookLogin(Callback callback);
@@ -30,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<LoginView> view_;
+    std::string state_;
 };
 
 }  // namespace zelvo

@@ -27,6 +27,7 @@
 #include "utils/connections/SoketConnect.h"
 #include "utils/connections/SoketIoClient.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
+#include "platform/display/Director.h"
 #include "utils/connections/serverBridges/ResponseVadar.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/Player.h"
@@ -79,7 +80,8 @@ protected:
     DevServer& server = DevServer::shared();
     Runtime rt{ClockKind::Real};
     platform::net::HttpClient http{rt};
-    Zelvo app;
+    platform::display::Director director{rt, 1100, 724};
+    Zelvo app{director};
     std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
 
 private:

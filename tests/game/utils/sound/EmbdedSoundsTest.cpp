@@ -99,8 +99,8 @@ TEST_F(Service, RegistersTheNamedSoundsWithTheirKindsVolumesAndPasses) {
 
 TEST_F(Service, LoadingMovesTheBarFrom10To30AndStartsTheSilentMusic) {
     main.startLoadSounds();
-    EXPECT_EQ(main.barPercent(), 30);
-    EXPECT_EQ(main.barText(), "30 loaded");
+    EXPECT_EQ(main.totalLoadedPercent(), 30u);
+    EXPECT_EQ(main.infoText(), "30 loaded");
     EXPECT_TRUE(GameAssets::getInstance().hasEventListener(GameAssets::PROGRESS));
     EXPECT_TRUE(GameAssets::getInstance().hasEventListener(GameAssets::INITIALIZED));
     ASSERT_NE(main.sound(), nullptr);
@@ -110,10 +110,10 @@ TEST_F(Service, LoadingMovesTheBarFrom10To30AndStartsTheSilentMusic) {
     EXPECT_FALSE(service().canPlayMusic());
 
     GameAssets::getInstance().dispatchEventWith(GameAssets::PROGRESS, false, GameAssets::Progress{0.5, 1});
-    EXPECT_EQ(main.barPercent(), 60);
+    EXPECT_EQ(main.totalLoadedPercent(), 60u);
     GameAssets::getInstance().dispatchEventWith(GameAssets::INITIALIZED);
-    EXPECT_EQ(main.barPercent(), 89);
-    EXPECT_EQ(main.barText(), "initialize device");
+    EXPECT_EQ(main.totalLoadedPercent(), 89u);
+    EXPECT_EQ(main.infoText(), "initialize device");
     EXPECT_FALSE(GameAssets::getInstance().hasEventListener(GameAssets::PROGRESS));
 }
 

@@ -12,6 +12,7 @@
 
 #include "Zelvo.h"
 #include "game/utils/connections/FakeLiveServer.h"
+#include "platform/display/Director.h"
 #include "game/utils/connections/RouteFixture.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
 #include "gameViews/GameMain.h"
@@ -129,7 +130,8 @@ protected:
     FakeLiveServer liveServer{rt};
     std::shared_ptr<SentLiveEvents> live = std::make_shared<SentLiveEvents>();
     std::shared_ptr<RecordingScreen> screen = std::make_shared<RecordingScreen>();
-    Zelvo app;
+    platform::display::Director director{rt, 1100, 724};
+    Zelvo app{director};
     std::vector<std::string> appEvents;
 
 private:
