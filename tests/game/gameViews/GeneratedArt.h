@@ -2,31 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "core/assets/GameAssets.h"
+#include "core/assets/enums/AssetTextureEnums.h"
 #include "platform/core/Runtime.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/StandardFetcher.h"
 
 namespace zelvo::test {
 
-// The atlases of the generated art, loaded once for the test program and kept, so that screens
-// build with their real pictures.
+// The atlases of the generated art in the asset keeper, so that screens build with their real
+// pictures. Loaded when the keeper does not hold them (the first time, or after a suite dropped
+// the keeper), on a runtime, a decoder and a fetcher of the load's own: they go with the load, so
+// that no later test finds them as the current media services on a clock nobody moves.
 inline void loadGeneratedArt() {
-    static bool loaded = false;
-    if (loaded) return;
-    static auto runtime = std::make_unique<platform::core::Runtime>(platform::core::ClockKind::Virtual);
-    static auto decoder = std::make_unique<platform::media::ImageDecoder>(*runtime, 4);
-    static auto fetcher = std::make_unique<platform::media::StandardFetcher>(*runtime);
-    bool done = false;
     auto& assets = GameAssets::getInstance();
+    if (assets.getAtlas(AssetTextureEnums::files().front().file)) return;
+    platform::core::Runtime runtime{platform::core::ClockKind::Virtual};
+    platform::media::ImageDecoder decoder{runtime, 4};
+    platform::media::StandardFetcher fetcher{runtime};
+    bool done = false;
     auto id = assets.addEventListener(GameAssets::INITIALIZED, [&] { done = true; });
     assets.initialize();
-    runtime->waitFor([&] { return done; }, 60000);
+    runtime.waitFor([&] { return done; }, 60000);
     assets.removeEventListener(id);
     ASSERT_TRUE(done) << "the generated atlases did not load from " << GameAssets::applicationDirectory();
-    loaded = true;
 }
 
 }  // namespace zelvo::test

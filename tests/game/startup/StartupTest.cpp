@@ -103,8 +103,9 @@ TEST_F(StartupTest, AGuestAppliesItsLaunchParametersBeforeTheScreenAndIsHandedOv
     const std::int64_t answeredAt = rt.nowMs();
     EXPECT_EQ(buildWhenTheScreenCame, 77) << "flash_vars is applied before the game screen is made";
     EXPECT_EQ(GameEnums::RESOURCE_PATH(), "http://127.0.0.1:9/res/");
-    ASSERT_TRUE(GameMain::main());
-    EXPECT_TRUE(GameMain::main()->model()) << "no login screen: both building stages";
+    ASSERT_TRUE(app->scene()->mGameMain());
+    EXPECT_EQ(GameMain::main(), app->scene()->mGameMain()) << "the root's screen is the registered one";
+    EXPECT_TRUE(GameMain::main()->barrel()) << "no login screen: both building stages";
     EXPECT_FALSE(app->needAuth());
     EXPECT_EQ(ShareObject::title, "Zelvo");
     EXPECT_TRUE(SharingObjectManager::getInstance().getSharingObject("invite_friends"));
@@ -127,8 +128,10 @@ TEST_F(StartupTest, ACancelledNativeLoginEndsOnTheLoginScreenAndTheRecordIsNotHa
     answer("users/login", socialAnswer());
     advance(10);
     EXPECT_TRUE(app->needAuth());
-    ASSERT_TRUE(GameMain::main());
-    EXPECT_FALSE(GameMain::main()->model()) << "only the first building stage";
+    ASSERT_TRUE(app->scene()->mGameMain());
+    EXPECT_EQ(GameMain::main(), app->scene()->mGameMain());
+    EXPECT_TRUE(GameMain::main()->model());
+    EXPECT_FALSE(GameMain::main()->barrel()) << "only the first building stage";
     playOut();
     EXPECT_FALSE(app->mBackMovie()->parent());
     EXPECT_EQ(GameMain::main()->loginComponent()->state(), CLoginComponent::LOGIN_STATE);
@@ -161,7 +164,7 @@ TEST_F(StartupTest, ASocialUserGoesOnWithTheSdkTokenOfANativeLoginOrOfItsSession
         advance(1000);
         ASSERT_EQ(app->handed.size(), 1u);
         EXPECT_EQ(app->handed[0].user["facebook_id"], "100200300");
-        EXPECT_TRUE(GameMain::main()->model());
+        EXPECT_TRUE(GameMain::main()->barrel());
         restart();
     }
 }
@@ -246,7 +249,7 @@ TEST_F(StartupTest, AFailedEnvironmentRequestShowsItsTextAndNothingFurtherHappen
         EXPECT_EQ(app->totalLoadedPercent(), 89u);
         advance(20000);
         EXPECT_FALSE(requestTo("users/login"));
-        EXPECT_FALSE(GameMain::main());
+        EXPECT_FALSE(app->scene()->mGameMain()) << "no game screen";
         EXPECT_TRUE(app->mBackMovie()->parent());
         EXPECT_EQ(app->infoText(), "Fail getting settings");
         restart();
@@ -277,12 +280,12 @@ TEST_F(StartupTest, LoginAnswersThatEndStartUpOrLeadToTheLoginScreen) {
         if (*c.text) {
             EXPECT_EQ(app->infoText(), c.text);
             advance(20000);
-            EXPECT_FALSE(GameMain::main());
+            EXPECT_FALSE(app->scene()->mGameMain()) << "no game screen";
             EXPECT_EQ(app->infoText(), c.text);
         } else {
             EXPECT_TRUE(app->needAuth());
             playOut();
-            ASSERT_TRUE(GameMain::main());
+            ASSERT_TRUE(app->scene()->mGameMain());
             EXPECT_EQ(GameMain::main()->loginComponent()->state(), CLoginComponent::LOGIN_STATE);
         }
         EXPECT_TRUE(app->handed.empty());
