@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gameViews/SlotFixture.h"
+#include "gameViews/GameViews.h"
 #include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineController.h"

@@ -1,6 +1,6 @@
 #include "gameViews/PopupWindows/base/MediumNextWindowView.h"
 
-#include "ui/components/buttons/SalesCloseButton.h"
+#include "gameViews/sales/windows/ui/buttons/SalesCloseButton.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 
 namespace zelvo {
