@@ -45,7 +45,9 @@
 #include "storage/player/IPlayerSettings.h"
 #include "storage/player/PlayerStorage.h"
 #include "storage/tournament/TournamentVO.h"
+#include "Zelvo.h"
 #include "utils/EmbdedGraphick/EmbdedGraphic.h"
+#include "utils/Facebook/FacebookConnect.h"
 #include "utils/Facebook/events/MainSpinEvent.h"
 #include "utils/EmbdedGraphick/EmbdedTexture.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
@@ -66,9 +68,13 @@ std::weak_ptr<GameMain>& registered() {
     return value;
 }
 
-// The social network's access token; empty for a guest. The application object that holds the
-// social-network facade comes with the start-up; until then every player is seen as a guest.
-std::string socialAccessToken() { return ""; }
+// The social network's access token of the application's social-network facade; empty for a
+// guest, and while there is no application object.
+std::string socialAccessToken() {
+    const Zelvo* application = Zelvo::zelvo();
+    const FacebookConnect* facebook = application ? application->facebook() : nullptr;
+    return facebook ? facebook->access_token() : std::string{};
+}
 
 template <class T>
 void disposeAndForget(std::shared_ptr<T>& component) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Zelvo.h"
 #include "game/gameViews/ScreenFixture.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/GameViews.h"
@@ -23,6 +24,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/tournament/TournamentVO.h"
 #include "utils/DebugTrace.h"
+#include "utils/Facebook/FacebookConnect.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/Player.h"
 #include "utils/tournament/TournamentUtils.h"
@@ -51,6 +53,21 @@ TEST_F(GameMainTest, BeforeTheScreenExistsMainIsAnEmptyFacade) {
     empty->resizeContent();
     build();
     EXPECT_EQ(GameMain::main(), screen);
+}
+
+// The application's social-network facade tells a guest (no access token) from a social player.
+TEST_F(GameMainTest, AGuestGetsTheLoginButtonAndASocialPlayerTheLikeAndShareBar) {
+    build();
+    EXPECT_EQ(screen->likeShareProgressBar(), nullptr);  // no application object: a guest
+    Zelvo app{director};
+    app.initGameClasses();
+    for (const std::string token : {"", "social-token-1"}) {
+        app.facebook()->access_token(token);
+        screen->dispose();
+        screen->removeFromParent();
+        build();
+        EXPECT_EQ(screen->likeShareProgressBar() != nullptr, !token.empty()) << token;
+    }
 }
 
 TEST_F(GameMainTest, TheSpinNeedsAPlayerAndFreeSpinsOrTheBet) {

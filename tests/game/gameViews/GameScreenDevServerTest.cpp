@@ -1,6 +1,6 @@
 // The game screen against the stand-in game server on 127.0.0.1, on the real clock: after a guest
-// login the profile shows the server's silver and points, and a request the server keeps failing
-// brings up the error window with its message on three lines.
+// login the profile shows the server's silver and points, and a command the server answers with
+// an error brings up the error window with its message on three lines.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +26,7 @@
 #include "utils/ReadFlashVars.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/HttpTransport.h"
+#include "utils/connections/ServerRequest.h"
 #include "utils/connections/SoketConnect.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
 #include "utils/globals/InterfaceVars.h"
@@ -112,18 +113,28 @@ TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShow
     EXPECT_EQ(profile->zelvo()->view()->valueLabel()->text(), std::to_string(user["zelvo"].get<int>()));
     EXPECT_EQ(profile->zelvo()->zelvoValue(), user["zelvo"].get<int>());
 
-    // The spin request fails through its retries; its failure shows the error window, as the spin's does.
-    server.addRule({{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "Internal error"}});
-    std::optional<Json> failure;
-    EXPECT_FALSE(ask(PresetEnums::SPIN_SLOT, {{"direction", 1}, {"chain_user_id", 0}}, &failure));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(server.requests("/vadar").size(), 3u);  // the first try and two repeats
-    auto popup = screen->popupWindows()->createPopub(PopupWindowsController::ERROR_POPUP,
-                                                     Json{{"message", "Oops!<br>Something<br>went wrong."}});
+    // A command the server answers with an error: the command route opens the error window.
+    server.addRule({{"path", "/chakras"}, {"action", "answer"}, {"status", 500},
+                    {"body", {{"error", 500}, {"message", "Internal error"}}}});
+    ServerRequest().newRequest(ServerRequest::CHAKRAS, Json::object());
+    ASSERT_TRUE(waitUntil(rt, [&] { return screen->popupWindows()->popupOpen(); }, 8000, "the error window"));
+    const auto popup = screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP);
+    ASSERT_TRUE(popup);
     const auto& view = dynamic_cast<ServerErrorView&>(*popup->view());
     EXPECT_EQ(view.description()->text(), "Oops!<br>Something<br>went wrong.");
     EXPECT_EQ(view.description()->nativeField().numLines(), 3);
-    EXPECT_TRUE(screen->popupWindows()->popupOpen());
+    // The failure was logged to the server too.
+    const auto idle = [] { return HTTPConnect::connect().queued() == 0; };
+    ASSERT_TRUE(waitUntil(rt, idle, 8000, "the log sent"));
+    const Json logs = server.requests("/logs");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0]["form"].dump().find(R"(["category","SERVER"])"), std::string::npos) << logs[0]["form"].dump();
+
+    // The player-record command that cannot reach the server opens nothing more: the window stays.
+    server.addRule({{"path", "/users"}, {"action", "drop"}});
+    HTTPConnect::connect().Request(HTTPConnect::USERS, "users");
+    ASSERT_TRUE(waitUntil(rt, [&] { return server.requests("/logs").size() == 2 && idle(); }, 8000, "the second log"));
+    EXPECT_EQ(screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP), popup);
 }
 
 }  // namespace

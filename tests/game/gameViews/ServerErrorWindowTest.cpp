@@ -6,6 +6,7 @@
 
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/ScreenFixture.h"
+#include "game/utils/connections/FakeTransport.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
@@ -13,6 +14,9 @@
 #include "gameViews/login/LoginView.h"
 #include "platform/canvas/Fonts.h"
 #include "ui/components/buttons/cButton.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/ServerRequest.h"
+#include "utils/connections/ServerResponses.h"
 
 namespace zelvo {
 namespace {
@@ -85,6 +89,64 @@ TEST_F(ServerErrorWindowTest, TryAgainClosesTheWindowAndLogsInAgain) {
     EXPECT_EQ(recording->relogins, 1);
     // The re-login ran and, answered, took its loading state away again.
     EXPECT_FALSE(screen->loginComponent()->view()->loadingShown());
+}
+
+// The server layer opens the window: an error answer of a named command, and the player-record
+// command failing to reach the server; other failures and good answers open nothing.
+TEST_F(ServerErrorWindowTest, TheCommandRouteOpensTheWindowForAnErrorAnswerAndTheFailedPlayerRecord) {
+    build();
+    auto fake = std::make_shared<test::FakeTransport>();
+    test::InstalledTransport installed(fake);
+    const std::string previousBase = HTTPConnect::serverPath();
+    HTTPConnect::serverPath("http://127.0.0.1:9/api/");
+    struct Case {
+        const char* command;
+        const char* path;
+        int status;              // 0: the transfer breaks off
+        const char* body;
+        bool opens;
+    } cases[] = {
+        {ServerRequest::CHAKRAS, "chakras", 500, R"({"error":500,"message":"broken"})", true},
+        {ServerRequest::CHAKRAS, "chakras", 200, R"({"errors":{"chakra":"none"}})", true},
+        {ServerRequest::CHAKRAS, "chakras", 200, R"({"data":[],"error":null})", false},
+        {HTTPConnect::USERS, "users", 0, "", true},
+        {ServerRequest::CHAKRAS, "chakras", 0, "", false},  // other failures tell nobody
+        {ServerRequest::CHAKRAS, "chakras", 502, "<html>bad gateway</html>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.status) + " " + c.body);
+        int answers = 0;
+        auto& router = HTTPConnect::connect().resonseParser();
+        const auto listener = router.addEventListener(c.command, [&] { ++answers; });
+        const std::size_t first = fake->count();
+        HTTPConnect::connect().Request(c.command, c.path);
+        ASSERT_EQ(fake->count(), first + 1);
+        if (c.status == 0)
+            fake->fail(first);
+        else
+            fake->answer(first, c.status, c.body);
+        router.removeEventListener(c.command, listener);
+
+        auto open = screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP);
+        EXPECT_EQ(open != nullptr, c.opens);
+        if (open) {
+            EXPECT_EQ(dynamic_cast<ServerErrorView&>(*open->view()).description()->text(), ServerResponses::ERROR_MESSAGE);
+            screen->popupWindows()->dellPopub(open);
+        }
+        // An error answer still reaches the command's listeners.
+        EXPECT_EQ(answers, c.status != 0 && c.body[0] == '{' ? 1 : 0);
+        // The window comes with a log to the server; the log's own answer opens nothing.
+        const bool logged = fake->count() == first + 2 && fake->request(first + 1).url.find("logs") != std::string::npos;
+        EXPECT_EQ(logged, c.opens);
+        if (logged) {
+            EXPECT_EQ(test::valueOf(fake->request(first + 1).form, "category"), "SERVER");
+            EXPECT_EQ(test::valueOf(fake->request(first + 1).form, "priority"), "5");
+            fake->answer(first + 1, 500, R"({"error":500})");
+            EXPECT_FALSE(screen->popupWindows()->popupOpen());
+        }
+    }
+    EXPECT_EQ(HTTPConnect::connect().queued(), 0u);
+    HTTPConnect::serverPath(previousBase);
 }
 
 }  // namespace

@@ -119,13 +119,19 @@ void HTTPConnect::answered(std::uint64_t sequence, net::HttpResponse response) {
         return;
     }
     const ResponseEnvelope envelope(std::move(*parsed));
-    finish([&] { resonseParser_->parsResponse(command, envelope); });
+    finish([&] {
+        // The window first, so a listener that throws cannot keep the player from being told.
+        if (ServerResponses::isErrorAnswer(envelope)) resonseParser_->parsError(command, envelope.record());
+        resonseParser_->parsResponse(command, envelope);
+    });
 }
 
 void HTTPConnect::failed(std::uint64_t sequence, const Json& failure) {
     if (sequence != sequence_ || !busy_) return;
     OnFail onFail = std::move(queue_.front().onFail);
+    const std::string command = inFlight_;
     finish([&] {
+        if (command == USERS) resonseParser_->parsError(command, failure);
         if (onFail) onFail(failure);
     });
 }

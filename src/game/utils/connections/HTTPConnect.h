@@ -20,13 +20,20 @@ class ServerResponses;
 // answer of the one in flight has been handled and announced (or it failed). Every command is
 // a GET with its variables on the query ("?&access_token=...&cc=...&..."), except "LOG", a
 // POST with the token also on the URL. A failed command is not retried and has no answer
-// event; its sender hears of it only through its failure callback, when it gave one.
+// event; its sender hears of it only through its failure callback, when it gave one. An error
+// answer of a command (`error` or `errors` at its top level) still reaches its handler and its
+// listeners, and also opens the server error window; of the failures, only the player record's
+// ("USERS") opens it.
 class HTTPConnect : public std::enable_shared_from_this<HTTPConnect> {
     struct Key {};
 
 public:
     using Json = platform::json::Json;
     using OnFail = std::function<void(const Json& failure)>;
+
+    // The player-record command: the one command whose failure to reach the server the player
+    // is told of (the server error window).
+    static constexpr const char* USERS = "USERS";
 
     // The API base, to which both routes append their paths (the launch parameter "serverPath"
     // sets it; it ends with "/"). This route appends as it is.

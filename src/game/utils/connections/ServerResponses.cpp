@@ -2,6 +2,9 @@
 
 #include <unordered_map>
 
+#include "gameViews/GameMain.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "utils/connections/Log.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/serverBridges/Daily.h"
 #include "utils/connections/serverBridges/LoadFriendResumeChain.h"
@@ -93,6 +96,18 @@ void ServerResponses::parsResponse(const std::string& command, const ResponseEnv
 
 void ServerResponses::parsStatusEvent(const std::string& command, int status) {
     handlerFor(command)->userHeader(status);
+}
+
+void ServerResponses::parsError(const std::string& type, const platform::json::Json& response) {
+    using platform::json::Json;
+    Log::sendLogToServer(Log::CATEGORY_SERVER_RESPONSE, Json{{"message", type}, {"response", response}},
+                         Log::TYPE_RESPONSE, 5);
+    if (const auto popups = GameMain::main()->popupWindows())
+        popups->createPopub(PopupWindowsController::ERROR_POPUP, Json{{"message", ERROR_MESSAGE}});
+}
+
+bool ServerResponses::isErrorAnswer(const ResponseEnvelope& envelope) {
+    return !envelope.error().is_null() || !envelope.errors().is_null();
 }
 
 void ServerResponses::inviteToChainResponse(std::int32_t userId) {

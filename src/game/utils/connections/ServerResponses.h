@@ -33,6 +33,14 @@ public:
     void parsResponse(const std::string& command, const ResponseEnvelope& envelope);
     // Hands the HTTP status to a fresh handler of its own, through `userHeader`; no event.
     void parsStatusEvent(const std::string& command, int status);
+    // A named command got an error answer (or the player-record command could not reach the
+    // server): logs it to the server and opens the server error window with
+    // "Oops!<br>Something<br>went wrong." (an error window already open keeps its message).
+    void parsError(const std::string& type, const platform::json::Json& response);
+    // An answer is an error answer when it carries `error` or `errors` at its top level.
+    static bool isErrorAnswer(const ResponseEnvelope& envelope);
+
+    static constexpr const char* ERROR_MESSAGE = "Oops!<br>Something<br>went wrong.";
 
     // Asks for the chain of a chain invitation: the command "USER_CHAINS" with `id`.
     static void inviteToChainResponse(std::int32_t userId);
