@@ -6,10 +6,14 @@
 #include <memory>
 #include <string>
 
+#include <cstdlib>
+
 #include "core/commands/SerialCommand.h"
 #include "core/game/welcome/commands/FullScreenCommand.h"
+#include "game/gameViews/GeneratedArt.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Director.h"
+#include "platform/render/DisplayRenderer.h"
 #include "ui/components/buttons/LinkButton.h"
 #include "ui/components/buttons/SmallGoldButton.h"
 #include "ui/components/buttons/SmallWindowCloseButton.h"
@@ -91,6 +95,36 @@ TEST_F(FullScreenControllerTest, TheWelcomeStepShowsNoPromptEvenOnANarrowStage) 
     EXPECT_TRUE(completed);
     EXPECT_FALSE(FullScreenController::getInstance()->shown());
     EXPECT_EQ(director.stage().numChildren(), 0);
+}
+
+// Drawn headless on a phone-narrow stage: the dark panel with its white message, the gold button.
+// Set ZELVO_SCREEN_SHOTS to a folder to keep the picture (fullscreen_prompt.png).
+TEST_F(FullScreenControllerTest, ThePromptDrawnOnANarrowStage) {
+    test::loadGeneratedArt();
+    platform::render::Renderer renderer(platform::render::RendererOptions{platform::render::TargetKind::Headless, 480, 724});
+    platform::render::DisplayRenderer painter(renderer);
+    const auto prompt = FullScreenController::getInstance();
+    ASSERT_TRUE(prompt->show());
+    frames(2);
+    auto shot = painter.captureStage(director.stage());
+    if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS"))
+        platform::render::savePng(shot, std::string(dir) + "/fullscreen_prompt.png");
+    const auto& view = *prompt->view();
+    const auto rgb = [&](double x, double y) { return shot.at(int(view.x() + x), int(view.y() + y)) & 0xFFFFFF; };
+    const auto red = [](std::uint32_t p) { return int(p >> 16); };
+    const auto blue = [](std::uint32_t p) { return int(p & 0xFF); };
+    // The panel's dark fill near its left edge, away from the text.
+    EXPECT_LT(red(rgb(8, FullScreenView::PANEL_HEIGHT / 2.0)), 0x40);
+    // Some white message text on it.
+    int white = 0;
+    for (int y = 38; y < 98; ++y)
+        for (int x = 20; x < FullScreenView::PANEL_WIDTH - 20; ++x)
+            if (rgb(x, y) == 0xFFFFFF) ++white;
+    EXPECT_GT(white, 50);
+    // The gold button: much more red than blue in its middle.
+    const auto& go = *view.goButton();
+    const auto gold = rgb(go.x() + 8, go.y() + go.height() / 2);
+    EXPECT_GT(red(gold) - blue(gold), 60) << std::hex << gold;
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ FullScreenView::FullScreenView() {
 
     goButton_ = std::make_shared<SmallGoldButton>();
     goButton_->label(GO_TITLE);
-    goButton_->x((PANEL_WIDTH - SmallGoldButton::WIDTH) / 2);
+    goButton_->x((PANEL_WIDTH - goButton_->width()) / 2);
     goButton_->y(MESSAGE_Y + MESSAGE_HEIGHT + 10);
     goButton_->addEventListener(SmallGoldButton::TRIGGERED, [this] { dispatchEventWith(GO_FULL_SCREEN); });
     addChild(goButton_);
@@ -67,7 +67,7 @@ FullScreenView::FullScreenView() {
     noThanks_ = std::make_shared<LinkButton>();
     noThanks_->init(NO_TITLE);
     noThanks_->x((PANEL_WIDTH - noThanks_->width()) / 2);
-    noThanks_->y(goButton_->y() + SmallGoldButton::HEIGHT + 4);
+    noThanks_->y(goButton_->y() + goButton_->height() + 2);
     noThanks_->addEventListener(LinkButton::TRIGGERED, [this] { dispatchEventWith(NO_THANKS); });
     addChild(noThanks_);
 }

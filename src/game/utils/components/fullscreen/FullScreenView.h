@@ -24,7 +24,7 @@ public:
     static constexpr const char* GO_TITLE = "Go full screen";
     static constexpr const char* NO_TITLE = "NO, Thanks";
     static constexpr int PANEL_WIDTH = 300;
-    static constexpr int PANEL_HEIGHT = 190;
+    static constexpr int PANEL_HEIGHT = 200;
     static constexpr std::uint32_t PANEL_COLOR = 0x1B1410;
 
     FullScreenView();
