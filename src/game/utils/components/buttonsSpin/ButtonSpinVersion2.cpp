@@ -46,6 +46,7 @@ const ButtonSpinVersion2::Skins& ButtonSpinVersion2::redSkins() {
 void ButtonSpinVersion2::initClass(const Skins& states) {
     for (std::size_t i = 0; i < skins_.size(); ++i) {
         skins_[i] = addChild(FooterPicture::make(states[i], BUTTON_WIDTH, BUTTON_HEIGHT, kSkinColors[i]));
+        skins_[i]->touchable(true);  // the skin that shows is the button's hit area
     }
     mTextSpin_ = addChild(title(TEXT_BOX_WIDTH, 110, 40, platform::canvas::VerticalAlign::Center));
     mTextSpin_->text("SPIN");
