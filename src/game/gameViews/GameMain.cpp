@@ -140,10 +140,10 @@ void GameMain::createMainObjects() {
 
     if (!footer_) {
         footer_ = std::make_shared<Footer>();
-        view_->addFooter(footer_->view());
+        view_->addFooter(footer_);
         footer_->initClass();
     } else {
-        view_->addFooter(footer_->view());
+        view_->addFooter(footer_);
     }
 
     if (!chakraPanel_) {

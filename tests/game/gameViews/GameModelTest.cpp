@@ -88,7 +88,7 @@ TEST_F(GameModelTest, TransitionsThroughASpinWithASecondStartIgnoredAndOneCharge
     EXPECT_EQ(silver(), 975);
     EXPECT_EQ(spinRequests().size(), 1u);
     EXPECT_EQ(barrel->calls, std::vector<std::string>{"start -1 0"});
-    EXPECT_TRUE(screen->footer()->rotating());
+    EXPECT_TRUE(footerSpinning());
 
     Answer answer;
     answer.totalSilver = 990;
@@ -110,8 +110,9 @@ TEST_F(GameModelTest, TransitionsThroughASpinWithASecondStartIgnoredAndOneCharge
     EXPECT_EQ(model()->gameState(), "stop");
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(chakras->checks, 1);
-    EXPECT_FALSE(screen->footer()->rotating());
-    EXPECT_EQ(screen->footer()->shownSilverWin(), 15);
+    EXPECT_FALSE(footerSpinning());
+    ms(1000);  // the silver win counts up over a second
+    EXPECT_EQ(shownSilverWin(), 15);
     EXPECT_FALSE(model()->mFirstAnimationWinEnded());
 
     screen->startRotation(1);  // accepted again
@@ -141,7 +142,7 @@ TEST_F(GameModelTest, ChargesAFreeSpinOrTheBet) {
         EXPECT_EQ(silver(), c.silverAfter);
         EXPECT_EQ(screen->popupWindows()->checkExist(PopupWindowsController::RUN_OUT_OF_COINS) != nullptr, !c.allowed);
         if (c.allowed && c.spins > 0) {
-            EXPECT_EQ(screen->footer()->shownSpins(), c.spinsAfter);
+            EXPECT_EQ(shownSpins(), c.spinsAfter);
         }
         fake->failAll();
         rt.runPosted();
@@ -151,14 +152,14 @@ TEST_F(GameModelTest, ChargesAFreeSpinOrTheBet) {
 TEST_F(GameModelTest, TheLastFreeSpinTakesTheCloudAway) {
     MainServerVars::user().spins(1);
     model()->checkCloud();
-    EXPECT_TRUE(screen->freeSpinsCloud()->shown());
+    EXPECT_TRUE(shown(*screen->freeSpinsCloud()));
     screen->startRotation(1);
-    EXPECT_FALSE(screen->freeSpinsCloud()->shown());
+    EXPECT_FALSE(shown(*screen->freeSpinsCloud()));
     Answer answer;
     answer.spins = 5;  // the answer grants free spins again
     answerSpin(0, answer);
     model()->burrelStoped();
-    EXPECT_TRUE(screen->freeSpinsCloud()->shown());
+    EXPECT_TRUE(shown(*screen->freeSpinsCloud()));
 }
 
 TEST_F(GameModelTest, SendsTheSpinParametersInOrder) {
@@ -245,7 +246,8 @@ TEST_F(GameModelTest, TheBonusWheelOpensOnce3000MsAfterTheCallAndItsSumJoinsTheP
     screen->closeZelvoReel();
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(model()->mWinZelvo(), 4 + 3 + 16);
-    EXPECT_EQ(screen->footer()->shownZelvo(), 23);
+    ms(1000);  // a jump of the points counts up over a second
+    EXPECT_EQ(shownZelvo(), 23);
 }
 
 TEST_F(GameModelTest, ABalancingBonusShowsOnlyItsWindowAndEndsTheSpinWhenItCloses) {

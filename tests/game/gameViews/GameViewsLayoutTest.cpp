@@ -82,7 +82,7 @@ TEST_F(GameViewsLayoutTest, PlacesFollowTheStageWidth) {
         EXPECT_EQ(screen->tutorialController()->view()->x(), r.tutorial);
         EXPECT_EQ(screen->tutorialController()->view()->y(), 464);
         EXPECT_EQ(screen->topRightPanel()->view()->x(), r.topRight);
-        EXPECT_EQ(screen->footer()->view()->y(), 724);
+        EXPECT_EQ(screen->footer()->y(), 724);
         EXPECT_EQ(screen->view()->getChildAt(14)->x(), r.sales);  // the sales layer
         EXPECT_EQ(screen->view()->getChildAt(14)->y(), 514);
         EXPECT_EQ(screen->view()->getChildAt(18)->x(), r.menu);  // the bottom-left menu
@@ -96,7 +96,7 @@ TEST_F(GameViewsLayoutTest, CreationOrderIsTheStackingOrder) {
     ASSERT_EQ(view.numChildren(), 26);
     EXPECT_EQ(view.getChildAt(1), view.getBackground());
     EXPECT_EQ(view.getChildAt(3), screen->barrel());
-    EXPECT_EQ(view.getChildAt(4), screen->footer()->view());
+    EXPECT_EQ(view.getChildAt(4), screen->footer());
     EXPECT_EQ(view.getChildAt(5), screen->chakraPanel()->view());
     EXPECT_EQ(view.getChildAt(6), screen->userProfile()->view());
     EXPECT_EQ(view.getChildAt(8), screen->intiveFriendsMainButton());

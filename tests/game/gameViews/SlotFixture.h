@@ -204,6 +204,24 @@ protected:
         return !model()->isBarrelLocked();
     }
 
+    // What the footer and the clouds show.
+    using SpinLook = ButtonSpinVersion2::State;
+    std::pair<SpinLook, SpinLook> spinButtons() const {
+        const auto& pair = *screen->footer()->buttonsSpin();
+        return {pair.leftButton()->state(), pair.rightButton()->state()};
+    }
+    // A spin shows on the buttons: one of them chosen, neither up.
+    bool footerSpinning() const {
+        const auto [blue, red] = spinButtons();
+        return blue != SpinLook::Up && red != SpinLook::Up && (blue == SpinLook::Choosen || red == SpinLook::Choosen);
+    }
+    bool stormLook() const { return spinButtons() == std::make_pair(SpinLook::Choosen, SpinLook::Choosen); }
+    int shownSilverWin() const { return screen->footer()->betAndWin()->win().model()->mWin(); }
+    int shownZelvo() const { return screen->footer()->betAndWin()->zelvoWin().model()->mWin(); }
+    int shownSpins() const { return screen->footer()->buttonsSpin()->leftButton()->spins(); }
+    // A cloud is there and not on its way out.
+    static bool shown(const BaseCloudController& cloud) { return cloud.exists() && !cloud.model()->removing(); }
+
     // Counts "barrel_stoped".
     int stops = 0;
     void countStops() {

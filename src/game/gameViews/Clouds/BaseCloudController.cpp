@@ -1,6 +1,18 @@
 #include "gameViews/Clouds/BaseCloudController.h"
 
+#include "gameViews/GameMain.h"
+#include "gameViews/GameViews.h"
+
 namespace zelvo {
+
+BaseCloudController::Host BaseCloudController::screenHost(AddCloud add, RemoveCloud remove) {
+    return {[add](const std::shared_ptr<platform::display::Sprite>& view) {
+                if (auto main = GameMain::main(); main && main->view()) (main->view().get()->*add)(view);
+            },
+            [remove] {
+                if (auto main = GameMain::main(); main && main->view()) (main->view().get()->*remove)();
+            }};
+}
 
 BaseCloudController::~BaseCloudController() {
     if (model_) model_->dispose();
@@ -12,7 +24,7 @@ void BaseCloudController::createCloud() {
         return;
     }
     view_ = makeView();
-    view_->initClass(tournamentSkin());
+    view_->initClass();
     model_ = makeModel();
     model_->initClass(view_);
     if (host_.add) host_.add(view_);

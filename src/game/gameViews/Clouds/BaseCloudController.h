@@ -9,9 +9,12 @@
 
 namespace zelvo {
 
+class GameViews;
+
 // A banner cloud's controller, made once with the game screen: holds the cloud's view and model
 // while a cloud exists. The view goes into the screen's cloud layer through the host's add and
-// remove (the screen's add/remove pair of this cloud); without a host the cloud lives unplaced.
+// remove (the named controllers' default host is the game screen's add/remove pair of their
+// cloud); without a host the cloud lives unplaced.
 class BaseCloudController : public GameController {
 public:
     struct Host {
@@ -40,10 +43,13 @@ public:
     void dispose() override { finalRemoveCloud(); }
 
 protected:
+    using AddCloud = void (GameViews::*)(const std::shared_ptr<platform::display::DisplayObject>&);
+    using RemoveCloud = void (GameViews::*)();
+    // A host that hands the view to the game screen's add and remove of one cloud.
+    static Host screenHost(AddCloud add, RemoveCloud remove);
+
     virtual std::shared_ptr<BaseCloudView> makeView() const = 0;
     virtual std::shared_ptr<BaseCloudModel> makeModel() const = 0;
-    // The skin that applies when a view is built.
-    virtual bool tournamentSkin() const { return false; }
 
 private:
     Host host_;

@@ -1,45 +1,51 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
+#include "gameViews/userProfileAndFunds/TournamentLook.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "utils/EmbdedGraphick/TextureEntry.h"
 
 namespace zelvo {
 
 // A banner cloud over the machine: the background picture and, above it, the heading picture.
-// It takes no touches. The two clouds differ only in their heading and its x.
+// It takes no touches. The two clouds differ only in their heading and its x. In the tournament
+// skin (a round runs and its pictures are loaded) the background is the tournament's and the
+// heading stands higher; the pictures are built again when a round starts or ends.
 class BaseCloudView : public platform::display::Sprite {
 public:
-    static constexpr const char* FREE_SPEENS_CLOUD = "game_freespins_cloud_bg.png";
-    static constexpr const char* TOURNAMENT_FREE_SPIN_CLUD_BG = "tour_game_freespins_cloud_bg.png";
     static constexpr double HEAD_Y = 43;
     static constexpr double TOURNAMENT_HEAD_Y = 5;
-    // The width the screen's layout expects of the background.
-    static constexpr double CLOUD_WIDTH = 654;
-    static constexpr double CLOUD_HEIGHT = 150;
 
-    BaseCloudView(std::string headName, double headX);
+    BaseCloudView(const TextureEntry& head, double headX);
+    ~BaseCloudView() override;
 
     // The tournament skin applies while a round runs and its pictures are loaded.
     static bool tournamentSkin(bool isStarted, bool isLoadedResources);
 
-    // Builds background and heading for the skin.
-    void initClass(bool tournamentSkin = false);
+    // Builds background and heading for the present skin and follows the tournament hub.
+    void initClass();
     // Frees background and heading and builds them again for the skin, in that order.
     void rebuild(bool tournamentSkin);
+    bool tournament() const { return tournament_; }
     void dispose() override;
 
-    const std::shared_ptr<platform::display::Sprite>& background() const { return background_; }
-    const std::shared_ptr<platform::display::Sprite>& heading() const { return heading_; }
+    // The pictures (nullptr when the skin's atlas is not loaded).
+    const std::shared_ptr<platform::display::Image>& background() const { return background_; }
+    const std::shared_ptr<platform::display::Image>& heading() const { return heading_; }
 
 private:
+    // The skin that applies now.
+    static bool currentSkin();
     void freePictures();
 
-    std::string headName_;
+    const TextureEntry& head_;
     double headX_;
-    std::shared_ptr<platform::display::Sprite> background_;
-    std::shared_ptr<platform::display::Sprite> heading_;
+    bool tournament_ = false;
+    TournamentLook look_;
+    std::shared_ptr<platform::display::Image> background_;
+    std::shared_ptr<platform::display::Image> heading_;
 };
 
 }  // namespace zelvo

@@ -1,10 +1,18 @@
 #pragma once
 
-#include "gameViews/Clouds/ShownCloud.h"
+#include "gameViews/Clouds/BaseCloudController.h"
 
 namespace zelvo {
 
-// The storm cloud, shown while the storm look lasts (least form: nothing drawn).
-class ZelvoStormCloudController : public ShownCloud {};
+// The storm cloud, shown while the storm of the running spin lasts; its view goes to the game
+// screen's cloud layer (GameViews::addZelvoStormCloud / removeZelvoStormCloud).
+class ZelvoStormCloudController : public BaseCloudController {
+public:
+    ZelvoStormCloudController();
+
+protected:
+    std::shared_ptr<BaseCloudView> makeView() const override;
+    std::shared_ptr<BaseCloudModel> makeModel() const override;
+};
 
 }  // namespace zelvo

@@ -1,13 +1,15 @@
 #include "gameViews/footer/FooterBackground.h"
 
-#include "gameViews/footer/FooterPicture.h"
+#include "utils/EmbdedGraphick/MainTextureUI.h"
 
 namespace zelvo {
 
 FooterBackground::FooterBackground() {
     touchable(false);
-    auto picture = addChild(FooterPicture::make(GAME_FOOTER_BG, WIDTH, HEIGHT, 0x2A1E16));
-    picture->y(-HEIGHT);
+    picture_ = MainTextureUI::createImgByName(MainTextureUI::GAME_FOOTER_BG);
+    if (!picture_) return;
+    addChild(picture_);
+    picture_->y(-picture_->height());
 }
 
 }  // namespace zelvo

@@ -2,19 +2,21 @@
 
 #include <memory>
 
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 
 namespace zelvo {
 
-// The footer's background picture, drawn with its bottom edge on the footer's origin; static and
-// untouchable.
+// The footer's background picture ("game_footer_bg.png"), drawn with its bottom edge on the
+// footer's origin; static and untouchable. Without the skin's atlas it is empty.
 class FooterBackground : public platform::display::Sprite {
 public:
-    static constexpr const char* GAME_FOOTER_BG = "game_footer_bg.png";
-    static constexpr double WIDTH = 1100;
-    static constexpr double HEIGHT = 140;
-
     FooterBackground();
+
+    const std::shared_ptr<platform::display::Image>& picture() const { return picture_; }
+
+private:
+    std::shared_ptr<platform::display::Image> picture_;
 };
 
 }  // namespace zelvo

@@ -20,6 +20,12 @@ public:
     // The current player's tournament while its round time left is above 0, else none.
     std::shared_ptr<TournamentVO> CurrentTournament() const;
     bool isStarted() const { return CurrentTournament() != nullptr; }
+    // Whether the tournament skin's pictures are loaded; nothing loads them in this form yet.
+    bool isLoadedResources() const { return isLoadedResources_; }
+    void isLoadedResources(bool loaded) { isLoadedResources_ = loaded; }
+
+private:
+    bool isLoadedResources_ = false;
 };
 
 }  // namespace zelvo

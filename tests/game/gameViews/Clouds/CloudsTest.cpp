@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/gameViews/GeneratedArt.h"
 #include "gameViews/Clouds/BaseCloudController.h"
 #include "gameViews/Clouds/FreeSpinsCloudModel.h"
 #include "gameViews/Clouds/FreeSpinsCloudView.h"
@@ -11,6 +12,8 @@
 #include "gameViews/Clouds/ZelvoStormCloudView.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Sprite.h"
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/tournament/TournamentUtils.h"
 
 namespace zelvo {
 namespace {
@@ -47,6 +50,7 @@ protected:
     StormCloud storm;
     int removals = 0;
 
+    static void SetUpTestSuite() { test::loadGeneratedArt(); }
     void SetUp() override {
         for (BaseCloudController* c : {static_cast<BaseCloudController*>(&freeSpins),
                                        static_cast<BaseCloudController*>(&storm)}) {
@@ -143,21 +147,24 @@ TEST_F(CloudsTest, ACreationDuringTheFadeOutFadesBackInAndStays) {
 TEST_F(CloudsTest, HeadingsAndSkins) {
     struct Case {
         BaseCloudController* controller;
-        const char* head;
+        const TextureEntry& head;
         double headX;
     };
-    for (const Case& c : {Case{&freeSpins, FreeSpinsCloudView::GAME_FREE_SPINS_HEAD, 197},
-                          Case{&storm, ZelvoStormCloudView::GAME_ZELVO_STORM_HEAD, 162}}) {
+    const auto texture = [](const TextureEntry& e) { return MainTextureUI::textureByName(e); };
+    for (const Case& c : {Case{&freeSpins, MainTextureUI::GAME_FREE_SPINS_HEAD, 197},
+                          Case{&storm, MainTextureUI::GAME_ZELVO_STORM_HEAD, 162}}) {
         c.controller->createCloud();
         const auto& view = c.controller->view();
         EXPECT_FALSE(view->touchable());
-        EXPECT_EQ(view->background()->name(), BaseCloudView::FREE_SPEENS_CLOUD);
-        EXPECT_EQ(view->heading()->name(), c.head);
+        ASSERT_TRUE(view->background() && view->heading());
+        EXPECT_EQ(view->background()->texture(), texture(MainTextureUI::FREE_SPEENS_CLOUD));
+        EXPECT_EQ(view->background()->width(), 654);  // the width the screen's layout expects
+        EXPECT_EQ(view->heading()->texture(), texture(c.head));
         EXPECT_EQ(view->heading()->x(), c.headX);
         EXPECT_EQ(view->heading()->y(), 43);
         EXPECT_EQ(view->getChildIndex(view->heading().get()), 1);
         view->rebuild(true);
-        EXPECT_EQ(view->background()->name(), BaseCloudView::TOURNAMENT_FREE_SPIN_CLUD_BG);
+        EXPECT_EQ(view->background()->texture(), texture(MainTextureUI::TOURNAMENT_FREE_SPIN_CLUD_BG));
         EXPECT_EQ(view->heading()->y(), 5);
         EXPECT_EQ(view->heading()->x(), c.headX);
         EXPECT_EQ(view->numChildren(), 2);
@@ -167,6 +174,20 @@ TEST_F(CloudsTest, HeadingsAndSkins) {
     EXPECT_TRUE(BaseCloudView::tournamentSkin(true, true));
     // A later cloud lies above an earlier one.
     EXPECT_EQ(layer->getChildIndex(storm.view().get()), 1);
+}
+
+TEST_F(CloudsTest, ATournamentEventRebuildsTheShownCloudInPlaceWithoutANewFade) {
+    freeSpins.createCloud();
+    rt.advance(600);
+    const auto before = freeSpins.view()->background();
+    // No round runs, so the skin stays plain, but the pictures are built again.
+    TournamentUtils::getInstance().dispatchEventWith(TournamentUtils::TOURNAMENT_STARTED);
+    EXPECT_NE(freeSpins.view()->background(), before);
+    EXPECT_FALSE(freeSpins.view()->tournament());
+    EXPECT_EQ(freeSpins.view()->heading()->y(), 43);
+    EXPECT_EQ(alpha(freeSpins), 1.0);
+    freeSpins.finalRemoveCloud();
+    TournamentUtils::getInstance().dispatchEventWith(TournamentUtils::TOURNAMENT_ENDED);  // heard by nobody
 }
 
 TEST_F(CloudsTest, TheControllerGoingAwayMidFadeStopsEveryTimer) {

@@ -124,8 +124,8 @@ TEST_F(DrumTest, TheStormReversesDrumsOneAndThreeAndBrakes6000MsAfterTheAnswerWa
     answer.storm = true;
     answerSpin(lastSpin(), answer);
     ms(1000);  // the look at 2000 ms finds the answer
-    EXPECT_TRUE(screen->stormCloud()->shown());
-    EXPECT_TRUE(screen->footer()->stormLook());
+    EXPECT_TRUE(shown(*screen->stormCloud()));
+    EXPECT_TRUE(stormLook());
     const std::vector<int> directions = {-1, 1, -1, 1, -1};
     for (int d = 0; d < 5; ++d) EXPECT_EQ(lines()[d]->direction(), directions[d]) << d;
     ms(3000);
@@ -137,7 +137,7 @@ TEST_F(DrumTest, TheStormReversesDrumsOneAndThreeAndBrakes6000MsAfterTheAnswerWa
     ASSERT_TRUE(runUntilStop());
     // The storm look ends with the points effect; the spin had no scatter to collect.
     EXPECT_FALSE(MainServerVars::storm());
-    EXPECT_FALSE(screen->stormCloud()->shown());
+    EXPECT_FALSE(shown(*screen->stormCloud()));
 }
 
 TEST_F(DrumTest, AfterASpinTheDrumsRestOnTheAnswer) {

@@ -63,7 +63,7 @@ TEST_F(PresentationTest, ScattersOfTheSpinsColourFlyHalfASecondApart) {
         const int before = stops;
         spinUntilStand(answer, c.direction);
         if (c.storm) {
-            EXPECT_TRUE(screen->footer()->stormLook());
+            EXPECT_TRUE(stormLook());
         }
         EXPECT_EQ(CreateNewZelvoEffect::flying(), 1);  // the first leaves at once
         // The points effect ends when the last point lands: 0.5 s apart, 1.25 s in flight.
@@ -74,7 +74,7 @@ TEST_F(PresentationTest, ScattersOfTheSpinsColourFlyHalfASecondApart) {
         ms(1);
         EXPECT_EQ(stops, before + 1);
         EXPECT_EQ(model()->mWinZelvo(), c.flights);
-        EXPECT_EQ(screen->footer()->shownZelvo(), c.flights);
+        EXPECT_EQ(shownZelvo(), c.flights);
         EXPECT_FALSE(MainServerVars::storm());  // the storm look ends with the points effect
     }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/gameViews/GeneratedArt.h"
 #include "game/utils/FrameFixture.h"
 #include "gameViews/footer/footerBetAndWin/BetAndWin.h"
 #include "gameViews/footer/footerBetAndWin/BetModel.h"
@@ -19,6 +20,7 @@ namespace {
 class BetAndWinTest : public test::FrameFixture {
 protected:
     BetAndWin strip;
+    static void SetUpTestSuite() { test::loadGeneratedArt(); }
     void SetUp() override { strip.initClass(); }
     void TearDown() override { MainServerVars::user().spins(0); }
 
@@ -29,8 +31,9 @@ protected:
 
 TEST_F(BetAndWinTest, StartLooksAndOrder) {
     EXPECT_FALSE(strip.touchable());
+    ASSERT_TRUE(strip.background());
     EXPECT_EQ(strip.getChildIndex(strip.background().get()), 0);
-    EXPECT_EQ(strip.background()->name(), BetAndWin::PATH_TO_FOOTER_BET_WIN);
+    EXPECT_EQ(strip.background()->x(), -strip.background()->width() / 2);  // centred on the strip's origin
     EXPECT_EQ(strip.bet().view()->caption()->text(), "BET");
     EXPECT_EQ(shown(*strip.bet().view()->value()), "0");
     EXPECT_EQ(strip.win().view()->caption()->text(), "WIN");

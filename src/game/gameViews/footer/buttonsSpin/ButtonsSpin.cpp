@@ -1,53 +1,59 @@
 #include "gameViews/footer/buttonsSpin/ButtonsSpin.h"
 
-#include <cmath>
-
-#include "Zelvo.h"
 #include "gameViews/GameMain.h"
-#include "gameViews/footer/FooterPicture.h"
+#include "gameViews/GameViews.h"
+#include "ui/components/buttons/ButtonSound.h"
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/globals/InterfaceVars.h"
 #include "utils/globals/MainServerVars.h"
+#include "utils/globals/ShowLoadPath.h"
 #include "utils/globals/user/Player.h"
-#include "utils/sound/EmbdedSounds.h"
 
 namespace zelvo {
 
 using platform::canvas::GpuTextField;
 
 namespace {
+
 std::shared_ptr<GpuTextField> caption(const std::string& text) {
-    auto f = std::make_shared<GpuTextField>(200, 60, text, "Arial", 10, ButtonsSpin::FOOTER_ACTIVATE_COLOR, false);
-    f->hAlign(platform::canvas::TextAlign::Left);
-    f->vAlign(platform::canvas::VerticalAlign::Top);
-    f->touchable(false);
+    auto f = std::make_shared<GpuTextField>(200, 60, text, InterfaceVars::MAIN_FONT, 10, 0, false);
+    InterfaceVars::setTextFieldStyle(*f, InterfaceVars::FOOTER_ACTIVATE_TEXT);
     return f;
 }
 
-void playSound(const char* name) {
-    if (Zelvo::zelvo() && Zelvo::zelvo()->embdedSound()) Zelvo::zelvo()->embdedSound()->soundPlay(name);
+// The skin's picture, or none while the skin's atlas is not loaded.
+template <class Parent>
+std::shared_ptr<platform::display::Image> picture(Parent& parent, const TextureEntry& entry) {
+    auto image = MainTextureUI::createImgByName(entry);
+    if (image) {
+        image->touchable(false);
+        parent.addChild(image);
+    }
+    return image;
 }
 
-// Nearest whole number, halves upward.
-int roundUp(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+void place(platform::display::DisplayObject* o, double x, double y) {
+    if (!o) return;
+    o->x(x);
+    o->y(y);
+}
+
 }  // namespace
 
 void ButtonsSpin::initClass() {
-    leftImage_ = addChild(FooterPicture::make(SPIN_BUTTON_LEFT_SHUDOW, ButtonSpinVersion2::BUTTON_WIDTH,
-                                              ButtonSpinVersion2::BUTTON_HEIGHT + 8, 0x000000));
-    rightImage_ = addChild(FooterPicture::make(SPIN_BUTTON_RIGHT_SHUDOW, ButtonSpinVersion2::BUTTON_WIDTH,
-                                               ButtonSpinVersion2::BUTTON_HEIGHT + 8, 0x000000));
-    leftImage_->alpha(0.4);
-    rightImage_->alpha(0.4);
+    leftImage_ = picture(*this, MainTextureUI::SPIN_BUTTON_LEFT_SHUDOW);
+    rightImage_ = picture(*this, MainTextureUI::SPIN_BUTTON_RIGHT_SHUDOW);
     mLeftButton_ = addChild(std::make_shared<ButtonSpinVersion2>());
-    mLeftButton_->initClass(ButtonSpinVersion2::blueSkins());
+    mLeftButton_->initClass(ShowLoadPath::spinButtonBlue());
     mLeftButton_->burrelRotation(ButtonSpinVersion2::RIGHT);
+    mLeftButton_->buttonClick([this] { click(-1); });
     mTextLeft_ = addChild(caption("Activates blue Yin Yang"));
     mRigthtButton_ = addChild(std::make_shared<ButtonSpinVersion2>());
-    mRigthtButton_->initClass(ButtonSpinVersion2::redSkins());
+    mRigthtButton_->initClass(ShowLoadPath::spinButtonRed());
     mRigthtButton_->burrelRotation(ButtonSpinVersion2::LEFT);
+    mRigthtButton_->buttonClick([this] { click(1); });
     mTextRight_ = addChild(caption("Activates red Yin Yang"));
-    mLeftButton_->onClick([this] { click(-1); });
-    mRigthtButton_->onClick([this] { click(1); });
-    resizeContent(1100);
+    resizeContent();
 }
 
 void ButtonsSpin::click(double direction) {
@@ -61,23 +67,15 @@ void ButtonsSpin::updateSpins() {
     mRigthtButton_->spins(spins);
 }
 
-void ButtonsSpin::resizeContent(int width) {
-    const int d = roundUp((width - 1100) / 5.0) + 100;
-    const double blueX = -d - 150 - ButtonSpinVersion2::BUTTON_WIDTH;
-    for (const auto& o : {std::static_pointer_cast<platform::display::DisplayObject>(mLeftButton_),
-                          std::static_pointer_cast<platform::display::DisplayObject>(leftImage_)}) {
-        o->x(blueX);
-        o->y(-124);
-    }
-    mTextLeft_->x(blueX + 45);
-    mTextLeft_->y(-18);
-    for (const auto& o : {std::static_pointer_cast<platform::display::DisplayObject>(mRigthtButton_),
-                          std::static_pointer_cast<platform::display::DisplayObject>(rightImage_)}) {
-        o->x(d + 150);
-        o->y(-124);
-    }
-    mTextRight_->x(d + 165);
-    mTextRight_->y(-18);
+void ButtonsSpin::resizeContent() {
+    const int d = GameViews::round((InterfaceVars::progectWidth() - 1100) / 5.0) + 100;
+    const double blueX = -d - 150 - mLeftButton_->width();
+    place(mLeftButton_.get(), blueX, -124);
+    place(leftImage_.get(), blueX, -124);
+    place(mTextLeft_.get(), blueX + 45, -18);
+    place(mRigthtButton_.get(), d + 150, -124);
+    place(rightImage_.get(), d + 150, -124);
+    place(mTextRight_.get(), d + 165, -18);
 }
 
 void ButtonsSpin::startRotation(double direction) {
@@ -85,11 +83,11 @@ void ButtonsSpin::startRotation(double direction) {
     if (direction < 0) {
         mLeftButton_->stateChoosen();
         mRigthtButton_->stateDisabled();
-        playSound(SOUND_BLUE);
+        ButtonSound::play(SOUND_BLUE);
     } else if (direction > 0) {
         mLeftButton_->stateDisabled();
         mRigthtButton_->stateChoosen();
-        playSound(SOUND_RED);
+        ButtonSound::play(SOUND_RED);
     } else {
         mLeftButton_->stateUp();
         mRigthtButton_->stateUp();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/canvas/GpuTextField.h"
+#include "platform/display/Image.h"
 #include "utils/GameSprite.h"
 #include "utils/components/buttonsSpin/ButtonSpinVersion2.h"
 
@@ -14,17 +15,14 @@ namespace zelvo {
 // chosen; `stop` puts both back up.
 class ButtonsSpin : public GameSprite {
 public:
-    static constexpr const char* SPIN_BUTTON_LEFT_SHUDOW = "game_btn_blue_shad.png";
-    static constexpr const char* SPIN_BUTTON_RIGHT_SHUDOW = "game_btn_red_shad.png";
     static constexpr const char* SOUND_BLUE = "spin_btn_generic_btn_blue";
     static constexpr const char* SOUND_RED = "spin_btn_generic_btn_red";
-    static constexpr std::uint32_t FOOTER_ACTIVATE_COLOR = 0xE6A582;
 
     void initClass();
     // Both buttons show the free spins left.
     void updateSpins();
-    // Places the buttons for a layout `width` wide, symmetrically about the footer's middle.
-    void resizeContent(int width);
+    // Places the buttons for the layout width, symmetrically about the footer's middle.
+    void resizeContent();
     void startRotation(double direction);
     void stormStart();
     void stop();
@@ -34,14 +32,15 @@ public:
     const std::shared_ptr<ButtonSpinVersion2>& rightButton() const { return mRigthtButton_; }
     const std::shared_ptr<platform::canvas::GpuTextField>& textLeft() const { return mTextLeft_; }
     const std::shared_ptr<platform::canvas::GpuTextField>& textRight() const { return mTextRight_; }
-    const std::shared_ptr<platform::display::Sprite>& leftImage() const { return leftImage_; }
-    const std::shared_ptr<platform::display::Sprite>& rightImage() const { return rightImage_; }
+    // The shadows (nullptr when the skin's atlas is not loaded).
+    const std::shared_ptr<platform::display::Image>& leftImage() const { return leftImage_; }
+    const std::shared_ptr<platform::display::Image>& rightImage() const { return rightImage_; }
 
 private:
     void click(double direction);
 
-    std::shared_ptr<platform::display::Sprite> leftImage_;
-    std::shared_ptr<platform::display::Sprite> rightImage_;
+    std::shared_ptr<platform::display::Image> leftImage_;
+    std::shared_ptr<platform::display::Image> rightImage_;
     std::shared_ptr<ButtonSpinVersion2> mLeftButton_;
     std::shared_ptr<platform::canvas::GpuTextField> mTextLeft_;
     std::shared_ptr<ButtonSpinVersion2> mRigthtButton_;

@@ -5,18 +5,20 @@
 #include "gameViews/footer/footerBetAndWin/BetController.h"
 #include "gameViews/footer/footerBetAndWin/SilverWinController.h"
 #include "gameViews/footer/footerBetAndWin/ZelvoWinController.h"
+#include "platform/display/Image.h"
 #include "utils/GameSprite.h"
 
 namespace zelvo {
 
-// The strip between the spin buttons: its background, then BET, the silver WIN and the Zelvo WIN
-// from left to right. It takes no touches. The footer puts its origin at the middle of the
-// layout width; the strip is centred on it.
+// The strip between the spin buttons: its background ("game_winbet_bg.png"), then BET, the
+// silver WIN and the Zelvo WIN from left to right. It takes no touches. The footer puts its
+// origin at the middle of the layout width; the strip is centred on it.
 class BetAndWin : public GameSprite {
 public:
-    static constexpr const char* PATH_TO_FOOTER_BET_WIN = "game_winbet_bg.png";
-    static constexpr double STRIP_WIDTH = 360;
-    static constexpr double STRIP_HEIGHT = 40;
+    // The displays' places: the first one's x and the step between them, about the middle.
+    static constexpr double FIRST_X = -180;
+    static constexpr double STEP_X = 125;
+    static constexpr double DISPLAY_Y = 9;
 
     BetAndWin() { touchable(false); }
 
@@ -30,10 +32,14 @@ public:
     void updateBet() { mBet_->updateBet(); }
     void udateZelvo(int n) { mZelvoWin_->changeWin(n); }
 
-    const std::shared_ptr<platform::display::Sprite>& background() const { return background_; }
+    // The background (nullptr when the skin's atlas is not loaded).
+    const std::shared_ptr<platform::display::Image>& background() const { return background_; }
+
+    // Ends the count-ups and frees the displays.
+    void dispose() override;
 
 private:
-    std::shared_ptr<platform::display::Sprite> background_;
+    std::shared_ptr<platform::display::Image> background_;
     std::shared_ptr<BetController> mBet_ = std::make_shared<BetController>();
     std::shared_ptr<SilverWinController> mSilverWin_ = std::make_shared<SilverWinController>();
     std::shared_ptr<ZelvoWinController> mZelvoWin_ = std::make_shared<ZelvoWinController>();

@@ -1,24 +1,24 @@
 #include "gameViews/footer/footerBetAndWin/WinDisplayView.h"
 
+#include "utils/globals/InterfaceVars.h"
+
 namespace zelvo {
 
 namespace {
-std::shared_ptr<platform::canvas::GpuTextField> field(const std::string& text, std::uint32_t color, bool bold) {
-    auto f = std::make_shared<platform::canvas::GpuTextField>(WinDisplayView::FIELD_WIDTH,
-                                                              WinDisplayView::FIELD_HEIGHT, text, "Arial",
-                                                              WinDisplayView::FONT_SIZE, color, bold);
-    f->hAlign(platform::canvas::TextAlign::Left);
-    f->vAlign(platform::canvas::VerticalAlign::Top);
+std::shared_ptr<platform::canvas::GpuTextField> field(const std::string& text, const TextStyle& style, bool bold) {
+    auto f = std::make_shared<platform::canvas::GpuTextField>(WinDisplayView::FIELD_WIDTH, WinDisplayView::FIELD_HEIGHT,
+                                                              text, InterfaceVars::MAIN_FONT, 16, 0, bold);
+    InterfaceVars::setTextFieldStyle(*f, style);
     f->touchable(false);
     return f;
 }
 }  // namespace
 
-WinDisplayView::WinDisplayView(const std::string& caption, std::uint32_t captionColor, std::uint32_t valueColor) {
+WinDisplayView::WinDisplayView(const std::string& caption, const TextStyle& captionStyle, const TextStyle& valueStyle) {
     touchable(false);
-    caption_ = addChild(field(caption, captionColor, false));
-    value_ = addChild(field("0", valueColor, true));
-    value_->x(FIELD_WIDTH / 2);
+    caption_ = addChild(field(caption, captionStyle, false));
+    value_ = addChild(field("0", valueStyle, true));
+    value_->x(VALUE_X);
 }
 
 void WinDisplayView::win(int n) {

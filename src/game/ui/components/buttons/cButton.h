@@ -66,11 +66,11 @@ public:
     void states(const TextureStatesForButton& s) { mStates = s; }
 
     // Looks set by screens.
-    void stateUp(double alpha = 1);
-    void stateDown(double alpha = 1);
-    void stateOver(double alpha = 1);
+    virtual void stateUp(double alpha = 1);
+    virtual void stateDown(double alpha = 1);
+    virtual void stateOver(double alpha = 1);
     virtual void stateDisabled(double alpha = 1);
-    void stateChoosen(double alpha = 1);
+    virtual void stateChoosen(double alpha = 1);
     void allHide();
 
     // Transitions of the touch state machine.
