@@ -1,0 +1,105 @@
+#pragma once
+// What the end-to-end tests share: running the built client headless against the stand-in server,
+// its settings for a fresh guest, and looking at the pictures it wrote.
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/canvas/BitmapData.h"
+#include "support/DevServer.h"
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using Json = testsupport::DevServer::Json;
+
+// Runs the client with its arguments and waits for it; its exit status.
+inline int runClient(const std::vector<std::string>& args) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(entry);
+    }
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> argv{const_cast<char*>(ZELVO_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, ZELVO_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+inline std::string freshDeviceId() {
+    std::random_device rd;
+    return "e2e-" + std::to_string(rd()) + std::to_string(rd());
+}
+
+// The folder in the build tree where the tests leave their files for a person to look at.
+inline fs::path outputDir() {
+    const fs::path dir = fs::path(ZELVO_BINARY).parent_path().parent_path() / "tests" / "e2e";
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Writes the client's settings for the stand-in server and a device of `deviceId`; their path.
+inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& file, const std::string& deviceId) {
+    std::ofstream(file) << Json{{"apiBase", server.url("/")},
+                                {"liveHost", "127.0.0.1"},
+                                {"livePort", server.port()},
+                                {"graphBase", server.url("/graph/")},
+                                {"display", "headless"},
+                                {"devices", {{"device", {{"description", "Linux x86_64"}, {"uniqueId", deviceId}}}}}}
+                               .dump(2);
+    return file;
+}
+
+inline std::optional<platform::canvas::BitmapData> readPng(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return platform::canvas::BitmapData::decodePNG(bytes);
+}
+
+// A rectangle of a picture in its pixels.
+struct Area {
+    int x, y, width, height;
+};
+
+// The pixels of `area` (every `step`th one each way) whose colour is within `tolerance` of `rgb`.
+inline long pixelsNear(const platform::canvas::BitmapData& shot, const Area& area, std::uint32_t rgb, int tolerance,
+                       int step = 1) {
+    long hits = 0;
+    for (int y = area.y; y < area.y + area.height && y < shot.height(); y += step) {
+        for (int x = area.x; x < area.x + area.width && x < shot.width(); x += step) {
+            const std::uint32_t p = shot.getPixel32(x, y);
+            bool near = true;
+            for (int shift : {16, 8, 0})
+                near = near && std::abs(int((p >> shift) & 0xff) - int((rgb >> shift) & 0xff)) <= tolerance;
+            hits += near;
+        }
+    }
+    return hits;
+}
+
+// The share of the whole picture's pixels within `tolerance` of `rgb` (every other pixel looked at).
+inline double shareOf(const platform::canvas::BitmapData& shot, std::uint32_t rgb, int tolerance) {
+    const long hits = pixelsNear(shot, {0, 0, shot.width(), shot.height()}, rgb, tolerance, 2);
+    return double(hits) / double(((shot.height() + 1) / 2) * ((shot.width() + 1) / 2));
+}
+
+}  // namespace e2e
