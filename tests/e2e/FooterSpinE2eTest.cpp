@@ -55,20 +55,22 @@ TEST(FooterSpinE2e, AGuestSpinsWithTheRedButtonAndTheLeftArrowAndSeesTheBetAndTh
     const std::vector<std::string> names = {"footer-spin1.png", "footer-after1.png", "footer-spin2.png",
                                             "footer-after2.png"};
     for (const auto& n : names) fs::remove(dir / n);
-    // On the real clock, as the start-up test: start-up takes about eight seconds, a spin with its
-    // win presentation well under ten. Key 37 is the left arrow.
+    // On the real clock, as the start-up test, and counted in frames, so that a slow machine only
+    // lengthens the steps: start-up takes about eight seconds of the first 720 frames, a spin with
+    // its win presentation well under the 480 frames (ten seconds) given to it, and the pictures
+    // during a spin are taken half a second after it began. Key 37 is the left arrow.
     const fs::path script = dir / "footer-steps.txt";
-    std::ofstream(script) << "wait 15000\n"
+    std::ofstream(script) << "frames 720\n"
                              "down 880 650\n"
                              "up 880 650\n"
-                             "wait 1000\n"
+                             "frames 24\n"
                              "shot " << (dir / names[0]).string() << "\n"
-                             "wait 10000\n"
+                             "frames 480\n"
                              "shot " << (dir / names[1]).string() << "\n"
                              "key 37\n"
-                             "wait 1000\n"
+                             "frames 24\n"
                              "shot " << (dir / names[2]).string() << "\n"
-                             "wait 10000\n"
+                             "frames 480\n"
                              "shot " << (dir / names[3]).string() << "\n";
     ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string()}), 0);
 

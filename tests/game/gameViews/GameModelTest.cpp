@@ -144,6 +144,9 @@ TEST_F(GameModelTest, ChargesAFreeSpinOrTheBet) {
         if (c.allowed && c.spins > 0) {
             EXPECT_EQ(shownSpins(), c.spinsAfter);
         }
+        if (!c.allowed) {  // a refused spin leaves both spin buttons up
+            EXPECT_EQ(spinButtons(), std::make_pair(SpinLook::Up, SpinLook::Up));
+        }
         fake->failAll();
         rt.runPosted();
     }
