@@ -144,12 +144,24 @@ TEST_F(GameModelTest, ChargesAFreeSpinOrTheBet) {
         if (c.allowed && c.spins > 0) {
             EXPECT_EQ(shownSpins(), c.spinsAfter);
         }
-        if (!c.allowed) {  // a refused spin leaves both spin buttons up
-            EXPECT_EQ(spinButtons(), std::make_pair(SpinLook::Up, SpinLook::Up));
-        }
         fake->failAll();
         rt.runPosted();
     }
+}
+
+TEST_F(GameModelTest, TheSpinButtonsStartSpinsAndARefusedOneLeavesThemUp) {
+    const auto& pair = *screen->footer()->buttonsSpin();
+    player(24, 25);
+    pair.rightButton()->buttonClick()();
+    EXPECT_FALSE(model()->isBarrelLocked());
+    EXPECT_NE(screen->popupWindows()->checkExist(PopupWindowsController::RUN_OUT_OF_COINS), nullptr);
+    EXPECT_EQ(spinButtons(), std::make_pair(SpinLook::Up, SpinLook::Up));
+    closePopups();
+    player(1000, 25);
+    pair.leftButton()->buttonClick()();
+    EXPECT_TRUE(model()->isBarrelLocked());
+    EXPECT_EQ(barrel->calls.back(), "start -1 0");
+    EXPECT_EQ(spinButtons(), std::make_pair(SpinLook::Choosen, SpinLook::Disabled));
 }
 
 TEST_F(GameModelTest, TheLastFreeSpinTakesTheCloudAway) {
