@@ -25,6 +25,13 @@
 #include "utils/sharing/SharingObjectManager.h"
 #include "utils/sound/EmbdedSounds.h"
 #include "utils/sound/SoundController.h"
+#include "utils/tournament/TournamentUtils.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayerSettings.h"
+#include "storage/player/PlayerStorage.h"
+#include "storage/tournament/TournamentVO.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/connections/SoketIoClient.h"
 
 namespace zelvo {
 
@@ -410,6 +417,55 @@ void Zelvo::endStartUp() {
     removeChild(mBack().get());
     KeyboardController::sWriteChat = false;
     if (scene_) scene_->enable();
+    startUpEnded_ = true;
+}
+
+// --- the background ---
+
+void Zelvo::onDeactivate() {
+    if (SoketConnect::socket()) SoketIoClient::isEnable(false);
+    // Silent in the background; the player's own choice comes back with the activation.
+    mEmbdedSounds_->canPlaySounds(false);
+    mEmbdedSounds_->canPlayMusic(false);
+    _needReload = false;
+    director().stop();
+    _tim = platform::core::TimeoutHandle(RELOAD_AFTER_MS, [this] { _needReload = true; });
+}
+
+void Zelvo::onActivate() {
+    _tim.cancel();
+    director().start();
+    const auto& player = GameStorage::getInstance().playerStorage()->current();
+    if (player && player->settings()) {
+        mEmbdedSounds_->canPlayMusic(player->settings()->is_music());
+        mEmbdedSounds_->canPlaySounds(player->settings()->is_sound());
+    }
+    // A re-login needs the game screen's login component and a player to refresh; an absence
+    // that ends before start-up is over (or on the login screen) resumes: the login still to come
+    // brings the server's state anyway.
+    if (_needReload && startUpEnded_ && player) {
+        if (auto screen = GameMain::main(); screen->loginComponent()) {
+            screen->ReLogin();
+            return;
+        }
+    }
+    if (SoketConnect::socket()) SoketIoClient::isEnable(true);
+    refreshTournament();
+}
+
+void Zelvo::refreshTournament() {
+    auto tournament = TournamentUtils::getInstance().CurrentTournament();
+    if (!tournament || !(tournament->left_time_round() > 0)) return;
+    auto request = ServerFactory::getInstance().createByPreset(PresetEnums::GET_TOURNAMENT_STATUS);
+    request->setUrl(std::string(*PresetEnums::GET_TOURNAMENT_STATUS.url) + "/" + std::to_string(tournament->id()));
+    const std::weak_ptr<TournamentVO> weak = tournament;
+    request->setOnSuccess([weak](const ResponseEnvelope& answer) {
+        const pj::Json& data = answer.data();
+        auto round = weak.lock();
+        if (!round || !data.is_object() || !pj::isSet(data, "left_time_round")) return;
+        round->left_time_round(pj::readNumber(data, "left_time_round"));
+    });
+    request->start();
 }
 
 // --- fitting the display ---

@@ -82,6 +82,9 @@ public:
     void platform(std::string value) { _platform = std::move(value); }
     const std::string& device_uid() const { return _device_uid; }
     bool needAuth() const { return _needAuth; }
+    // Whether the client was away long enough (60 s) to log in again when it comes back.
+    bool needReload() const { return _needReload; }
+    static constexpr std::int64_t RELOAD_AFTER_MS = 60000;
     const std::string& notification_token() const { return _notification_token; }
 
     // The display root, once the display framework has made it.
@@ -115,9 +118,11 @@ public:
 protected:
     // Hands the login answer's player record to its handler (a new `ResponseUsers`).
     virtual void readUserRecord(const platform::json::Json& user);
-    // The application's deactivation and activation.
-    virtual void onDeactivate() {}
-    virtual void onActivate() {}
+    // The application's deactivation and activation: while away, live events are dropped, the
+    // sounds are silenced and the display stands still; back after 60 s or more, the player logs
+    // in again.
+    virtual void onDeactivate();
+    virtual void onActivate();
 
 private:
     void reportCrash(std::exception_ptr error, const std::string& where);
@@ -140,6 +145,8 @@ private:
     void onLoaderTick();
     void onOutroFrame();
     void endStartUp();
+    // Asks the server for the time left in the running tournament round.
+    void refreshTournament();
     // Shows a text with the bar where it stands.
     void showText(const std::string& text);
 
@@ -177,6 +184,9 @@ private:
     platform::core::TimeoutHandle rootTimer_;
     platform::core::TimeoutHandle pushTimeout_;
     platform::core::TimeoutHandle userTimer_;
+    platform::core::TimeoutHandle _tim;
+    bool _needReload = false;
+    bool startUpEnded_ = false;
     bool started_ = false;
     Zelvo* previous_ = nullptr;
 };

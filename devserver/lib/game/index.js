@@ -83,16 +83,26 @@ class Game {
     }
     const deviceId = ctx.param('device_id') || '';
     const fbToken = ctx.param('fb_token') || '';
+    const username = ctx.param('username');
     let player;
     if (fbToken) {
       const user = graph.userByToken(fbToken);
       if (!user) return { body: { data: { share_object: SHARE_OBJECT, errors: { fb_token: 'unknown social-network token' } } } };
       player = this.players.social(user, deviceId);
+      if (deviceId) this.players.deviceAccounts.set(deviceId, player);
     } else {
       if (!deviceId) return { body: { data: { share_object: SHARE_OBJECT, errors: { device_id: 'a guest needs a device id' } } } };
-      player = this.players.guest(deviceId);
-      const username = (ctx.param('username') || '').trim();
-      if (username) player.username = username.slice(0, 64);
+      // A device remembers the social-network player last logged in on it, until a named guest
+      // logs in there.
+      const account = username === undefined ? this.players.deviceAccounts.get(deviceId) : undefined;
+      if (account) {
+        player = account;
+      } else {
+        player = this.players.guest(deviceId);
+        this.players.deviceAccounts.delete(deviceId);
+        const name = (username || '').trim();
+        if (name) player.username = name.slice(0, 64);
+      }
     }
     player.logins++;
     player.platform = ctx.param('platform') || '';
@@ -222,6 +232,14 @@ class Game {
       if (errors === null) throw new Error('"errors" must not be null: a null "errors" is no refusal');
       this.loginErrors.push({ errors, times: times(given.times) });
       return { ok: true };
+    }
+    if (route === 'POST device-account') {
+      const user = graph.userByToken(given.fb_token);
+      if (typeof given.device_id !== 'string' || !given.device_id) throw new Error('"device_id" must be a non-empty text');
+      if (!user) throw new Error('"fb_token" must be a token the Graph stand-in issued');
+      const player = this.players.social(user, given.device_id);
+      this.players.deviceAccounts.set(given.device_id, player);
+      return { ok: true, id: player.id };
     }
     if (route === 'POST vadar') {
       const answer = given.answer;

@@ -34,6 +34,7 @@ class Players {
     this.byToken = new Map();
     this.byDevice = new Map();
     this.bySocial = new Map();
+    this.deviceAccounts = new Map();  // device id -> the social-network player last seen on it
     this.nextId = 101;
   }
 

@@ -22,8 +22,8 @@
 #include "gameViews/invite/MainInviteButton.h"
 #include "gameViews/like/LikeProgressController.h"
 #include "gameViews/login/CLoginComponent.h"
-#include "gameViews/login/FacebookMainLogin.h"
-#include "gameViews/login/LoginView.h"
+#include "gameViews/login/components/FacebookMainLogin.h"
+#include "gameViews/login/VLoginComponent.h"
 #include "gameViews/menu/bottom/left/MenuBottomLeftController.h"
 #include "gameViews/sales/SalesController.h"
 #include "gameViews/tournament/TournamentController.h"
@@ -102,8 +102,10 @@ std::shared_ptr<GameMain> GameMain::main() {
     return std::make_shared<GameMain>();
 }
 
-void GameMain::preInit(platform::display::DisplayObjectContainer* /*parent*/) {
+void GameMain::preInit(platform::display::DisplayObjectContainer* parent) {
     registered() = std::static_pointer_cast<GameMain>(shared_from_this());
+    // On the display root from the first stage on, so that a login screen shows.
+    if (parent && !this->parent()) parent->addChild(std::static_pointer_cast<GameMain>(shared_from_this()));
     if (!view_) {
         view_ = std::make_shared<GameViews>();
         view_->initClass();

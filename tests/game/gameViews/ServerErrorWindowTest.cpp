@@ -11,7 +11,7 @@
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
 #include "gameViews/login/CLoginComponent.h"
-#include "gameViews/login/LoginView.h"
+#include "gameViews/login/VLoginComponent.h"
 #include "platform/canvas/Fonts.h"
 #include "ui/components/buttons/cButton.h"
 #include "utils/connections/HTTPConnect.h"
@@ -87,8 +87,12 @@ TEST_F(ServerErrorWindowTest, TryAgainClosesTheWindowAndLogsInAgain) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(screen->popupWindows()->popupOpen());
     EXPECT_EQ(recording->relogins, 1);
-    // The re-login ran and, answered, took its loading state away again.
-    EXPECT_FALSE(screen->loginComponent()->view()->loadingShown());
+    // The re-login runs behind the loading screen and, ended (here it cannot reach a server),
+    // takes it away again.
+    EXPECT_EQ(screen->loginComponent()->state(), CLoginComponent::LOADING_STATE);
+    EXPECT_TRUE(screen->loginComponent()->view()->current());
+    for (int i = 0; i < 100 && screen->loginComponent()->view()->current(); ++i) rt.advance(10);
+    EXPECT_FALSE(screen->loginComponent()->view()->current());
 }
 
 // The server layer opens the window: an error answer of a named command, and the player-record

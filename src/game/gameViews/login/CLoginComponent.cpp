@@ -1,24 +1,24 @@
 #include "gameViews/login/CLoginComponent.h"
 
-#include "gameViews/login/LoginView.h"
+#include "gameViews/login/VLoginComponent.h"
 
 namespace zelvo {
 
-CLoginComponent::CLoginComponent() : view_(std::make_shared<LoginView>()) {}
+CLoginComponent::CLoginComponent()
+    : model_(std::make_shared<MLoginComponent>()), view_(std::make_shared<VLoginComponent>(model_)) {}
 
-void CLoginComponent::ShowLoadingState() { view_->showLoadingState(); }
+CLoginComponent::~CLoginComponent() = default;
 
-void CLoginComponent::FacebookLogin(Callback callback) {
-    if (callback) callback(true);
-}
+const std::string& CLoginComponent::state() const { return model_->state(); }
 
-void CLoginComponent::ReLogin(Callback callback, bool /*isReload*/) {
-    if (callback) callback(true);
-}
+void CLoginComponent::ShowLoginScreen() { model_->ChangeState(LOGIN_STATE); }
 
-void CLoginComponent::dispose() {
-    view_->removeFromParent();
-    view_->dispose();
+void CLoginComponent::ShowLoadingState() { model_->ChangeState(LOADING_STATE); }
+
+void CLoginComponent::FacebookLogin(Callback callback) { model_->FacebookLogin(std::move(callback)); }
+
+void CLoginComponent::ReLogin(Callback callback, bool isReload) {
+    model_->authenticateWithServer(std::move(callback), isReload);
 }
 
 }  // namespace zelvo

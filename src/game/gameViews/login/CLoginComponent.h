@@ -4,37 +4,46 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/Sprite.h"
+#include "gameViews/login/MLoginComponent.h"
 #include "utils/GameController.h"
 
 namespace zelvo {
 
-class LoginView;
+class VLoginComponent;
 
-// The login component, in its least form until the login screens land: a view that shows nothing
-// but the full-screen loading state, and logins that answer at once, as failed ones, without
-// sending anything.
+// The login component: logs the player in through the social network or as a named guest, logs
+// in again after a long pause, and shows the login, loading and nickname screens. Creating it
+// creates its model and its view, which the game screen places.
 class CLoginComponent : public GameController {
 public:
-    using Callback = std::function<void(bool isError)>;
-    static constexpr const char* LOGIN_STATE = "login";
+    using Callback = MLoginComponent::Callback;
+    static constexpr const char* LOGIN_STATE = MLoginComponent::LOGIN_STATE;
+    static constexpr const char* LOADING_STATE = MLoginComponent::LOADING_STATE;
+    static constexpr const char* ENTER_NAME = MLoginComponent::ENTER_NAME;
 
     CLoginComponent();
+    ~CLoginComponent() override;
 
-    const std::shared_ptr<LoginView>& view() const { return view_; }
+    const std::shared_ptr<VLoginComponent>& view() const { return view_; }
+    const std::shared_ptr<MLoginComponent>& model() const { return model_; }
+    const std::string& state() const;
+
     // Sets the state "login": the login screen.
-    void ShowLoginScreen() { state_ = LOGIN_STATE; }
-    const std::string& state() const { return state_; }
+    void ShowLoginScreen();
+    // Sets the state "loading": the loading screen.
     void ShowLoadingState();
-    // Calls back once; here always with an error.
+    // The social-network login; `callback(failed)`.
     virtual void FacebookLogin(Callback callback);
-    virtual void ReLogin(Callback callback, bool isReload);
+    // Sends the login request again with the current social-network token; `isReload` marks the
+    // re-login after a long pause.
+    virtual void ReLogin(Callback callback, bool isReload = false);
 
-    void dispose() override;
+    // Does nothing: the view goes with the game screen's root, and a login under way still ends.
+    void dispose() override {}
 
 private:
-    std::shared_ptr<LoginView> view_;
-    std::string state_;
+    std::shared_ptr<MLoginComponent> model_;
+    std::shared_ptr<VLoginComponent> view_;
 };
 
 }  // namespace zelvo
