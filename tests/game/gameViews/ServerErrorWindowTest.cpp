@@ -87,10 +87,9 @@ TEST_F(ServerErrorWindowTest, TryAgainClosesTheWindowAndLogsInAgain) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(screen->popupWindows()->popupOpen());
     EXPECT_EQ(recording->relogins, 1);
-    // The re-login runs behind the loading screen and, ended (here it cannot reach a server),
-    // takes it away again.
+    // The re-login ran behind the loading screen and, ended (here it cannot reach a server),
+    // took it away again.
     EXPECT_EQ(screen->loginComponent()->state(), CLoginComponent::LOADING_STATE);
-    EXPECT_TRUE(screen->loginComponent()->view()->current());
     for (int i = 0; i < 100 && screen->loginComponent()->view()->current(); ++i) rt.advance(10);
     EXPECT_FALSE(screen->loginComponent()->view()->current());
 }

@@ -16,9 +16,9 @@ ZelvoLoading::ZelvoLoading() : picture_(GameAssets::getInstance().getImageSmall(
 }
 
 void ZelvoLoading::start() {
-    if (frameListener_ || !picture_) return;
+    if (frameListener_) return;
     frameListener_ = addEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, [this] {
-        RotateAnimationHelper::rotateAroundCenter(*picture_, STEP_DEGREES, platform::display::Point{0, 0});
+        if (picture_) RotateAnimationHelper::rotateAroundCenter(*picture_, STEP_DEGREES, platform::display::Point{0, 0});
     });
 }
 

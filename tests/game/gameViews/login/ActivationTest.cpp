@@ -81,15 +81,18 @@ TEST_F(ActivationTest, Away60SecondsLogsInAgainAndEnablesTheChannelOnlyAfterward
     round->left_time_round(120);
     player()->current_tournament(round);
     away(60000);
+    EXPECT_TRUE(app->needReload());
     EXPECT_FALSE(SoketIoClient::isEnable());
     EXPECT_TRUE(loadingShown());
     const std::size_t request = answerLogin(accepted(71));
     EXPECT_EQ(sent(request, "fb_token"), "") << "a guest's token";
     EXPECT_EQ(requestsTo("tournaments/left-time/78").size(), 0u) << "no refresh by the activation";
     EXPECT_EQ(MainServerVars::FlashVersion(), 71) << "the component's first accepted login";
+    // The component's first accepted login clears its screen at once; the channel waits for the
+    // record to be read.
+    EXPECT_FALSE(loadingShown());
     advance(980);
     EXPECT_FALSE(SoketIoClient::isEnable());
-    EXPECT_TRUE(loadingShown());
     advance(20);
     EXPECT_TRUE(SoketIoClient::isEnable());
     EXPECT_FALSE(loadingShown());
