@@ -57,16 +57,26 @@ inline fs::path outputDir() {
     return dir;
 }
 
-// Writes the client's settings for the stand-in server and a device of `deviceId`; their path.
-inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& file, const std::string& deviceId) {
+// Writes the client's settings for the stand-in server and a device of `deviceId`, with the other
+// device stand-ins' sections of `devices` (the social SDK's, for one); their path.
+inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& file, const std::string& deviceId,
+                              Json devices = Json::object()) {
+    devices["device"] = {{"description", "Linux x86_64"}, {"uniqueId", deviceId}};
     std::ofstream(file) << Json{{"apiBase", server.url("/")},
                                 {"liveHost", "127.0.0.1"},
                                 {"livePort", server.port()},
                                 {"graphBase", server.url("/graph/")},
                                 {"display", "headless"},
-                                {"devices", {{"device", {{"description", "Linux x86_64"}, {"uniqueId", deviceId}}}}}}
+                                {"devices", devices}}
                                .dump(2);
     return file;
+}
+
+// The value of `key` in the form of a request the stand-in server recorded, or "<absent>".
+inline std::string formValue(const Json& request, const std::string& key) {
+    for (const auto& [k, v] : request["form"].items())
+        if (v[0] == key) return v[1].get<std::string>();
+    return "<absent>";
 }
 
 inline std::optional<platform::canvas::BitmapData> readPng(const fs::path& file) {

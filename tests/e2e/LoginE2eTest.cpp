@@ -1,0 +1,99 @@
+// The built client, headless, against the stand-in server, through its login screens: the
+// social-network login of the SDK stand-in, a cancelled one followed by a named guest typed in
+// through an input script.
+//
+// The taps stand where the screens put their controls on the 1100 x 724 stage: the login
+// screen's button (550, 372) and guest link (550, 650), the nickname screen's input (550, 342)
+// and "Submit" (550, 419). The runs' pictures are kept in the build folder (tests/e2e/).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e/ClientRun.h"
+#include "support/DevServer.h"
+
+namespace {
+
+using namespace e2e;
+using testsupport::DevServer;
+
+constexpr const char* SOCIAL_TOKEN = "stand-in-social-token";  // the Graph stand-in's default user
+
+fs::path writeScript(const std::string& name, const std::string& steps) {
+    const fs::path script = outputDir() / (name + "-steps.txt");
+    std::ofstream(script) << steps;
+    return script;
+}
+
+Json playersOf(DevServer& server, const std::string& deviceId) {
+    Json out = Json::array();
+    const Json all = server.control("GET", "game/players");
+    for (const auto& p : all["players"])
+        if (p["device_id"] == deviceId) out.push_back(p);
+    return out;
+}
+
+// The start-up login is refused, so the login screen shows; its button logs in through the SDK,
+// which reports a logged-in user, and the server answers that user's player.
+TEST(LoginE2e, TheSocialLoginOfTheLoginScreenReachesTheGameAsASocialNetworkUser) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    server.control("POST", "game/login-errors", Json{{"times", 1}});
+    const std::string deviceId = freshDeviceId();
+    const fs::path settings = writeSettings(server, outputDir() / "login-social-settings.json", deviceId,
+        Json{{"social", {{"supported", true}, {"login", {{"outcome", "loggedIn"}, {"token", SOCIAL_TOKEN}}}}}});
+    // Start-up takes about eight seconds; the login answer is read a second after it comes.
+    const fs::path script = writeScript("login-social", "wait 14000\ndown 550 372\nup 550 372\nwait 6000\n");
+    const fs::path shot = outputDir() / "login-social.png";
+    ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string(), "--screenshot",
+                         shot.string()}),
+              0);
+
+    const Json logins = server.requests("/users/login");
+    ASSERT_EQ(logins.size(), 2u) << "the start-up's and the login screen's";
+    EXPECT_EQ(formValue(logins[0], "fb_token"), "<absent>");
+    EXPECT_TRUE(formValue(logins[1], "fb_token") == SOCIAL_TOKEN) << "the SDK's token reaches the server";
+    EXPECT_EQ(formValue(logins[1], "device_id"), deviceId);
+    EXPECT_EQ(formValue(logins[1], "username"), "<absent>");
+    const Json players = playersOf(server, deviceId);
+    ASSERT_EQ(players.size(), 1u) << players.dump();
+    EXPECT_FALSE(players[0]["facebook_id"].is_null()) << "a social-network player";
+    EXPECT_EQ(players[0]["logins"], 1);
+}
+
+// The device's player is a social-network user whose native login the player cancels: start-up
+// ends on the login screen, where "Play as guest" and a typed nickname log in a named guest.
+TEST(LoginE2e, ACancelledSocialLoginLeavesTheLoginScreenWhereANamedGuestLogsIn) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    const std::string deviceId = freshDeviceId();
+    server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", SOCIAL_TOKEN}});
+    const fs::path settings = writeSettings(server, outputDir() / "login-guest-settings.json", deviceId,
+                                            Json{{"social", {{"supported", true}, {"login", {{"outcome", "cancelled"}}}}}});
+    const fs::path loginShot = outputDir() / "login-screen.png";
+    fs::remove(loginShot);
+    const fs::path script = writeScript("login-guest", "wait 14000\nshot " + loginShot.string() +
+                                                           "\ndown 550 650\nup 550 650\nwait 1000\n"
+                                                           "down 550 342\nup 550 342\ntext \"  Kit Tester \"\nwait 500\n"
+                                                           "down 550 419\nup 550 419\nwait 6000\n");
+    const fs::path shot = outputDir() / "login-guest.png";
+    ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string(), "--screenshot",
+                         shot.string()}),
+              0);
+    EXPECT_TRUE(fs::exists(loginShot));
+
+    const Json logins = server.requests("/users/login");
+    ASSERT_EQ(logins.size(), 2u) << "the start-up's and the nickname screen's";
+    EXPECT_EQ(formValue(logins[1], "username"), "  Kit Tester ") << "sent as typed";
+    EXPECT_EQ(formValue(logins[1], "fb_token"), "");
+    EXPECT_EQ(formValue(logins[1], "device_id"), deviceId);
+    bool guest = false;
+    for (const auto& p : playersOf(server, deviceId))
+        guest = guest || (p["facebook_id"].is_null() && p["username"] == "Kit Tester" && p["logins"] == 1);
+    EXPECT_TRUE(guest) << playersOf(server, deviceId).dump();
+}
+
+}  // namespace
