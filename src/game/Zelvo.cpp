@@ -10,28 +10,27 @@
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
 #include "gameViews/GameMain.h"
-#include "gameViews/like/ShareObject.h"
 #include "gameViews/login/CLoginComponent.h"
+#include "gameViews/login/MLoginComponent.h"
 #include "platform/display/Events.h"
 #include "platform/display/Stage.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayerSettings.h"
+#include "storage/player/PlayerStorage.h"
+#include "storage/tournament/TournamentVO.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/ReadFlashVars.h"
 #include "utils/baseComponents/KeyboardController.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/ResponseEnvelope.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/connections/SoketIoClient.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
 #include "utils/globals/MainServerVars.h"
-#include "utils/sharing/SharingObjectManager.h"
 #include "utils/sound/EmbdedSounds.h"
 #include "utils/sound/SoundController.h"
 #include "utils/tournament/TournamentUtils.h"
-#include "storage/GameStorage.h"
-#include "storage/player/IPlayerSettings.h"
-#include "storage/player/PlayerStorage.h"
-#include "storage/tournament/TournamentVO.h"
-#include "utils/connections/SoketConnect.h"
-#include "utils/connections/SoketIoClient.h"
 
 namespace zelvo {
 
@@ -308,14 +307,7 @@ void Zelvo::onLogin(const ResponseEnvelope& answer) {
         showText("fail auth data from server");
         return;
     }
-    if (pj::isSet(data, "share_object")) {
-        const pj::Json& share = data["share_object"];
-        ShareObject::title = pj::readText(share, "title");
-        ShareObject::description = pj::readText(share, "description");
-        ShareObject::url = pj::readText(share, "url");
-        ShareObject::image = pj::readText(share, "image");
-        SharingObjectManager::getInstance().getSharingObject("invite_friends", share);
-    }
+    MLoginComponent::applyShareObject(data);
     if (pj::isSet(data, "errors") || !pj::isSet(data, "user")) {
         // Refused, or an answer without a player: the player logs in on the login screen.
         _needAuth = true;

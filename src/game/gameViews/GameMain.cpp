@@ -126,6 +126,7 @@ void GameMain::preInit(platform::display::DisplayObjectContainer* parent) {
 void GameMain::initClass(platform::display::DisplayObjectContainer* parent) {
     if (parent && !this->parent()) parent->addChild(std::static_pointer_cast<GameMain>(shared_from_this()));
     createMainObjects();
+    panelsBuilt_ = true;
     chakraPanel_->chackrasStartInformation();
     resizeContent();
 }
@@ -505,6 +506,7 @@ void GameMain::ShowMainInviteButton() {
 }
 
 void GameMain::disposePanels() {
+    panelsBuilt_ = false;
     if (barrelStopped_ && model_) model_->removeEventListener(barrelStopped_);
     barrelStopped_ = 0;
     if (auto round = endedRound_.lock(); round && endedRoundClose_) round->removeEventListener(endedRoundClose_);

@@ -65,6 +65,8 @@ public:
     // and both login components are new; the game model (back in "stop"), the silver service and the
     // live-channel holder survive. Every subscription of the old panels is released.
     void reinit();
+    // Whether `initClass` has built the panels (until they are disposed).
+    bool panelsBuilt() const { return panelsBuilt_; }
     // The relayout after a stage resize; nothing before `preInit`.
     void resizeContent();
 
@@ -116,6 +118,8 @@ public:
     // The profile panel, or a new, unregistered and unbuilt one whose calls do nothing.
     std::shared_ptr<UserProfileController> userProfile() const;
     const std::shared_ptr<LikeProgressController>& likeShareProgressBar() const { return likeShareProgressBar_; }
+    // A guest's social-network login button; none for a social-network player.
+    const std::shared_ptr<FacebookMainLogin>& facebookMainLogin() const { return facebookMainLogin_; }
     const std::shared_ptr<MainInviteButton>& intiveFriendsMainButton() const { return inviteButton_; }
     const std::shared_ptr<FreeSpinsCloudController>& freeSpinsCloud() const { return freeSpinsCloud_; }
     const std::shared_ptr<ZelvoStormCloudController>& stormCloud() const { return stormCloud_; }
@@ -166,6 +170,7 @@ private:
     std::shared_ptr<CLoginComponent> loginComponent_;
     std::shared_ptr<LikeProgressController> likeShareProgressBar_;
     std::shared_ptr<FacebookMainLogin> facebookMainLogin_;
+    bool panelsBuilt_ = false;
     std::shared_ptr<MainInviteButton> inviteButton_;
     std::shared_ptr<platform::display::Sprite> headContainer_;
     std::shared_ptr<TournamentHeadComponent> headBanner_;

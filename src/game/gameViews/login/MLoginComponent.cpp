@@ -66,8 +66,11 @@ void readUserLater(pj::Json user, bool manual, bool withCommands, std::function<
         });
 }
 
+// The game screen's panels, unless they stand already (a login from inside the game, whose
+// callback rebuilds the whole screen): building them twice would leave the first ones listening.
 void buildGameScreen() {
-    if (auto screen = GameMain::main()) screen->initClass(ZelvoScene::sZelvoScene());
+    auto screen = GameMain::main();
+    if (screen->view() && !screen->panelsBuilt()) screen->initClass(ZelvoScene::sZelvoScene());
 }
 
 }  // namespace

@@ -45,12 +45,14 @@ public:
 
     bool isAlreadyLogged() const { return _isAlreadyLogged; }
 
+    // A login answer's `share_object`, when set: the share texts and the "invite_friends" post.
+    static void applyShareObject(const platform::json::Json& data);
+
 private:
     void onAuthenticated(const ResponseEnvelope& answer, bool isRelogin);
     void onGuestAnswer(const ResponseEnvelope& answer, const Callback& next);
     // Calls the authentication callback with the outcome and drops it.
     void callBack(bool failed);
-    static void applyShareObject(const platform::json::Json& data);
     static void applyFlashVars(const platform::json::Json& data);
 
     std::string state_;

@@ -9,6 +9,9 @@
 #include "gameViews/login/MLoginComponent.h"
 #include "gameViews/login/state/EnterGuestNameState.h"
 #include "gameViews/GameTextureBack.h"
+#include "gameViews/login/components/FacebookMainLogin.h"
+#include "ui/components/buttons/FacebookLoginMainButton.h"
+#include "utils/tournament/TournamentUtils.h"
 #include "gameViews/login/state/LoginState.h"
 #include "ui/components/EmptyTextField.h"
 #include "ui/components/ZelvoLoading.h"
@@ -243,6 +246,35 @@ TEST_F(LoginComponentTest, TheLoginScreenCentresItsContent) {
     const auto& link = screen->guestLink();
     EXPECT_NEAR(link->x() + link->width() / 2, 550, 0.5);
     EXPECT_NEAR(link->y() + 2 * link->height() + 20, 724, 0.5);
+}
+
+// A guest's button on the game screen: hidden while a tournament runs; a press logs in through
+// the social network behind the loading screen and rebuilds the game screen.
+TEST_F(LoginComponentTest, TheGuestsSocialLoginButtonOfTheGameScreen) {
+    launch({{"social", loggedIn("social-tok-4")}});
+    answer("users/flash-vars", environment());
+    answer("users/login", guestAnswer());
+    playOut();
+    auto screen = GameMain::main();
+    ASSERT_TRUE(screen->facebookMainLogin());
+    EXPECT_FALSE(screen->likeShareProgressBar());
+    const auto& button = screen->facebookMainLogin()->button();
+    EXPECT_TRUE(button->visible());
+    auto& hub = TournamentUtils::getInstance();
+    hub.dispatchEventWith(TournamentUtils::TOURNAMENT_STARTED);
+    EXPECT_FALSE(button->visible());
+    hub.dispatchEventWith(TournamentUtils::TOURNAMENT_ENDED);
+    EXPECT_TRUE(button->visible());
+
+    auto before = login();
+    button->dispatchEventWith(platform::controls::Button::TRIGGERED);
+    EXPECT_EQ(before->state(), CLoginComponent::LOADING_STATE);
+    const std::size_t request = answerLogin(accepted(81));
+    EXPECT_TRUE(sent(request, "fb_token") == "social-tok-4");
+    EXPECT_NE(GameMain::main()->loginComponent(), before) << "the game screen was rebuilt";
+    EXPECT_FALSE(GameMain::main()->facebookMainLogin()) << "a social-network player gets the like-and-share widget";
+    EXPECT_TRUE(GameMain::main()->likeShareProgressBar());
+    advance(1000);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "gameViews/login/MLoginComponent.h"
 #include "platform/canvas/GpuTextField.h"
 #include "ui/components/EmptyTextField.h"
-#include "ui/components/ZelvoLoading.h"
 #include "ui/components/buttons/BigGoldButton.h"
 #include "utils/string/StringUtils.h"
 
@@ -61,12 +60,7 @@ void EnterGuestNameState::onChange() {
 
 void EnterGuestNameState::onSubmit() {
     submit_->isEnabled(false);
-    if (spinner_) spinner_->removeFromParent(true);
-    spinner_ = std::make_shared<ZelvoLoading>();
-    spinner_->x(submit_->x() + submit_->width() / 2);
-    spinner_->y(submit_->y() + SPINNER_DOWN);
-    group_->addChild(spinner_);
-    spinner_->start();
+    showSpinner(*group_, submit_->x() + submit_->width() / 2, submit_->y() + SPINNER_DOWN);
     submit_->visible(false);
     const std::weak_ptr<EnterGuestNameState> self =
         std::static_pointer_cast<EnterGuestNameState>(shared_from_this());
@@ -81,18 +75,13 @@ void EnterGuestNameState::onFailed() {
     if (!submit_) return;
     submit_->isEnabled(true);
     submit_->visible(true);
-    if (spinner_) {
-        auto spinner = std::move(spinner_);
-        spinner_.reset();
-        spinner->removeFromParent(true);
-    }
+    removeSpinner();
 }
 
 void EnterGuestNameState::dispose() {
     if (submit_) submit_->removeEventListener(submitListener_);
     if (input_) input_->removeEventListener(changeListener_);
     submitListener_ = changeListener_ = 0;
-    spinner_.reset();
     submit_.reset();
     input_.reset();
     title_.reset();

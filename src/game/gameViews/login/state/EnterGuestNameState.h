@@ -15,7 +15,6 @@ namespace zelvo {
 
 class BigGoldButton;
 class EmptyTextField;
-class ZelvoLoading;
 
 // The guest's nickname screen: a title, the text input and "Submit", centred on the design
 // stage. "Submit" is enabled while the text, blanks cut from both ends, is longer than one
@@ -41,7 +40,6 @@ public:
     const std::shared_ptr<platform::canvas::GpuTextField>& title() const { return title_; }
     const std::shared_ptr<EmptyTextField>& input() const { return input_; }
     const std::shared_ptr<BigGoldButton>& submit() const { return submit_; }
-    const std::shared_ptr<ZelvoLoading>& spinner() const { return spinner_; }
 
     // Stops listening to "Submit" and to the input.
     void dispose() override;
@@ -58,7 +56,6 @@ private:
     std::shared_ptr<platform::canvas::GpuTextField> title_;
     std::shared_ptr<EmptyTextField> input_;
     std::shared_ptr<BigGoldButton> submit_;
-    std::shared_ptr<ZelvoLoading> spinner_;
     platform::core::ListenerId submitListener_ = 0;
     platform::core::ListenerId changeListener_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "gameViews/login/state/LoginState.h"
 
 #include "gameViews/login/MLoginComponent.h"
-#include "ui/components/ZelvoLoading.h"
 #include "ui/components/buttons/FacebookButton.h"
 #include "ui/components/buttons/LinkButton.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
@@ -41,12 +40,7 @@ void LoginState::init() {
 
 void LoginState::onFacebook() {
     button_->isEnabled(false);
-    removeSpinner();
-    spinner_ = std::make_shared<ZelvoLoading>();
-    spinner_->x(button_->x() + button_->width() / 2);
-    spinner_->y(button_->y() + SPINNER_DOWN);
-    group_->addChild(spinner_);
-    spinner_->start();
+    showSpinner(*group_, button_->x() + button_->width() / 2, button_->y() + SPINNER_DOWN);
     button_->visible(false);
     const std::weak_ptr<LoginState> self = std::static_pointer_cast<LoginState>(shared_from_this());
     model()->FacebookLogin([self](bool failed) {
@@ -67,15 +61,7 @@ void LoginState::onGuest() {
     model()->ChangeState(MLoginComponent::ENTER_NAME);
 }
 
-void LoginState::removeSpinner() {
-    if (!spinner_) return;
-    auto spinner = std::move(spinner_);
-    spinner_.reset();
-    spinner->removeFromParent(true);
-}
-
 void LoginState::dispose() {
-    spinner_.reset();
     button_.reset();
     guestLink_.reset();
     group_.reset();

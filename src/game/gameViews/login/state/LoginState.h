@@ -9,7 +9,6 @@ namespace zelvo {
 
 class FacebookButton;
 class LinkButton;
-class ZelvoLoading;
 
 // The login screen: the title picture with the social-login button under it, centred 40 px above
 // the middle of the design stage, and the "Play as guest" link near the bottom. While the
@@ -32,8 +31,6 @@ public:
     const std::shared_ptr<platform::display::Sprite>& group() const { return group_; }
     const std::shared_ptr<FacebookButton>& button() const { return button_; }
     const std::shared_ptr<LinkButton>& guestLink() const { return guestLink_; }
-    // The spinner while a login runs, else none.
-    const std::shared_ptr<ZelvoLoading>& spinner() const { return spinner_; }
 
     void dispose() override;
 
@@ -43,12 +40,10 @@ protected:
 private:
     void onFacebook();
     void onGuest();
-    void removeSpinner();
 
     std::shared_ptr<platform::display::Sprite> group_;
     std::shared_ptr<FacebookButton> button_;
     std::shared_ptr<LinkButton> guestLink_;
-    std::shared_ptr<ZelvoLoading> spinner_;
 };
 
 }  // namespace zelvo
