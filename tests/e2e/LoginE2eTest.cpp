@@ -1,10 +1,11 @@
 // The built client, headless, against the stand-in server, through its login screens: the
 // social-network login of the SDK stand-in, a cancelled one followed by a named guest typed in
-// through an input script.
+// through an input script, and "Try again" on the server-error window after a failed spin.
 //
 // The taps stand where the screens put their controls on the 1100 x 724 stage: the login
 // screen's button (550, 372) and guest link (550, 650), the nickname screen's input (550, 342)
-// and "Submit" (550, 419). The runs' pictures are kept in the build folder (tests/e2e/).
+// and "Submit" (550, 419), the error window's "Try again" (557, 454). The runs' pictures are kept
+// in the build folder (tests/e2e/).
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,33 @@ TEST(LoginE2e, ACancelledSocialLoginLeavesTheLoginScreenWhereANamedGuestLogsIn) 
     for (const auto& p : playersOf(server, deviceId))
         guest = guest || (p["facebook_id"].is_null() && p["username"] == "Kit Tester" && p["logins"] == 1);
     EXPECT_TRUE(guest) << playersOf(server, deviceId).dump();
+}
+
+// A guest's spin keeps failing: the error window's "Try again" logs in again.
+TEST(LoginE2e, TryAgainOnTheErrorWindowLogsInAgain) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    server.addRule({{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "Internal error"}});
+    const std::string deviceId = freshDeviceId();
+    const fs::path settings = writeSettings(server, outputDir() / "login-again-settings.json", deviceId);
+    const fs::path errorShot = outputDir() / "login-error-window.png";
+    fs::remove(errorShot);
+    // The right arrow spins; the spin's failure opens the window.
+    const fs::path script = writeScript("login-again", "wait 14000\nkey 39\nwait 4000\nshot " + errorShot.string() +
+                                                           "\ndown 557 454\nup 557 454\nwait 4000\n");
+    const fs::path shot = outputDir() / "login-again.png";
+    ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string(), "--screenshot",
+                         shot.string()}),
+              0);
+    EXPECT_TRUE(fs::exists(errorShot));
+    EXPECT_GE(server.requests("/vadar").size(), 1u) << "the spin went out";
+    const Json logins = server.requests("/users/login");
+    ASSERT_EQ(logins.size(), 2u) << "the start-up's and the re-login";
+    EXPECT_EQ(formValue(logins[1], "device_id"), deviceId);
+    EXPECT_EQ(formValue(logins[1], "fb_token"), "") << "a guest's token";
+    const Json players = playersOf(server, deviceId);
+    ASSERT_EQ(players.size(), 1u) << players.dump();
+    EXPECT_EQ(players[0]["logins"], 2);
 }
 
 }  // namespace
