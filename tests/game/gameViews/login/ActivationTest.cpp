@@ -136,6 +136,8 @@ TEST_F(ActivationTest, BeforeStartUpEndsTheActivationLeavesTheSoundAndStartUpGoe
     app->embdedSound()->canPlaySounds(true);
     advance(61000);
     rt.activate();
+    // Only a run without any player checks the switches (see the test below); here one may be
+    // left from an earlier test.
     if (!player()) {
         EXPECT_TRUE(app->embdedSound()->canPlaySounds());
     }
@@ -143,6 +145,20 @@ TEST_F(ActivationTest, BeforeStartUpEndsTheActivationLeavesTheSoundAndStartUpGoe
     playOut();
     EXPECT_FALSE(app->mBackMovie()->parent()) << "start-up went on";
     EXPECT_FALSE(loadingShown()) << "no re-login";
+}
+
+// A player, once made, stays for the run: this test checks the sound switches in a program of its
+// own (the test list runs it alone), and skips in the full run where earlier tests made one.
+TEST_F(ActivationTest, WithoutAnyPlayerTheActivationLeavesTheSoundSwitches) {
+    if (player()) GTEST_SKIP() << "an earlier test made a player";
+    launch();
+    answer("users/flash-vars", environment());
+    rt.deactivate();
+    app->embdedSound()->canPlaySounds(true);
+    advance(61000);
+    rt.activate();
+    ASSERT_FALSE(player());
+    EXPECT_TRUE(app->embdedSound()->canPlaySounds());
 }
 
 }  // namespace
