@@ -8,6 +8,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "platform/canvas/DisplayNode.h"
 #include "platform/canvas/Fonts.h"
@@ -155,6 +156,15 @@ void disc(Graphics& g, double x, double y, double w, double h, std::uint32_t fil
                         platform::canvas::gradientBox(w * 1.3, h * 1.3, 0, x - w * 0.25, y - h * 0.25));
     g.drawEllipse(x, y, w, h);
     g.endFill();
+}
+
+// Where a win line crosses drum d: the centre of the face it names there (faces 0, 1 and 2 at rest
+// stand at 86.4, 192.6 and 299.9 across the drum window; drum d's symbols are 100 high from
+// 107 x d down), in the win-line layer, whose origin is at (70, 15) in the drum window.
+std::pair<double, double> winLinePoint(const FrameSpec& f, std::size_t d) {
+    static const double faceX[3] = {86.4, 192.6, 299.9};
+    const int face = d < f.line.size() ? std::clamp(f.line[d], 0, 2) : 1;
+    return {faceX[face] - 70, 107.0 * double(d) + 50 - 15};
 }
 
 struct Canvas {
@@ -457,14 +467,14 @@ const std::map<std::string, Painter>& painters() {
          }},
         {"winline",
          [](Canvas& c) {
-             // The line through the faces it names: face centres across, drums down.
-             static const double faceX[3] = {86.4, 192.6, 299.9};
+             // The line through the faces it names, drums down. The picture stands in the win-line
+             // layer, which the barrel places 70 right of and 15 below its drum window, so a face
+             // centre is drawn at its place in the drum window less that offset.
              std::uint32_t color = hue(double(c.f.index) / c.f.count);
-             double sx = c.w / 392.0, sy = c.h / 535.0;
              for (int pass = 0; pass < 2; ++pass) {
                  c.g.lineStyle(pass ? 6 : 10, pass ? color : 0xffffff, pass ? 1 : 0.8, false);
                  for (std::size_t d = 0; d < c.f.line.size(); ++d) {
-                     double x = faceX[std::clamp(c.f.line[d], 0, 2)] * sx, y = (107 * d + 53) * sy;
+                     const auto [x, y] = winLinePoint(c.f, d);
                      if (d == 0)
                          c.g.moveTo(x, y);
                      else
@@ -473,9 +483,10 @@ const std::map<std::string, Painter>& painters() {
                  c.g.lineStyle();
              }
              if (!c.f.line.empty()) {
-                 double x = faceX[std::clamp(c.f.line[0], 0, 2)] * sx;
+                 // The line's number in a disc at its top end, on the top drum's face.
+                 const auto [x, y] = winLinePoint(c.f, 0);
                  c.g.beginFill(color);
-                 c.g.drawCircle(x, 53 * sy, 18);
+                 c.g.drawCircle(x, y, 18);
                  c.g.endFill();
              }
              c.label = std::to_string(c.f.index + 1);
@@ -627,9 +638,9 @@ void addLabel(Sprite& root, const FrameSpec& f, const Look& look, std::string te
     if (f.shape == "winline") {
         field->width(40);
         field->height(30);
-        static const double faceX[3] = {86.4, 192.6, 299.9};
-        field->x(faceX[std::clamp(f.line.empty() ? 0 : f.line[0], 0, 2)] * f.width / 392.0 - 20);
-        field->y(53 * f.height / 535.0 - 15);
+        const auto [x, y] = winLinePoint(f, 0);
+        field->x(x - 20);
+        field->y(y - 15);
     }
     root.addChild(field);
 }
