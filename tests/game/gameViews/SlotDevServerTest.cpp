@@ -2,9 +2,11 @@
 // then spins with forced answers (plain, win lines, scatters, storm, the bonus symbol) and
 // failing requests. The drums and the presentation run on the virtual clock; the answers come
 // over HTTP. Every spin ends with one "barrel_stoped", the balances are the server's and the
-// drums rest on the server's window.
+// drums rest on the server's window, as the model holds it and as the pictures at the result
+// cells show it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,16 +15,21 @@
 #include "Zelvo.h"
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
+#include "game/gameViews/GeneratedArt.h"
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
 #include "gameViews/barrel/Barrel.h"
+#include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/BarrelVadar/BarrelSlotShaft.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineView.h"
+#include "gameViews/barrel/Icons/fBarrelSlot.h"
+#include "platform/display/Image.h"
+#include "platform/display/MovieClip.h"
 #include "platform/display/Director.h"
 #include "platform/net/HttpClient.h"
 #include "storage/GameStorage.h"
@@ -36,6 +43,7 @@
 #include "utils/connections/SoketConnect.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
 #include "utils/globals/MainServerVars.h"
+#include "utils/globals/user/ChipsArays.h"
 #include "utils/globals/user/Player.h"
 
 namespace zelvo {
@@ -48,6 +56,9 @@ using testsupport::DevServer;
 
 class SlotDevServerTest : public ::testing::Test {
 protected:
+    // The shipped pictures, so that the drums draw what a player sees.
+    static void SetUpTestSuite() { test::loadGeneratedArt(); }
+
     void SetUp() override {
         server.reset();
         server.control("POST", "live/reset");
@@ -109,6 +120,49 @@ protected:
         return window;
     }
 
+    // What the drums draw at rest, by walking the display tree: for each drum, the symbols whose
+    // pictures stand at the left, middle and right result cell on the stage (centres 86.4, 192.6
+    // and 299.9 across the drum window, which stands 52 right of the barrel's origin); -1 where
+    // no face or no symbol's picture stands.
+    std::vector<std::vector<int>> drawnWindow() {
+        const auto& barrel = screen->barrel();
+        const double left = barrel->localToGlobal(platform::display::Point{0, 0}).x + 52;
+        std::vector<std::vector<int>> window;
+        for (const auto& line : barrel->barrelVadar()->lines()) {
+            std::vector<int> cells;
+            for (double centre : {86.4, 192.6, 299.9}) {
+                int found = -1;
+                for (const auto& face : line->view()->faces())
+                    if (face->visible() &&
+                        std::abs(face->localToGlobal(platform::display::Point{0, 0}).x - (left + centre)) < 1)
+                        found = symbolDrawn(*face);
+                cells.push_back(found);
+            }
+            window.push_back(cells);
+        }
+        return window;
+    }
+    // The symbol whose picture (or a frame of whose movie) the face's icon shows; -1 for none.
+    static int symbolDrawn(const platform::display::DisplayObjectContainer& face) {
+        const platform::display::Image* image = nullptr;
+        for (const auto& child : face.children())
+            if (const auto* icon = dynamic_cast<const platform::display::DisplayObjectContainer*>(child.get()))
+                for (const auto& part : icon->children())
+                    if (!image && part->visible()) image = dynamic_cast<const platform::display::Image*>(part.get());
+        if (!image || !image->texture()) return -1;
+        const auto same = [&](const std::shared_ptr<platform::display::Texture>& t) {
+            return t && &t->root() == &image->texture()->root() && t->region() == image->texture()->region();
+        };
+        for (int s = 0; s < ChipsArays::SYMBOLS_COUNT; ++s) {
+            const std::string& name = fBarrelSlot::artName(s);
+            if (const auto picture = BarrelArt::picture(name); picture && same(picture->texture())) return s;
+            if (const auto movie = BarrelArt::movie(name))
+                for (int f = 0; f < movie->numFrames(); ++f)
+                    if (same(movie->getFrameTexture(f))) return s;
+        }
+        return -1;
+    }
+
     DevServer& server = DevServer::shared();
     Runtime rt{ClockKind::Virtual};
     platform::display::Director director{rt, 1100, 724};
@@ -163,6 +217,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         EXPECT_EQ(stops, stopsBefore + 1);
 
         EXPECT_EQ(restingWindow(), MainServerVars::vadar());
+        EXPECT_EQ(drawnWindow(), MainServerVars::vadar());
         for (const auto& line : screen->barrel()->barrelVadar()->lines()) EXPECT_EQ(line->view()->stafPosition(), 56);
         if (failing) {
             auto window = std::dynamic_pointer_cast<ServerErrorController>(
@@ -178,6 +233,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         EXPECT_EQ(MainServerVars::user().spins(), balances["free_spins"].get<int>());
         const auto expected = MainServerVars::buildVadar(kind);
         EXPECT_EQ(restingWindow(), expected);
+        EXPECT_EQ(drawnWindow(), expected);
         sawLines = sawLines || !MainServerVars::winningCombinations().empty();
     }
     EXPECT_TRUE(sawLines);
