@@ -259,6 +259,7 @@ const std::map<std::string, Painter>& painters() {
              c.g.endFill();
              border(c.g, 0, 0, c.w, c.h, r, shade(c.look.fill, -0.5), 2);
              if (c.look.ring) border(c.g, 3, 3, c.w - 6, c.h - 6, r - 2, 0xffffff, 3);
+             c.label.clear();  // the buttons write their own text over the skin
          }},
         {"nine",
          [](Canvas& c) {
