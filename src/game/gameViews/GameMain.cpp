@@ -1,5 +1,8 @@
 #include "gameViews/GameMain.h"
 
+#include "Zelvo.h"
+#include "ZelvoScene.h"
+
 #include "gameViews/Bonus/BonusGame.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
@@ -120,7 +123,7 @@ void GameMain::preInit(platform::display::DisplayObjectContainer* parent) {
     firstLogin_ = std::make_shared<CLoginComponent>();
     loginComponent_ = firstLogin_;
     view_->addLoginComponent(loginComponent_->view());
-    resizeContent();
+    applyStageSize();
 }
 
 void GameMain::initClass(platform::display::DisplayObjectContainer* parent) {
@@ -128,7 +131,15 @@ void GameMain::initClass(platform::display::DisplayObjectContainer* parent) {
     createMainObjects();
     panelsBuilt_ = true;
     chakraPanel_->chackrasStartInformation();
-    resizeContent();
+    applyStageSize();
+}
+
+void GameMain::applyStageSize() {
+    // The application object writes the stage size, re-tiles the background under the screen and
+    // ends in resizeContent; a screen that is not the display root's own lays itself out alone.
+    auto* app = Zelvo::zelvo();
+    if (app && app->scene() && app->scene()->mGameMain().get() == this) app->startResize();
+    else resizeContent();
 }
 
 void GameMain::createMainObjects() {

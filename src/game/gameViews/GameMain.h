@@ -157,6 +157,8 @@ protected:
 
 private:
     void createMainObjects();
+    // Asks the application object to apply the stage size now.
+    void applyStageSize();
     void restoreNormalSkin();
     void openEndedRound();
     void disposePanels();

@@ -247,9 +247,11 @@ void GameModel::runEndOfSpinTasks() {
 }
 
 void GameModel::allowNewSpin() {
-    withFooter([](Footer& footer) {
+    // A failed spin has no answer: the silver won belongs to the spin before and is not shown.
+    const bool answered = _existsServerResponse != -1;
+    withFooter([answered](Footer& footer) {
         footer.updateSpinsInButtons();
-        footer.newSpin();
+        footer.newSpin(answered);
     });
     gameState_ = STATE_STOP;
     changeSilver();

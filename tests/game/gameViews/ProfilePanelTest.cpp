@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/ScreenFixture.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
@@ -22,6 +23,7 @@
 #include "gameViews/userProfileAndFunds/userInfo/UserChackras.h"
 #include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoController.h"
 #include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoView.h"
+#include "platform/display/Stage.h"
 #include "storage/amulet/AmuletVO.h"
 #include "storage/amulet/ISpecialAmuletList.h"
 #include "storage/chakra/IChakraList.h"
@@ -219,6 +221,36 @@ TEST_F(ProfilePanelTest, BuyOpensTheSilverShop) {
     EXPECT_TRUE(screen->popupWindows()->checkExist(PopupWindowsController::SILVER_STORES));
     EXPECT_EQ(silver->view()->buyButton()->x(), 155);
     EXPECT_EQ(silver->view()->buyButton()->y(), 1);
+}
+
+// The panel with its pictures, for the touches on them.
+class ProfilePanelArtTest : public ProfilePanelTest {
+protected:
+    static void SetUpTestSuite() { test::loadGeneratedArt(); }
+};
+
+TEST_F(ProfilePanelArtTest, TheShownPercentBadgeTakesTheHandCursorAndATapOpensTheShop) {
+    build();
+    player(100);
+    auto profile = panel();  // the badge shown
+    const auto& view = *profile->silver()->view();
+    const auto& badge = view.percentBadge();
+    ASSERT_TRUE(badge);
+    ASSERT_TRUE(badge->visible());
+    auto& stage = director.stage();
+    const auto b = badge->getBounds(&stage);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    ASSERT_EQ(stage.hitTest({x, y}, true), badge.get()) << "the badge lies above the button and takes touches";
+
+    stage.pointerMove(x, y, 0, true);
+    EXPECT_EQ(stage.cursor(), platform::display::Cursor::Hand);
+    stage.pointerMove(550, 300, 0, true);  // off the badge, over the drums
+    EXPECT_EQ(stage.cursor(), platform::display::Cursor::Auto);
+
+    stage.pointerMove(x, y, 0, true);
+    stage.pointerDown(x, y, 0, true);
+    stage.pointerUp(x, y, 0, true);
+    EXPECT_TRUE(screen->popupWindows()->checkExist(PopupWindowsController::SILVER_STORES));
 }
 
 }  // namespace

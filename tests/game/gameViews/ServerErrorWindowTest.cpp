@@ -13,6 +13,8 @@
 #include "gameViews/login/CLoginComponent.h"
 #include "gameViews/login/VLoginComponent.h"
 #include "platform/canvas/Fonts.h"
+#include "platform/controls/Label.h"
+#include "platform/display/FragmentFilter.h"
 #include "ui/components/buttons/cButton.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
@@ -60,6 +62,25 @@ TEST_F(ServerErrorWindowTest, TheMessageStandsOnThreeCentredLinesUnderTheTop) {
     EXPECT_EQ(view.button()->y(), 220);
     EXPECT_EQ(view.header(), nullptr);  // no header and no close button
     EXPECT_EQ(popup->popupType, ProtoPopupController::SYSTEM_TYPE);
+}
+
+TEST_F(ServerErrorWindowTest, TryAgainHasTheGoldLabelColoursAndShadowsInEveryState) {
+    build();
+    auto& view = open(Json{{"message", "Oops!<br>Something<br>went wrong."}});
+    const auto& button = *view.button()->view();
+    for (int state = vButton::UP; state < vButton::STATE_COUNT; ++state) {
+        SCOPED_TRACE(vButton::stateName(state));
+        const auto& label = button.label(state);
+        ASSERT_TRUE(label);
+        const auto* shadow = dynamic_cast<const platform::display::DropShadowFilter*>(label->filter().get());
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_EQ(shadow->color, state == vButton::DISABLED ? 0x000000u : 0xFFFFFFu);
+        EXPECT_EQ(shadow->distance, 2);
+        EXPECT_DOUBLE_EQ(shadow->angle, 0.7);
+        EXPECT_DOUBLE_EQ(shadow->alpha, 0.5);
+    }
+    // No two labels share a filter.
+    EXPECT_NE(button.label(vButton::UP)->filter(), button.label(vButton::OVER)->filter());
 }
 
 TEST_F(ServerErrorWindowTest, WithoutAMessageTheWindowShowsNone) {

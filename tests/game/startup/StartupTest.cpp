@@ -122,6 +122,20 @@ TEST_F(StartupTest, AGuestAppliesItsLaunchParametersBeforeTheScreenAndIsHandedOv
     EXPECT_TRUE(CommandsManager::getInstance().command(CommandsChainEnums::WELCOME)) << "the welcome chain runs";
 }
 
+TEST_F(StartupTest, TheGameScreenAppliesTheStageSizeThroughTheApplicationObject) {
+    launch();
+    answer("users/flash-vars", environment());
+    answer("users/login", guestAnswer());
+    ASSERT_TRUE(GameMain::main()->barrel());
+    // A stale size: building the screen again writes the stage's size before it lays out.
+    InterfaceVars::STAGE_WIDTH = 300;
+    InterfaceVars::STAGE_HEIGHT = 200;
+    GameMain::main()->reinit();
+    EXPECT_EQ(InterfaceVars::STAGE_WIDTH, director.stage().stageWidth());
+    EXPECT_EQ(InterfaceVars::STAGE_HEIGHT, director.stage().stageHeight());
+    EXPECT_EQ(GameMain::main(), app->scene()->mGameMain());
+}
+
 TEST_F(StartupTest, ACancelledNativeLoginEndsOnTheLoginScreenAndTheRecordIsNotHandled) {
     launch({{"social", {{"supported", true}, {"login", {{"outcome", "cancelled"}}}}}});
     answer("users/flash-vars", environment());

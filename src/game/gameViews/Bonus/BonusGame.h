@@ -13,13 +13,18 @@ class BonusGame : public ViewController {
 public:
     virtual void initClass() {}
     virtual void createZelvoReel();
-    virtual void dellZelvoReel() {}
+    // Closes the open wheel (`closeWheel`); however the wheel went, the music, lowered when the
+    // bonus symbol landed, comes back to its full controlled volume.
+    void dellZelvoReel();
     // Places the wheel again after a resize.
     virtual void reposition() {}
     // The bonus wheels opened since the game screen was built.
     int countRun() const { return countRun_; }
 
 protected:
+    // Takes the wheel's window down; this form has none.
+    virtual void closeWheel() {}
+
     int countRun_ = 0;
 };
 

@@ -34,10 +34,10 @@ void Footer::startRotation(double direction) {
     mBetAndWin_->win().changeWin(0);
 }
 
-void Footer::newSpin() {
+void Footer::newSpin(bool showWin) {
     if (!mButtonsSpin_) return;
     mButtonsSpin_->stop();
-    mBetAndWin_->win().changeWin(MainServerVars::user().winningSilver());
+    if (showWin) mBetAndWin_->win().changeWin(MainServerVars::user().winningSilver());
 }
 
 void Footer::updateSpinsInButtons() {

@@ -23,8 +23,9 @@ public:
 
     // The spin buttons show the running spin; the silver win display goes to 0.
     virtual void startRotation(double direction);
-    // The spin buttons are back up; the silver win display counts up to the spin's silver win.
-    virtual void newSpin();
+    // The spin buttons are back up; the silver win display counts up to the spin's silver win,
+    // or, without a win to show (a failed spin), stays as it is.
+    virtual void newSpin(bool showWin = true);
     // The spin buttons show the free spins left.
     virtual void updateSpinsInButtons();
     // The bet display follows the free-spin state.

@@ -1,5 +1,7 @@
 #include "utils/globals/SilverController.h"
 
+#include "gameViews/GameMain.h"
+#include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "platform/json/Json.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayerResources.h"
@@ -25,8 +27,14 @@ std::int32_t SilverController::silver() {
     return resources ? resources->silver() : 0;
 }
 
-void SilverController::userAddSilver(std::int32_t amount) { addSilver(amount); }
+void SilverController::userAddSilver(std::int32_t amount) {
+    addSilver(amount);
+    GameMain::main()->userProfile()->updateSilver();
+}
 
-void SilverController::changeSilver(std::int32_t amount) { addSilver(amount); }
+void SilverController::changeSilver(std::int32_t amount) {
+    addSilver(amount);
+    GameMain::main()->userProfile()->changeSilver();
+}
 
 }  // namespace zelvo

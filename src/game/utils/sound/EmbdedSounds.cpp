@@ -74,6 +74,14 @@ EmbdedSounds::EmbdedSounds() = default;
 EmbdedSounds::~EmbdedSounds() = default;
 
 void EmbdedSounds::loadSounds() {
+    registerSounds();
+    Zelvo* main = Zelvo::zelvo();
+    if (!main) return;
+    for (int p = 1; p <= 100; ++p) main->updateBar(10 + static_cast<int>(p * 0.2));
+    main->startLoadAssets();
+}
+
+void EmbdedSounds::registerSounds() {
     for (const auto& r : REGISTRATIONS) {
         std::shared_ptr<SoundElement> element = r.cycled
                                                     ? std::make_shared<CycledSound>(r.name, r.file, r.type)
@@ -114,11 +122,6 @@ void EmbdedSounds::loadSounds() {
             DebugTrace::write("sound " + name + " not loaded: " + loaded.error().text);
         }
     }
-
-    Zelvo* main = Zelvo::zelvo();
-    if (!main) return;
-    for (int p = 1; p <= 100; ++p) main->updateBar(10 + static_cast<int>(p * 0.2));
-    main->startLoadAssets();
 }
 
 void EmbdedSounds::readSharedParams() {

@@ -60,6 +60,8 @@ class EmbdedSounds {
     // Registers, configures and binds the 37 elements, moves the loading bar from 10 to 30 and
     // hands over to the main object's asset loading.
     void loadSounds();
+    // The first part of loadSounds: registers, configures and binds the 37 elements.
+    void registerSounds();
     // Takes both switches from the current player's stored settings (off without a player).
     void readSharedParams();
 

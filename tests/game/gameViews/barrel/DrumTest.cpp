@@ -197,6 +197,41 @@ INSTANTIATE_TEST_SUITE_P(StartAnglesAndDirections, SettleTest,
                          testing::Combine(testing::Values(0.0, 13.5, 56.0, 90.0, 179.0, 181.0, 270.0, 359.5),
                                           testing::Values(-1, 1), testing::Values(3000, 700, 150)));
 
+// A drum braked while its speed turns over, through a standstill, starts the brake only within
+// its braking distance (R <= D, with D = 320 from the speed when the brake was asked for), however
+// slowly it turns meanwhile, and still comes to rest at 56.
+class TurnOverBrakeTest : public SlotFixture, public testing::WithParamInterface<double> {};
+
+TEST_P(TurnOverBrakeTest, TheBrakeStartsOnlyWithinTheBrakingDistance) {
+    auto line = std::make_shared<BarrelVadarLineController>(2);
+    line->initClass();
+    director.stage().addChild(line->view());
+    line->view()->stafPosition(GetParam());
+    int ended = 0;
+    line->addEventListener(BarrelVadarLineController::END_MOVE, [&] { ++ended; });
+    line->startRotation(1, 2, 0);
+    ms(2500);
+    ASSERT_NEAR(line->drivenSpeed(), 8, 1e-9);
+    line->stormStart(-1);
+    line->beforeStop();
+    bool braking = false;
+    for (int f = 0; f < 3000 && !ended; ++f) {
+        frames(1);
+        if (!braking && line->phase() == Phase::Braking) {
+            braking = true;
+            double remaining = line->view()->stafPosition() - 56;  // direction -1
+            if (remaining < 0) remaining += 360;
+            EXPECT_LE(remaining, 320 + 1e-9) << "at a driven speed of " << line->drivenSpeed();
+        }
+    }
+    ASSERT_EQ(ended, 1);
+    EXPECT_EQ(line->view()->stafPosition(), 56);
+    line->dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAngles, TurnOverBrakeTest,
+                         testing::Values(0.0, 30.0, 60.0, 90.0, 120.0, 150.0, 180.0, 210.0, 240.0, 270.0, 300.0, 330.0));
+
 TEST(SymbolDraw, NeverGivesASecondBonusSymbolOrAFifthScatter) {
     BarrelSlotShaft::Symbols symbols(1);
     std::vector<int> script = {10, 10, 3};

@@ -218,12 +218,20 @@ TEST_F(LiveConnectionTest, GreetingBeforeThePlayerWaitsForHim) {
 
     auto nobody = std::make_shared<PlayerStorage>();
     UserInfoResponse(nobody).parseResponse(nullptr);
-    nobody->createCurrentPlayer(Json{{"user_id", 0}});
+    nobody->createCurrentPlayer(
+        Json{{"user_id", 0}, {"username", "Nobody"}, {"silver", 70}, {"facebook_id", "fb-9"}, {"setting", {{"rate", 30}}}});
     EXPECT_EQ(server.events().size(), 1u);
     const auto sent = logs();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back()["category"], "USER_INIT");
     EXPECT_EQ(sent.back()["message"]["message"], "UserIDError");
+    // The log carries the player record as the client holds it.
+    const Json& record = sent.back()["message"]["response"];
+    EXPECT_EQ(record["user_id"], 0);
+    EXPECT_EQ(record["username"], "Nobody");
+    EXPECT_EQ(record["facebook_id"], "fb-9");
+    EXPECT_EQ(record["silver"], 70);
+    EXPECT_EQ(record["setting"]["rate"], 30);
 }
 
 }  // namespace

@@ -133,8 +133,7 @@ void BarrelVadarLineController::onEnterFrame() {
                 if (remaining > 360) remaining -= 360;
             }
             if (brakeDistance_ > 360 + kRest + IMV::BARREL_VADAR_STOP_SKIDDING * direction_) remaining += 360;
-            // A drum that barely turns brakes from where it stands.
-            if (s < 0.25 || (remaining <= brakeDistance_ && brakeDistance_ - s <= remaining)) startBrake(remaining);
+            if (remaining <= brakeDistance_ && brakeDistance_ - s <= remaining) startBrake(remaining);
             break;
         }
         case Phase::Braking: {
@@ -200,8 +199,10 @@ void BarrelVadarLineController::endMove() {
     view_->speed(0);
     view_->moving(false);
     movStatus_ = false;
-    barrel_sounds::play("slot_stop");
+    // The listeners may end the spin; the drum stays alive for its sound.
+    const auto keep = sharedSelf(*this);
     dispatchEventWith(END_MOVE);
+    barrel_sounds::play("slot_stop");
 }
 
 void BarrelVadarLineController::checkResultFaces() {

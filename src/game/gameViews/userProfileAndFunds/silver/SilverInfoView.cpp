@@ -5,6 +5,7 @@
 
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/json/Json.h"
 #include "ui/components/buttons/SmallButton.h"
@@ -46,14 +47,28 @@ void SilverInfoView::initClass(int showPercent) {
         percent_->x(buyButton_->x() + 50 - 0.8 * percent_->width());
         percent_->y(buyButton_->y() - 0.5 * percent_->height());
         percent_->visible(percentShown_);
+        percent_->touchable(true);
         percent_->addEventListener(platform::display::TouchEvent::TOUCH, [this](platform::core::Event& event) {
             auto& touch = static_cast<platform::display::TouchEvent&>(event);
+            badgeCursor(percentShown_ && touch.getTouch(percent_.get()) != nullptr);
             if (percentShown_ && touch.getTouch(percent_.get(), platform::display::TouchPhase::ENDED)) buySilver();
         });
         addChild(percent_);
     }
     look_.follow([this](bool on) { tournamentLook(on); });
     if (hub.isStarted()) tournamentLook(true);
+}
+
+void SilverInfoView::badgeCursor(bool hand) {
+    auto* stage = percent_ ? percent_->stage() : nullptr;
+    if (hand && stage) {
+        stage->cursor(platform::display::Cursor::Hand);
+        badgeCursor_ = true;
+    } else if (badgeCursor_) {
+        // Only the hand this badge put up is taken down.
+        if (stage) stage->cursor(platform::display::Cursor::Auto);
+        badgeCursor_ = false;
+    }
 }
 
 void SilverInfoView::createBuyButton(bool tournament) {

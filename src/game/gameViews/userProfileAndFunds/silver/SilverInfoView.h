@@ -38,6 +38,8 @@ public:
 
 private:
     void createBuyButton(bool tournament);
+    // The hand cursor while the pointer is over the shown badge.
+    void badgeCursor(bool hand);
     void tournamentLook(bool on);
     void buySilver();
 
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<SmallButton> buyButton_;
     std::shared_ptr<platform::display::Image> percent_;
     bool percentShown_ = false;
+    bool badgeCursor_ = false;
     TournamentLook look_;
 };
 

@@ -16,8 +16,9 @@ void AnimatedButton::fromServer(bool on) {
 }
 
 void AnimatedButton::initClass(std::optional<TextStatesForButton> states) {
-    clearParams();
-    mStates.reset();
+    // The touch listener and the last touch stay across re-initialisations: a touch is handled
+    // once, and a pointer resting on the button keeps the over look on the new pictures.
+    clearView();
     makeViewAndModel();
     mStates = std::move(states);
     if (mStates) {
@@ -26,6 +27,10 @@ void AnimatedButton::initClass(std::optional<TextStatesForButton> states) {
         } else {
             animatedView()->atlas(atlas_);
             animatedView()->createStatesFromTextures(*mStates);
+        }
+        if (mEnabled && mTouch && mTouch->phase() == TouchPhase::HOVER && touchNear()) {
+            mView->allHide();
+            mView->stateOver(1);
         }
     }
     addListeners();

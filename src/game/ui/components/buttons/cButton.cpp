@@ -59,13 +59,17 @@ void cButton::addListeners() {
 void cButton::clearParams() {
     if (touchListener_) removeEventListener(touchListener_);
     touchListener_ = 0;
+    mTouch.reset();
+    clearView();
+}
+
+void cButton::clearView() {
     if (mView) removeChild(mView.get(), true);
     mView.reset();
     if (mMoldel) mMoldel->dispose();
     mMoldel.reset();
     mStates.reset();
     mClickReturner = nullptr;
-    mTouch.reset();
 }
 
 // The text settings go to the view made by initClass.

@@ -93,7 +93,11 @@ protected:
     virtual void createStates();
     void addListeners();
     virtual void onTouch(platform::display::TouchEvent& event);
+    // Forgets the view, the model, the states, the click callback, the touch listener and the
+    // last touch.
     virtual void clearParams();
+    // clearParams without the touch listener and the last touch.
+    void clearView();
     // Builds the new view and model (initClass's steps 2 and 3).
     void makeViewAndModel();
 

@@ -117,5 +117,38 @@ TEST_F(AnimatedButtonTest, TheSwitchesKeepTouchesFromTheParent) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(AnimatedButtonTest, ANewNameSetKeepsTheTouchListenerAndThePointerResting) {
+    auto b = director.stage().addChild(std::make_shared<AnimatedButton>());
+    b->initClass(names("tab_"));
+    ASSERT_TRUE(settle([&] { return b->view()->picture(vButton::UP)->width() > 0; }));
+    auto& stage = director.stage();
+    stage.pointerMove(10, 10, 0, true);  // the pointer comes to rest on the button
+    for (int i = 0; i < 20; ++i) rt.advance(21);  // the fade to over runs out
+
+    b->fromServer(true);
+    b->initClass(names("http://127.0.0.1/chakra/next_"));  // as the next-chakra button does
+    EXPECT_EQ(b->view()->picture(vButton::OVER)->alpha(), 1) << "the resting pointer keeps the over look";
+    EXPECT_EQ(b->view()->picture(vButton::UP)->alpha(), 0);
+    ASSERT_TRUE(settle([&] { return b->view()->picture(vButton::UP)->width() > 0; }));
+
+    int clicks = 0;
+    b->buttonClick([&] { ++clicks; });
+    stage.pointerDown(10, 10, 0, true);
+    stage.pointerUp(10, 10, 0, true);
+    EXPECT_EQ(clicks, 1) << "one listener, one click";
+    b->fromServer(false);
+    b->initClass(names("tab_"));
+    b->buttonClick([&] { ++clicks; });
+    stage.pointerDown(10, 10, 0, true);
+    stage.pointerUp(10, 10, 0, true);
+    EXPECT_EQ(clicks, 2);
+
+    // Away from the button, a new name set shows up.
+    stage.pointerMove(600, 600, 0, true);
+    b->initClass(names("tab_"));
+    EXPECT_EQ(b->view()->picture(vButton::UP)->alpha(), 1);
+    EXPECT_EQ(b->view()->picture(vButton::OVER)->alpha(), 0);
+}
+
 }  // namespace
 }  // namespace zelvo

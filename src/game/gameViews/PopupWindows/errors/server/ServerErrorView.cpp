@@ -38,6 +38,7 @@ void ServerErrorView::createComponents() {
     _btnCancel->fontName(platform::canvas::Fonts::TITLE);
     _btnCancel->fontSize(28);
     _btnCancel->fontColor(InterfaceColors::goldButtonText());
+    _btnCancel->fontFilters(InterfaceColors::goldButtonFilters());
     _btnCancel->fontWidth(200);
     _btnCancel->fontY(18);
     _btnCancel->x(backgroundWidth() / 2 - _btnCancel->width() / 2);
