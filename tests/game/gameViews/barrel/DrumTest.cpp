@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(StartAnglesAndDirections, SettleTest,
                                           testing::Values(-1, 1), testing::Values(3000, 700, 150)));
 
 // A drum braked while its speed turns over, through a standstill, starts the brake only within
-// its braking distance (R <= D, with D = 320 from the speed when the brake was asked for), however
+// its braking distance (R <= D, D being 40 times the speed when the brake was asked for), however
 // slowly it turns meanwhile, and still comes to rest at 56.
 class TurnOverBrakeTest : public SlotFixture, public testing::WithParamInterface<double> {};
 
@@ -210,9 +210,10 @@ TEST_P(TurnOverBrakeTest, TheBrakeStartsOnlyWithinTheBrakingDistance) {
     int ended = 0;
     line->addEventListener(BarrelVadarLineController::END_MOVE, [&] { ++ended; });
     line->startRotation(1, 2, 0);
-    ms(2500);
-    ASSERT_NEAR(line->drivenSpeed(), 8, 1e-9);
-    line->stormStart(-1);
+    ms(150);  // still speeding up
+    const double distance = std::abs(line->drivenSpeed()) * 40;
+    ASSERT_GT(distance, 20);
+    line->stormStart(-1);  // turns over within 3 s
     line->beforeStop();
     bool braking = false;
     for (int f = 0; f < 3000 && !ended; ++f) {
@@ -221,7 +222,7 @@ TEST_P(TurnOverBrakeTest, TheBrakeStartsOnlyWithinTheBrakingDistance) {
             braking = true;
             double remaining = line->view()->stafPosition() - 56;  // direction -1
             if (remaining < 0) remaining += 360;
-            EXPECT_LE(remaining, 320 + 1e-9) << "at a driven speed of " << line->drivenSpeed();
+            EXPECT_LE(remaining, distance + 1e-9) << "at a driven speed of " << line->drivenSpeed();
         }
     }
     ASSERT_EQ(ended, 1);
