@@ -233,6 +233,32 @@ TEST_P(TurnOverBrakeTest, TheBrakeStartsOnlyWithinTheBrakingDistance) {
 INSTANTIATE_TEST_SUITE_P(StartAngles, TurnOverBrakeTest,
                          testing::Values(0.0, 30.0, 60.0, 90.0, 120.0, 150.0, 180.0, 210.0, 240.0, 270.0, 300.0, 330.0));
 
+// A drum asked to brake in the turn in which it starts (a busy loop runs the drum's delayed start
+// and the look at the answer together) has no braking distance yet, a window it could step over
+// on every turn: it brakes from where it stands and comes to rest at 56 all the same.
+class BrakeAtStartTest : public SlotFixture {};
+
+TEST_F(BrakeAtStartTest, ADrumBrakedAsItStartsStillComesToRest) {
+    for (double start : {0.0, 56.0, 100.0, 200.0, 300.0}) {
+        for (int direction : {-1, 1}) {
+            SCOPED_TRACE(std::to_string(start) + " " + std::to_string(direction));
+            auto line = std::make_shared<BarrelVadarLineController>(3);
+            line->initClass();
+            director.stage().addChild(line->view());
+            line->view()->stafPosition(start);
+            int ended = 0;
+            line->addEventListener(BarrelVadarLineController::END_MOVE, [&] { ++ended; });
+            line->startRotation(direction, 2, 0);
+            line->beforeStop();
+            for (int f = 0; f < 600 && !ended; ++f) frames(1);
+            EXPECT_EQ(ended, 1);
+            EXPECT_EQ(line->view()->stafPosition(), 56);
+            EXPECT_FALSE(line->movStatus());
+            line->dispose();
+        }
+    }
+}
+
 TEST(SymbolDraw, NeverGivesASecondBonusSymbolOrAFifthScatter) {
     BarrelSlotShaft::Symbols symbols(1);
     std::vector<int> script = {10, 10, 3};

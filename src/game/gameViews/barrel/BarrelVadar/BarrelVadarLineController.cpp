@@ -133,7 +133,12 @@ void BarrelVadarLineController::onEnterFrame() {
                 if (remaining > 360) remaining -= 360;
             }
             if (brakeDistance_ > 360 + kRest + IMV::BARREL_VADAR_STOP_SKIDDING * direction_) remaining += 360;
-            if (remaining <= brakeDistance_ && brakeDistance_ - s <= remaining) startBrake(remaining);
+            // The brake starts within the braking distance, on the frame whose step ends in it. A
+            // braking distance shorter than a step (a drum asked to brake as it starts, when a busy
+            // loop runs its delayed start and the look at the answer in one turn) can be stepped
+            // over on every turn: such a drum brakes from where it stands.
+            if (brakeDistance_ < s || (remaining <= brakeDistance_ && brakeDistance_ - s <= remaining))
+                startBrake(remaining);
             break;
         }
         case Phase::Braking: {
