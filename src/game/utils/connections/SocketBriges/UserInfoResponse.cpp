@@ -22,11 +22,16 @@ void sendUserInfo(const IPlayer& player) {
 
 // The player as the client holds him, under the keys of the server's user record.
 Json playerRecord(const IPlayer& player) {
-    Json record = {{"user_id", player.id()},         {"username", player.name()},
-                   {"facebook_id", player.facebook_id()}, {"avatar", player.avatar()},
-                   {"in_game", player.inGame()},     {"is_online", player.isOnline()},
-                   {"is_friend", player.isFriend()}, {"in_chain", player.inChain()},
-                   {"tutorial_step", player.tutorialStep()}, {"viral_bonus_step", player.viralBonusStep()}};
+    Json record = {{"user_id", player.id()},
+                   {"username", player.name()},
+                   {"facebook_id", player.facebook_id()},
+                   {"avatar", player.avatar()},
+                   {"in_game", player.inGame()},
+                   {"is_online", player.isOnline()},
+                   {"is_friend", player.isFriend()},
+                   {"in_chain", player.inChain()},
+                   {"tutorial_step", player.tutorialStep()},
+                   {"viral_bonus_step", player.viralBonusStep()}};
     if (const auto resources = player.resources()) {
         record["silver"] = resources->silver();
         record["zelvo"] = resources->zelvo();
