@@ -40,7 +40,7 @@ protected:
         bool failed = false;
         auto transfer = http.send(std::move(request), {nullptr, [&](HttpResponse r) { answer = std::move(r); },
                                                        [&](const auto&) { failed = true; }});
-        EXPECT_TRUE(testsupport::waitUntil(rt, [&] { return answer || failed; }, 5000, "the answer"));
+        EXPECT_TRUE(testsupport::waitUntil(rt, [&] { return answer || failed; }, testsupport::kEventDeadlineMs, "the answer"));
         if (!answer) return {0, nullptr};
         auto body = platform::json::parse(answer->body);
         EXPECT_TRUE(body) << answer->body;
