@@ -48,6 +48,7 @@ class Live {
     this.io.sockets.on('connection', (socket) => {
       this.sockets.set(socket.id, socket);
       this.connections++;
+      this.countHeartbeats(socket.id);
       this.notify();
       socket.on('disconnect', (reason) => {
         this.sockets.delete(socket.id);
@@ -62,6 +63,7 @@ class Live {
   reset() {
     for (const waiter of this.waiters || []) waiter.finish();
     this.events = [];
+    this.heartbeats = new Map();  // sid -> heartbeats the client answered
     this.ended = [];
     this.waiters = [];
     this.nextId = 1;
@@ -73,6 +75,17 @@ class Live {
   setHeartbeat(intervalS, timeoutS) {
     this.io.set('heartbeat interval', intervalS);
     this.io.set('heartbeat timeout', timeoutS);
+  }
+
+  // Counts the heartbeats the client of `sid` answers: the transport clears its time-out on each.
+  countHeartbeats(sid) {
+    const transport = this.io.transports[sid];
+    if (!transport || typeof transport.onHeartbeatClear !== 'function') return;
+    const clear = transport.onHeartbeatClear;
+    transport.onHeartbeatClear = (...args) => {
+      this.heartbeats.set(sid, (this.heartbeats.get(sid) || 0) + 1);
+      return clear.apply(transport, args);
+    };
   }
 
   record(sid, name, args) {
@@ -93,7 +106,7 @@ class Live {
   }
 
   clients() {
-    return [...this.sockets.keys()].map((sid) => ({ sid }));
+    return [...this.sockets.keys()].map((sid) => ({ sid, heartbeats: this.heartbeats.get(sid) || 0 }));
   }
 
   notify() {

@@ -2,6 +2,7 @@
 // What the end-to-end tests share: running the built client headless against the stand-in server,
 // its settings for a fresh guest, and looking at the pictures it wrote.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -24,22 +25,32 @@ namespace e2e {
 namespace fs = std::filesystem;
 using Json = testsupport::DevServer::Json;
 
-// Runs the client with its arguments and waits for it; its exit status.
-inline int runClient(const std::vector<std::string>& args) {
+// Runs the client with its arguments and waits for it; its exit status. With `traceFile` the
+// client writes its debug trace (and whatever else goes to its standard error) there.
+inline int runClient(const std::vector<std::string>& args, const fs::path& traceFile = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0) env.push_back(entry);
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("SDL_AUDIODRIVER=", 0) != 0 &&
+            entry.rfind("ZELVO_DEBUG_TRACE=", 0) != 0)
+            env.push_back(entry);
     }
     env.push_back("SDL_AUDIODRIVER=dummy");
+    if (!traceFile.empty()) env.push_back("ZELVO_DEBUG_TRACE=1");
     std::vector<char*> argv{const_cast<char*>(ZELVO_BINARY)};
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!traceFile.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, traceFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, ZELVO_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    const int spawned = posix_spawn(&pid, ZELVO_BINARY, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -77,6 +88,15 @@ inline std::string formValue(const Json& request, const std::string& key) {
     for (const auto& [k, v] : request["form"].items())
         if (v[0] == key) return v[1].get<std::string>();
     return "<absent>";
+}
+
+// The lines of a text file (a client's trace) that contain `part`.
+inline std::vector<std::string> linesWith(const fs::path& file, const std::string& part) {
+    std::vector<std::string> found;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(part) != std::string::npos) found.push_back(line);
+    return found;
 }
 
 inline std::optional<platform::canvas::BitmapData> readPng(const fs::path& file) {

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Deadline.h"
+
 extern char** environ;
 
 namespace testsupport {
@@ -82,7 +84,7 @@ class DevServer {
     // received, in state `state` when given ("received", "held", "answered", "dropped",
     // "abandoned"); returns those requests, or throws when the deadline passed first.
     Json waitForRequests(std::string_view path, std::size_t count = 1, std::string_view state = {},
-                         std::chrono::milliseconds deadline = std::chrono::seconds(5)) {
+                         std::chrono::milliseconds deadline = std::chrono::milliseconds(kEventDeadlineMs)) {
         std::string name = "wait?path=" + std::string(path) + "&count=" + std::to_string(count) +
                            "&timeoutMs=" + std::to_string(deadline.count());
         if (!state.empty()) name += "&state=" + std::string(state);

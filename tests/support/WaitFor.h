@@ -12,12 +12,13 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Runtime.h"
+#include "Deadline.h"
 
 namespace testsupport {
 
 // Runs the loop until `done()` holds; fails (for ASSERT_TRUE/EXPECT_TRUE) after `deadlineMs`.
 inline ::testing::AssertionResult waitUntil(platform::core::Runtime& rt, const std::function<bool()>& done,
-                                            std::int64_t deadlineMs = 5000,
+                                            std::int64_t deadlineMs = kEventDeadlineMs,
                                             const std::string& what = "the condition") {
     if (rt.waitFor(done, deadlineMs)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << what << " did not come within " << deadlineMs << " ms";
@@ -54,7 +55,7 @@ class EventLog {
     }
     // Waits until `type` was heard at least `n` times.
     ::testing::AssertionResult waitFor(platform::core::Runtime& rt, const std::string& type,
-                                       std::size_t n = 1, std::int64_t deadlineMs = 5000) {
+                                       std::size_t n = 1, std::int64_t deadlineMs = kEventDeadlineMs) {
         return waitUntil(
             rt, [&] { return count(type) >= n; }, deadlineMs, "event \"" + type + "\" x" + std::to_string(n));
     }

@@ -1,7 +1,8 @@
 'use strict';
 // The stand-in game server: the application environment ("users/flash-vars"), guest and
-// social-network login ("users/login"), the spin ("vadar") and the log ("logs"), with every
-// player's state kept in memory, and the control API under /_control/game/ (see README.md).
+// social-network login ("users/login"), the player lookup ("users/<id>"), the spin ("vadar") and
+// the log ("logs"), with every player's state kept in memory, and the control API under
+// /_control/game/ (see README.md).
 //
 // Answers are the API's envelope: { data: ... } on success, application errors inside it.
 
@@ -156,8 +157,11 @@ class Game {
 
     silver += result.totalWinningSilver;
     freeSpins += result.freeSpinsWon;
+    // The balancing bonus follows the silver the answer leaves (a forced one among them), unless
+    // the answer forces the free spins or the bonus itself.
+    if (finiteInt(forced.totalSilver) !== undefined) silver = finiteInt(forced.totalSilver);
     let balanceBonus = 0;
-    if (freeSpins === 0 && silver < BET) {
+    if (freeSpins === 0 && silver < BET && !('freeSpins' in forced) && !('balance_bonus' in forced)) {
       balanceBonus = BALANCE_BONUS_SPINS;
       freeSpins += balanceBonus;
     }
@@ -193,6 +197,17 @@ class Game {
       if (!(key in forced)) data[key] = place;
     }
     return { body: { data } };
+  }
+
+  // The player lookup: another player's record, with whether that player is in a co-play chain
+  // (never, here) and online (identified on the live channel). An id that names nobody answers
+  // without a player.
+  userById(ctx, id) {
+    if (!this.players.byAccessToken(ctx.param('access_token'))) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const player = this.players.byId.get(id);
+    if (!player) return { body: { data: { user: null, in_chain: 0, is_online: false, facebook_id: null } } };
+    const online = this.live.identified().some((c) => c.user_id === player.id);
+    return { body: { data: { user: Players.record(player, null), in_chain: 0, is_online: online, facebook_id: player.facebookId } } };
   }
 
   log(ctx) {
@@ -265,11 +280,13 @@ class Game {
 const game = new Game();
 
 const exact = (p) => (path) => path === p;
+const USER_PATH = /^\/users\/(\d{1,15})$/;
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
   { method: 'GET', match: exact('/vadar'), handle: (ctx) => game.spin(ctx) },
   { method: 'POST', match: exact('/logs'), handle: (ctx) => game.log(ctx) },
+  { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
 ];
 
 module.exports = { game, routes, environment, CONTROL_PREFIX: 'game/' };

@@ -269,17 +269,29 @@ TEST_F(GameModelTest, ABalancingBonusShowsOnlyItsWindowAndEndsTheSpinWhenItClose
     Answer answer;
     answer.balance = 5;
     answer.storm = true;
+    answer.spins = 5;
     spinTo(answer);
     EXPECT_FALSE(MainServerVars::storm());
     EXPECT_EQ(std::count(barrel->calls.begin(), barrel->calls.end(), "present"), 0);
     auto window = screen->popupWindows()->checkExist(PopupWindowsController::BALANCING_BONUS);
     ASSERT_NE(window, nullptr);
-    ms(10000);
     EXPECT_EQ(model()->gameState(), "play_win");
-    window->close();
+    EXPECT_TRUE(footerSpinning());
+    // This form of the window is collected on the next turn of the loop; the spin ends with it,
+    // and the buttons show the free spins the answer brought.
+    ms(1);
     EXPECT_EQ(model()->gameState(), "stop");
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(screen->popupWindows()->popupOpen());
+    EXPECT_EQ(spinButtons(), std::make_pair(SpinLook::Up, SpinLook::Up));
+    EXPECT_EQ(shownSpins(), 5);
+    window->close();  // a second close changes nothing
+    EXPECT_EQ(stops, 1);
+
+    // The free spins play: the next press takes one.
+    screen->startRotation(1);
+    EXPECT_TRUE(model()->isBarrelLocked());
+    EXPECT_EQ(shownSpins(), 4);
 }
 
 TEST_F(GameModelTest, TasksWaitForTheNewChakraWindowToClose) {

@@ -53,7 +53,7 @@ protected:
     void TearDown() override {
         screen->dispose();
         SoketConnect::socket(nullptr);  // before the runtime goes
-        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, 5000, "an empty command queue"));
+        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs, "an empty command queue"));
         HttpTransport::install(previousTransport_);
         saved_.restore();
         InterfaceVars::STAGE_WIDTH = savedWidth_;
@@ -72,7 +72,7 @@ protected:
                 if (failure) *failure = error;
             })
             .start();
-        EXPECT_TRUE(waitUntil(rt, [&] { return answer || failed; }, 8000, "the request's end"));
+        EXPECT_TRUE(waitUntil(rt, [&] { return answer || failed; }, testsupport::kEventDeadlineMs, "the request's end"));
         return answer;
     }
 
@@ -117,7 +117,7 @@ TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShow
     server.addRule({{"path", "/chakras"}, {"action", "answer"}, {"status", 500},
                     {"body", {{"error", 500}, {"message", "Internal error"}}}});
     ServerRequest().newRequest(ServerRequest::CHAKRAS, Json::object());
-    ASSERT_TRUE(waitUntil(rt, [&] { return screen->popupWindows()->popupOpen(); }, 8000, "the error window"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return screen->popupWindows()->popupOpen(); }, testsupport::kEventDeadlineMs, "the error window"));
     const auto popup = screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP);
     ASSERT_TRUE(popup);
     const auto& view = dynamic_cast<ServerErrorView&>(*popup->view());
@@ -125,7 +125,7 @@ TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShow
     EXPECT_EQ(view.description()->nativeField().numLines(), 3);
     // The failure was logged to the server too.
     const auto idle = [] { return HTTPConnect::connect().queued() == 0; };
-    ASSERT_TRUE(waitUntil(rt, idle, 8000, "the log sent"));
+    ASSERT_TRUE(waitUntil(rt, idle, testsupport::kEventDeadlineMs, "the log sent"));
     const Json logs = server.requests("/logs");
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0]["form"].dump().find(R"(["category","SERVER"])"), std::string::npos) << logs[0]["form"].dump();
@@ -133,7 +133,7 @@ TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShow
     // The player-record command that cannot reach the server opens nothing more: the window stays.
     server.addRule({{"path", "/users"}, {"action", "drop"}});
     HTTPConnect::connect().Request(HTTPConnect::USERS, "users");
-    ASSERT_TRUE(waitUntil(rt, [&] { return server.requests("/logs").size() == 2 && idle(); }, 8000, "the second log"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return server.requests("/logs").size() == 2 && idle(); }, testsupport::kEventDeadlineMs, "the second log"));
     EXPECT_EQ(screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP), popup);
 }
 

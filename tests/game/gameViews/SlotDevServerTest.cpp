@@ -72,7 +72,7 @@ protected:
     }
     void TearDown() override {
         SoketConnect::socket(nullptr);
-        rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 5000);
+        rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs);
         HttpTransport::install(previousTransport_);
         saved_.restore();
         MainServerVars::vadar({});
@@ -89,7 +89,7 @@ protected:
         request->setOnSuccess([&](const ResponseEnvelope& envelope) { answer = envelope.record(); })
             .setOnFail([&](const Json&) { failed = true; })
             .start();
-        EXPECT_TRUE(rt.waitFor([&] { return answer || failed; }, 5000));
+        EXPECT_TRUE(rt.waitFor([&] { return answer || failed; }, testsupport::kEventDeadlineMs));
         return answer;
     }
 
@@ -204,7 +204,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         ASSERT_FALSE(model->isBarrelLocked());
         screen->startRotation(spin % 2 == 0 ? -1 : 1);
         ASSERT_TRUE(model->isBarrelLocked());
-        ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, 10000)) << "the answer";
+        ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, testsupport::kEventDeadlineMs)) << "the answer";
         EXPECT_EQ(model->existsServerResponse(), failing ? -1 : 1);
         for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
             rt.advance(10);
@@ -239,7 +239,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
     EXPECT_TRUE(sawLines);
     EXPECT_FALSE(screen->popupWindows()->popupOpen());
     // Every failing spin was logged to the server as a spin error.
-    ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
+    ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs));
     int spinErrors = 0;
     const Json logs = server.control("GET", "game/logs");
     for (const auto& log : logs["logs"])

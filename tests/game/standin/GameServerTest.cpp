@@ -10,6 +10,9 @@
 #include "platform/core/Runtime.h"
 #include "platform/json/Json.h"
 #include "platform/net/HttpClient.h"
+#include "storage/player/PlayerVO.h"
+#include "storage/vo/Vo.h"
+#include "utils/connections/serverBridges/ResponseUserInfo.h"
 #include "support/DevServer.h"
 #include "support/WaitFor.h"
 
@@ -37,7 +40,7 @@ protected:
         bool failed = false;
         auto transfer = http.send(std::move(request), {nullptr, [&](HttpResponse r) { answer = std::move(r); },
                                                        [&](const auto&) { failed = true; }});
-        EXPECT_TRUE(testsupport::waitUntil(rt, [&] { return answer || failed; }, 5000, "the answer"));
+        EXPECT_TRUE(testsupport::waitUntil(rt, [&] { return answer || failed; }, testsupport::kEventDeadlineMs, "the answer"));
         if (!answer) return {0, nullptr};
         auto body = platform::json::parse(answer->body);
         EXPECT_TRUE(body) << answer->body;
@@ -226,6 +229,26 @@ TEST_F(GameServerTest, ForcedTotalsBecomeTheBalanceAndLowSilverBringsTheBalancin
     EXPECT_EQ(player(id)["free_spins"], 10);
 }
 
+TEST_F(GameServerTest, SilverForcedToZeroBringsTheBalancingBonusAndTheNextSpinIsFree) {
+    const Json start = login("device-a")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+    const int id = start["user"]["user_id"];
+    Json broke = kLosingWindow;
+    broke["totalSilver"] = 0;
+    force(broke);
+    Json data = spin(token).second["data"];
+    EXPECT_EQ(data["totalSilver"], 0);
+    EXPECT_EQ(data["balance_bonus"], 10);
+    EXPECT_EQ(data["freeSpins"], 10);
+    EXPECT_EQ(player(id)["free_spins"], 10);
+
+    force(kLosingWindow);
+    data = spin(token).second["data"];
+    EXPECT_EQ(data["totalSilver"], 0) << "a free spin costs no silver";
+    EXPECT_EQ(data["freeSpins"], 9);
+    EXPECT_EQ(data["balance_bonus"], 0);
+}
+
 TEST_F(GameServerTest, SpinRefusals) {
     const Json start = login("device-a")["data"];
     const std::string token = start["flash_vars"]["auth_key"];
@@ -245,6 +268,43 @@ TEST_F(GameServerTest, SpinRefusals) {
 
     EXPECT_THROW(server.control("POST", "game/vadar", {{"answer", {{"fistLine", {1, 2}}}}}), std::runtime_error)
         << "a forced window must be a whole window";
+}
+
+TEST_F(GameServerTest, PlayerLookupAnswersAnotherPlayersRecordAsTheClientReadsIt) {
+    const Json asker = login("device-a")["data"];
+    const std::string token = asker["flash_vars"]["auth_key"];
+    const Json target = login("device-b", {{"fb_token", "stand-in-social-token"}})["data"]["user"];
+    const int id = target["user_id"];
+    const auto lookUp = [&](const std::string& id, const std::string& token) {
+        return call(HttpRequest::get(server.url("/users/" + id), {{"access_token", token}, {"cc", "0.3"}, {"id", id}}));
+    };
+
+    auto [status, answer] = lookUp(std::to_string(id), token);
+    EXPECT_EQ(status, 200);
+    EXPECT_FALSE(answer.contains("error"));
+    EXPECT_FALSE(answer.contains("errors"));
+    const Json& data = answer["data"];
+    EXPECT_EQ(keysOf(data["user"]), keysOf(target)) << "the record of a login answer";
+    EXPECT_EQ(data["in_chain"], 0);
+    EXPECT_EQ(data["is_online"], false) << "no live client identified as that player";
+    EXPECT_EQ(data["facebook_id"], "100001");
+    EXPECT_TRUE(data["user"]["bonus"].is_null()) << "another player's record carries no bonus";
+
+    // The client's handler takes the player in as a stranger who plays.
+    ResponseUserInfo handler;
+    handler.parseResponse(data);
+    ASSERT_TRUE(handler.friend_());
+    EXPECT_EQ(handler.friend_()->id(), id);
+    const auto parsed = makeParsed<PlayerVO>(data["user"]);
+    EXPECT_EQ(parsed->id(), id);
+    EXPECT_EQ(parsed->name(), "Stand-in Player");
+
+    // An id that names nobody answers without a player, and no error; a stranger's token is refused.
+    auto [nobodyStatus, nobody] = lookUp("999999", token);
+    EXPECT_EQ(nobodyStatus, 200);
+    EXPECT_TRUE(nobody["data"]["user"].is_null());
+    EXPECT_FALSE(nobody.contains("error"));
+    EXPECT_EQ(lookUp(std::to_string(id), "not-a-token").first, 401);
 }
 
 TEST_F(GameServerTest, LogsAreRecordedWithTheirPlayer) {

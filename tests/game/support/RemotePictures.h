@@ -15,6 +15,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/media/Fetcher.h"
 #include "platform/media/ImageDecoder.h"
+#include "support/Deadline.h"
 
 namespace zelvo::test {
 
@@ -82,7 +83,7 @@ protected:
     ScriptedFetcher fetcher{rt};
 
     ::testing::AssertionResult settle(const std::function<bool()>& done) {
-        if (rt.waitFor(done, 5000)) return ::testing::AssertionSuccess();
+        if (rt.waitFor(done, testsupport::kEventDeadlineMs)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the loads did not end";
     }
 };

@@ -34,7 +34,7 @@ protected:
             got = r;
             done = true;
         });
-        EXPECT_TRUE(rt.waitFor([&] { return done; }, 5000));
+        EXPECT_TRUE(rt.waitFor([&] { return done; }, testsupport::kEventDeadlineMs));
         return got;
     }
     Runtime rt{ClockKind::Virtual};
@@ -89,7 +89,7 @@ TEST_F(GraphIntegration, PermissionOutcomesReachTheGraphSide) {
     sdk.addEventListener(SocialSdk::PERMISSION_FAILED, [&] { events.push_back("failed"); });
     sdk.requestPermissions("publish_actions", true);
     sdk.requestPermissions("user_likes", false);
-    ASSERT_TRUE(rt.waitFor([&] { return events.size() == 2; }, 5000));
+    ASSERT_TRUE(rt.waitFor([&] { return events.size() == 2; }, testsupport::kEventDeadlineMs));
     EXPECT_EQ(events, (std::vector<std::string>{"updated", "failed"}));
     auto perms = call(sdk, "me/permissions", {});
     Json expected = Json::parse(R"({"permission": "publish_actions", "status": "granted"})");

@@ -74,6 +74,31 @@ TEST_F(TouchFixture, HoverComesFromTheMouseOnlyAndLeavingSendsOneEvent) {
     EXPECT_EQ(heardB, (std::vector<std::string>{"none"}));
 }
 
+TEST_F(TouchFixture, AfterAMouseReleaseTheObjectUnderThePointerHearsItWasLeft) {
+    // Released on B and moved straight off: B hears that the pointer left.
+    stage->pointerDown(110, 10);
+    stage->pointerUp(110, 10);
+    stage->pointerMove(180, 180);
+    EXPECT_EQ(heardB, (std::vector<std::string>{"began", "ended", "none"}));
+
+    // Pressed on A, released over B: A hears the end, and leaving B is B's to hear.
+    heardB.clear();
+    stage->pointerDown(10, 10);
+    stage->pointerMove(120, 10);
+    stage->pointerUp(120, 10);
+    stage->pointerMove(30, 30);
+    EXPECT_EQ(heardA, (std::vector<std::string>{"began", "moved", "ended", "hover"}));
+    EXPECT_EQ(heardB, (std::vector<std::string>{"none"}));
+
+    // A finger lifted is gone: nothing hovers after it.
+    heardA.clear();
+    stage->pointerLeave();
+    stage->pointerDown(10, 10, 1, false);
+    stage->pointerUp(10, 10, 1, false);
+    EXPECT_EQ(stage->numTouches(), 0);
+    EXPECT_EQ(heardA, (std::vector<std::string>{"none", "began", "ended"}));
+}
+
 TEST_F(TouchFixture, UntouchableSubtreesAreSkippedAndEventsBubble) {
     auto group = stage->addChild(std::make_shared<Sprite>());
     auto cover = group->addChild(std::make_shared<Quad>(200, 200));  // over everything

@@ -17,6 +17,7 @@ using core::Runtime;
 using json::Json;
 using testsupport::DevServer;
 using testsupport::EventLog;
+using testsupport::kEventDeadlineMs;
 using testsupport::waitUntil;
 
 const std::vector<std::string> kWatched = {SocketIoClient::CONNECT,
@@ -40,10 +41,14 @@ class SocketIoLiveTest : public ::testing::Test {
                          const DevServer::Json& body = DevServer::Json::object()) {
         return server.control(method, "live/" + name, body);
     }
+    // One of the server's waits ("wait?...", "wait-clients?..."), given the event deadline.
+    DevServer::Json liveWait(const std::string& request) {
+        return server.control("GET", "live/" + request + "&timeoutMs=" + std::to_string(kEventDeadlineMs),
+                              DevServer::Json::object(), kEventDeadlineMs + 5000);
+    }
     // The events the server received, once it has `count` of `name`.
     DevServer::Json received(const std::string& name, int count = 1) {
-        auto answer = server.control(
-            "GET", "live/wait?name=" + name + "&count=" + std::to_string(count) + "&timeoutMs=5000");
+        auto answer = liveWait("wait?name=" + name + "&count=" + std::to_string(count));
         EXPECT_TRUE(answer["ok"].get<bool>()) << name << " x" << count << " did not reach the server";
         return answer["events"];
     }
@@ -91,12 +96,28 @@ TEST_F(SocketIoLiveTest, SentArgumentArrivesAsJsonText) {
     EXPECT_EQ(events[0]["args"][0].get<std::string>(), text);
 }
 
-TEST_F(SocketIoLiveTest, HeartbeatsKeepTheConnectionPastTheServersInterval) {
-    // The server beats every 200 ms and drops a client that does not answer within a second.
-    live("POST", "heartbeat", {{"interval", 0.2}, {"timeout", 1}});
+TEST_F(SocketIoLiveTest, HeartbeatsKeepTheConnectionPastTheHeartbeatTimeOut) {
+    // The server beats every 200 ms, each beat after the answer to the last, and drops a client
+    // that leaves a beat unanswered for 2 s; the client gives up after 2 s without a packet.
+    live("POST", "heartbeat", {{"interval", 0.2}, {"timeout", 2}});
     client->connect();
     ASSERT_TRUE(log.waitFor(rt, SocketIoClient::CONNECT));
-    rt.waitFor([] { return false; }, 3000);
+    // Fifteen beats answered take at least 3 s, longer than either time-out. The server is asked
+    // now and then while the loop runs, since the client answers on it.
+    std::int64_t nextLook = 0;
+    int answered = 0;
+    ASSERT_TRUE(waitUntil(
+        rt,
+        [&] {
+            if (log.count(SocketIoClient::CLOSE) > 0) return true;  // lost: told below
+            if (rt.nowMs() < nextLook) return false;
+            nextLook = rt.nowMs() + 100;
+            const auto clients = live("GET", "clients")["clients"];
+            answered = clients.size() == 1 ? clients[0]["heartbeats"].get<int>() : 0;
+            return answered >= 15;
+        },
+        kEventDeadlineMs, "fifteen heartbeats answered"));
+    EXPECT_GE(answered, 15);
     EXPECT_TRUE(client->connected());
     EXPECT_EQ(log.count(SocketIoClient::CLOSE), 0u);
     EXPECT_EQ(live("GET", "clients")["clients"].size(), 1u);
@@ -155,7 +176,7 @@ TEST_F(SocketIoLiveTest, CloseSaysGoodbyeToTheServer) {
     client->connect();
     ASSERT_TRUE(log.waitFor(rt, SocketIoClient::CONNECT));
     client->close();
-    auto gone = server.control("GET", "live/wait-clients?count=0&timeoutMs=5000");
+    auto gone = liveWait("wait-clients?count=0");
     EXPECT_TRUE(gone["clients"].empty());
     ASSERT_EQ(gone["ended"].size(), 1u);
     EXPECT_EQ(gone["ended"][0]["reason"], "booted");  // the server read our "0::"
@@ -170,7 +191,7 @@ TEST_F(SocketIoLiveTest, ClientThatGoesWhileConnectedSaysGoodbye) {
     leaving->connect();
     ASSERT_TRUE(waitUntil(rt, [&] { return connected; }));
     leaving.reset();
-    auto answer = server.control("GET", "live/wait-clients?count=0&timeoutMs=3000");
+    auto answer = liveWait("wait-clients?count=0");
     EXPECT_TRUE(answer["ok"].get<bool>());
     ASSERT_EQ(answer["ended"].size(), 1u);
     EXPECT_EQ(answer["ended"][0]["reason"], "booted");

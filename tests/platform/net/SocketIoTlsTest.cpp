@@ -21,6 +21,7 @@ using core::Runtime;
 using json::Json;
 using testsupport::DevServer;
 using testsupport::EventLog;
+using testsupport::kEventDeadlineMs;
 
 namespace fs = std::filesystem;
 
@@ -88,7 +89,8 @@ TEST_F(SocketIoTlsTest, TrustedCertificateConnectsBothWays) {
     server->control("POST", "live/emit", {{"name", "big_win"}, {"args", Json::parse(R"([{"silver":100}])")}});
     ASSERT_TRUE(log.waitFor(rt, "big_win"));
     ASSERT_TRUE(c->emit("chakra_open", Json(R"({"chakra_id":2})")));
-    auto answer = server->control("GET", "live/wait?name=chakra_open&timeoutMs=5000");
+    auto answer = server->control("GET", "live/wait?name=chakra_open&timeoutMs=" + std::to_string(kEventDeadlineMs),
+                                  DevServer::Json::object(), kEventDeadlineMs + 5000);
     ASSERT_TRUE(answer["ok"].get<bool>());
     EXPECT_EQ(answer["events"][0]["args"][0], R"({"chakra_id":2})");
     c->dispose();

@@ -63,6 +63,7 @@ TEST_F(SdlInputTest, MouseAndFingersBecomeStagePointers) {
     mouse(SDL_MOUSEBUTTONDOWN, 60, 60);
     mouse(SDL_MOUSEMOTION, 80, 70);
     mouse(SDL_MOUSEBUTTONUP, 80, 70);
+    mouse(SDL_MOUSEMOTION, 380, 190);  // the released mouse hovers on until it moves off
     // SDL's mouse copy of a finger is skipped; the finger itself counts, in window fractions.
     SDL_Event copy{};
     copy.type = SDL_MOUSEBUTTONDOWN;

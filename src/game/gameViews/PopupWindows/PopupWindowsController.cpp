@@ -1,6 +1,10 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "gameViews/PopupWindows/BalancingBonus/BalancingBonusController.h"
 #include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraController.h"
@@ -38,6 +42,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
+#include "utils/DebugTrace.h"
 #include "utils/wrappers/ScrollTextControls.h"
 
 namespace zelvo {
@@ -68,6 +73,21 @@ const PopupKind& PopupWindowsController::LIKE_RECEIVED = PopupKind::of<LikeRecei
 const PopupKind& PopupWindowsController::INFO = PopupKind::of<InfoWindowController>();
 const PopupKind& PopupWindowsController::SALES = PopupKind::of<SalesSimpleWindowController>();
 const PopupKind& PopupWindowsController::SALES_WITH_TIME = PopupKind::of<SalesTimeWindowController>();
+
+namespace {
+
+// The popup's class name without its namespace, for the debug trace.
+std::string kindName(const ProtoPopupController& popup) {
+    const char* raw = typeid(popup).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : raw;
+    std::free(plain);
+    if (const auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+}  // namespace
 
 PopupWindowsController::PopupWindowsController() = default;
 
@@ -107,6 +127,7 @@ std::shared_ptr<ProtoPopupController> PopupWindowsController::createPopub(const 
     ++_counter;
     popup->id = _counter;
     _windows.push_back(popup);
+    DebugTrace::write("popup opened: " + kindName(*popup));
     return popup;
 }
 
@@ -133,6 +154,7 @@ void PopupWindowsController::dellPopub(const std::shared_ptr<ProtoPopupControlle
     if (auto it = std::find(_windows.begin(), _windows.end(), keep); it != _windows.end()) {
         _windows.erase(it);
         --_counter;
+        DebugTrace::write("popup closed: " + kindName(*keep));
     }
     removing_.erase(std::remove(removing_.begin(), removing_.end(), keep.get()), removing_.end());
     if (_windows.empty()) ScrollTextControls::getInstance().show();

@@ -1,5 +1,7 @@
 // The client in the background and back: a short absence resumes, a long one logs in again.
 
+#include <cstdlib>
+
 #include "core/game/CommandsChainEnums.h"
 #include "core/game/CommandsManager.h"
 #include "game/gameViews/login/LoginFixture.h"
@@ -120,45 +122,62 @@ TEST_F(ActivationTest, AFailedReLoginRemovesTheLoadingViewAndCanBeTriedAgain) {
 
 TEST_F(ActivationTest, OnlyTheLastAbsenceCounts) {
     toGameWithPlayer();
+    // Two absences of 30 s are two short ones, not one long one.
     rt.deactivate();
     advance(30000);
     rt.activate();
     away(30000);
     EXPECT_FALSE(app->needReload());
     EXPECT_FALSE(loadingShown());
+
+    // A long absence logs in again; a short one after it resumes without a second re-login.
+    const std::size_t logins = requestsTo("users/login").size();
+    away(61000);
+    answerLogin(accepted(73));
+    advance(1000);
+    ASSERT_EQ(requestsTo("users/login").size(), logins + 1);
+    away(1000);
+    EXPECT_FALSE(app->needReload());
+    EXPECT_FALSE(loadingShown());
+    advance(10);
+    EXPECT_EQ(requestsTo("users/login").size(), logins + 1);
+    EXPECT_TRUE(SoketIoClient::isEnable());
 }
 
 TEST_F(ActivationTest, BeforeStartUpEndsTheActivationLeavesTheSoundAndStartUpGoesOn) {
     launch();
     answer("users/flash-vars", environment());
     rt.deactivate();
-    // The switches as the player left them (here by hand): without a player nothing overwrites them.
-    app->embdedSound()->canPlaySounds(true);
     advance(61000);
     rt.activate();
-    // Only a run without any player checks the switches (see the test below); here one may be
-    // left from an earlier test.
-    if (!player()) {
-        EXPECT_TRUE(app->embdedSound()->canPlaySounds());
-    }
+    // The sound switches are the test below's.
     answer("users/login", guestAnswer());
     playOut();
     EXPECT_FALSE(app->mBackMovie()->parent()) << "start-up went on";
     EXPECT_FALSE(loadingShown()) << "no re-login";
 }
 
-// A player, once made, stays for the run: this test checks the sound switches in a program of its
-// own (the test list runs it alone), and skips in the full run where earlier tests made one.
+// A player, once made, stays for the run, and earlier tests of the program have made one: the
+// check runs in a fresh run of the test program (a death test in the "threadsafe" style runs this
+// test alone in a new process), where no player exists before start-up logs in.
 TEST_F(ActivationTest, WithoutAnyPlayerTheActivationLeavesTheSoundSwitches) {
-    if (player()) GTEST_SKIP() << "an earlier test made a player";
-    launch();
-    answer("users/flash-vars", environment());
-    rt.deactivate();
-    app->embdedSound()->canPlaySounds(true);
-    advance(61000);
-    rt.activate();
-    ASSERT_FALSE(player());
-    EXPECT_TRUE(app->embdedSound()->canPlaySounds());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (player()) std::_Exit(2);
+            launch();
+            answer("users/flash-vars", environment());
+            rt.deactivate();
+            // The switches as the player left them (here by hand): nothing may overwrite them.
+            app->embdedSound()->canPlaySounds(true);
+            app->embdedSound()->canPlayMusic(true);
+            advance(61000);
+            rt.activate();
+            const bool left = app->embdedSound()->canPlaySounds() && app->embdedSound()->canPlayMusic();
+            std::_Exit(player() ? 3 : left ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "exit 1: the activation changed the switches; 2 or 3: a player existed";
 }
 
 }  // namespace

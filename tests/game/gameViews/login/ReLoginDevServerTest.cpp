@@ -60,7 +60,7 @@ protected:
             app.reset();
         }
         SoketConnect::socket(nullptr);  // before the runtime goes
-        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, 5000, "an empty command queue"));
+        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs, "an empty command queue"));
         CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
         KeyboardController::sWriteChat = false;
         SoketIoClient::isEnable(true);
@@ -118,11 +118,11 @@ TEST_F(ReLoginDevServerTest, TryAgainLogsInAgainAndTheProfileShowsTheServersBala
                                                      Json{{"message", "Oops!<br>Something<br>went wrong."}});
     dynamic_cast<ServerErrorView&>(*popup->view()).button()->buttonClick()();
     EXPECT_EQ(screen->loginComponent()->state(), CLoginComponent::LOADING_STATE);
-    ASSERT_TRUE(waitUntil(rt, [&] { return server.requests("/users/login").size() == 2; }, 10000, "the re-login"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return server.requests("/users/login").size() == 2; }, testsupport::kEventDeadlineMs, "the re-login"));
     const Json again = server.requests("/users/login")[1];
     EXPECT_EQ(formValue(again, "device_id"), DEVICE_ID);
     EXPECT_EQ(formValue(again, "fb_token"), "") << "a guest's token";
-    ASSERT_TRUE(waitUntil(rt, [&] { return shownSilver->text() == serverSilver; }, 10000, "the server's silver"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return shownSilver->text() == serverSilver; }, testsupport::kEventDeadlineMs, "the server's silver"));
     EXPECT_FALSE(screen->loginComponent()->view()->current()) << "the loading screen is gone";
     EXPECT_TRUE(SoketIoClient::isEnable());
     EXPECT_EQ(player()["logins"], 2);

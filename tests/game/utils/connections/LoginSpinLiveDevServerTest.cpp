@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         SoketConnect::socket(nullptr);  // before the runtime goes
-        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, 5000, "an empty command queue"));
+        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs, "an empty command queue"));
         HttpTransport::install(previousTransport_);
         saved_.restore();
     }
@@ -68,7 +68,7 @@ protected:
         request->setOnSuccess([&](const ResponseEnvelope& envelope) { answer = envelope.record(); })
             .setOnFail([&](const Json&) { failed = true; })
             .start();
-        EXPECT_TRUE(waitUntil(rt, [&] { return answer || failed; }, 5000, "the answer"));
+        EXPECT_TRUE(waitUntil(rt, [&] { return answer || failed; }, testsupport::kEventDeadlineMs, "the answer"));
         return answer;
     }
 
@@ -116,7 +116,7 @@ TEST_F(LoginSpinLiveDevServerTest, GuestLogsInSpinsTenTimesAndComesBackAfterALos
 
     // The live channel connects and the client identifies itself when the server greets it.
     ASSERT_NE(SoketConnect::socket(), nullptr);
-    ASSERT_TRUE(waitUntil(rt, [&] { return identified().size() == 1; }, 5000, "the client identified"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return identified().size() == 1; }, testsupport::kEventDeadlineMs, "the client identified"));
     const Json first = identified()[0];
     EXPECT_EQ(first["user_id"], id);
     EXPECT_EQ(first["platform"], "android");
@@ -144,7 +144,7 @@ TEST_F(LoginSpinLiveDevServerTest, GuestLogsInSpinsTenTimesAndComesBackAfterALos
     EXPECT_EQ(held["spins"], 10);
 
     // Every spin sent its balance notice, which the server also passed back to this client.
-    ASSERT_TRUE(waitUntil(rt, [&] { return liveEvents("zelvo_balance_change").size() == 10; }, 5000,
+    ASSERT_TRUE(waitUntil(rt, [&] { return liveEvents("zelvo_balance_change").size() == 10; }, testsupport::kEventDeadlineMs,
                           "ten balance notices"));
     const auto notice = platform::json::parse(liveEvents("zelvo_balance_change")[9]["args"][0].get<std::string>());
     ASSERT_TRUE(notice);
@@ -152,13 +152,13 @@ TEST_F(LoginSpinLiveDevServerTest, GuestLogsInSpinsTenTimesAndComesBackAfterALos
 
     // The server drops the live connection; the client makes a new one and identifies again.
     server.control("POST", "live/drop", Json::object());
-    ASSERT_TRUE(waitUntil(rt, [&] { return liveEvents("user_info").size() == 2 && identified().size() == 1; }, 8000,
+    ASSERT_TRUE(waitUntil(rt, [&] { return liveEvents("user_info").size() == 2 && identified().size() == 1; }, testsupport::kEventDeadlineMs,
                           "the client back and identified"));
     const Json again = identified()[0];
     EXPECT_EQ(again["user_id"], id);
     EXPECT_NE(again["sid"], first["sid"]);
     EXPECT_EQ(server.control("GET", "live/clients")["connections"], 2);
-    EXPECT_TRUE(waitUntil(rt, [] { return SoketConnect::socket()->connected(); }, 2000, "connected again"));
+    EXPECT_TRUE(waitUntil(rt, [] { return SoketConnect::socket()->connected(); }, testsupport::kEventDeadlineMs, "connected again"));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override {
         server.release();
-        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, 5000, "an empty command queue"));
+        EXPECT_TRUE(waitUntil(rt, [] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs, "an empty command queue"));
         HTTPConnect::connect().resonseParser().removeEventListeners();
         HttpTransport::install(previousTransport_);
         HTTPConnect::serverPath(previousBase_);
@@ -77,7 +77,7 @@ TEST_F(RoutesDevServerTest, PresetGetCarriesItsQueryAndHandsOverTheAnswer) {
         .addParam("chain_user_id", 0)
         .setOnSuccess([&](const ResponseEnvelope& e) { answer = e; })
         .start();
-    ASSERT_TRUE(waitUntil(rt, [&] { return answer.has_value(); }, 5000, "the spin answer"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return answer.has_value(); }, testsupport::kEventDeadlineMs, "the spin answer"));
     EXPECT_EQ(answer->data(), (Json{{"win", 30}}));
 
     const Json got = server.requests("/api/vadar");
@@ -97,7 +97,7 @@ TEST_F(RoutesDevServerTest, PresetPostSendsItsFormEncodedOnce) {
         ->addParam("message", "Nice game & more = fun")
         .setOnSuccess([&](const ResponseEnvelope&) { done = true; })
         .start();
-    ASSERT_TRUE(waitUntil(rt, [&] { return done; }, 5000, "the feedback answer"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return done; }, testsupport::kEventDeadlineMs, "the feedback answer"));
     const Json got = server.requests("/api/comments");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["method"], "POST");
@@ -117,7 +117,7 @@ TEST_F(RoutesDevServerTest, Status500IsRetriedWithTheSameCacheBusterThenFails) {
         ->setOnSuccess([&](const ResponseEnvelope&) { succeeded = true; })
         .setOnFail([&](const Json& f) { failure = f; })
         .start();
-    ASSERT_TRUE(waitUntil(rt, [&] { return failure.has_value(); }, 5000, "the spin's failure"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return failure.has_value(); }, testsupport::kEventDeadlineMs, "the spin's failure"));
     EXPECT_EQ(*failure, (Json{{"error", 500}, {"message", 500}}));
     EXPECT_FALSE(succeeded);
     const Json got = server.requests("/api/vadar");
@@ -148,7 +148,7 @@ TEST_F(RoutesDevServerTest, HeldCommandHoldsTheQueueUntilItsAnswerComes) {
     EXPECT_TRUE(server.requests("/api/chakras").empty());
 
     EXPECT_EQ(server.release("/api/users/7"), 1);
-    ASSERT_TRUE(waitUntil(rt, [&] { return heard.size() == 2; }, 5000, "both answer events"));
+    ASSERT_TRUE(waitUntil(rt, [&] { return heard.size() == 2; }, testsupport::kEventDeadlineMs, "both answer events"));
     EXPECT_EQ(heard, (std::vector<std::string>{ServerRequest::USER_BY_ID, ServerRequest::CHAKRAS}));
 }
 

@@ -5,6 +5,11 @@
 
 namespace zelvo {
 
+void BalancingBonusController::initClass(const std::any& obj) {
+    ProtoPopupController::initClass(obj);
+    closeOnNextTurn();
+}
+
 void BalancingBonusController::close() {
     if (closed_) return;
     closed_ = true;

@@ -33,6 +33,14 @@ void ProtoPopupController::removeFromManager() {
     if (manager) manager->dellPopub(self);
 }
 
+void ProtoPopupController::closeOnNextTurn() {
+    std::weak_ptr<ProtoPopupController> weak = selfAs<ProtoPopupController>();
+    closing_ = platform::core::TimeoutHandle(0, [weak] {
+        auto self = weak.lock();
+        if (self && !self->disposed()) self->close();
+    });
+}
+
 void ProtoPopupController::reposition() {
     if (mModel) mModel->reposition();
 }
@@ -40,6 +48,7 @@ void ProtoPopupController::reposition() {
 void ProtoPopupController::dispose() {
     if (disposed_) return;
     disposed_ = true;
+    closing_.cancel();
     if (mView) {
         mView->removeFromParent();
         mView->dispose();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Runtime.h"
 #include "utils/GameController.h"
 
 namespace zelvo {
@@ -54,6 +55,9 @@ public:
 protected:
     // Asks the manager that opened the popup (else the game screen's) to remove it.
     void removeFromManager();
+    // Closes the popup (`close()`) on the next turn of the loop, once the manager holds it: for a
+    // popup that shows nothing the player could press to close it. Disposal cancels it.
+    void closeOnNextTurn();
 
     std::shared_ptr<ProtoPopupView> mView;
     std::shared_ptr<ProtoPopupModel> mModel;
@@ -71,6 +75,7 @@ protected:
 
 private:
     std::weak_ptr<PopupWindowsController> manager_;
+    platform::core::TimeoutHandle closing_;
     bool disposed_ = false;
 };
 

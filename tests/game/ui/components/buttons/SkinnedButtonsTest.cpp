@@ -241,6 +241,22 @@ TEST_F(SkinnedButtons, SoundsHoverOncePerEntryAndPressOnlyWithPlaySounds) {
     EXPECT_EQ(sounds.size(), 4u);
 }
 
+TEST_F(SkinnedButtons, AfterAClickThePointerThatGoesStraightOffHoversAfreshOnItsReturn) {
+    platform::display::Director director(*rt, 1100, 724);
+    auto b = director.stage().addChild(std::make_shared<BigGoldButton>());
+    b->x(100);
+    b->y(100);
+    b->validate();
+    auto& stage = director.stage();
+    stage.pointerMove(150, 130, 0, true);
+    stage.pointerDown(150, 130, 0, true);
+    stage.pointerUp(150, 130, 0, true);
+    stage.pointerMove(900, 700, 0, true);  // off at once, without a move on the button first
+    EXPECT_EQ(b->currentState(), ButtonState::Up);
+    stage.pointerMove(150, 130, 0, true);
+    EXPECT_EQ(sounds, (std::vector<std::string>{BaseButton::HOVER_SOUND, BaseButton::PRESS_SOUND, BaseButton::HOVER_SOUND}));
+}
+
 TEST_F(SkinnedButtons, SetSkinReplacesTheGivenPicturesAndTheDisabledOneFollowsUp) {
     auto b = std::make_shared<BigGoldButton>();
     b->setSkin(BaseButton::Skin{E::SMALL_BUTTON_ON, E::SMALL_BUTTON_PRESS, E::SMALL_BUTTON_OVER, E::SMALL_BUTTON_DISABLE}, true,
