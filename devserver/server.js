@@ -1,14 +1,16 @@
 'use strict';
 // Stand-in game server for the Zelvo client: listens on 127.0.0.1 only.
 //
-//   node devserver/server.js [--port N] [--exit-with-stdin]
+//   node devserver/server.js [--port N] [--art DIR] [--exit-with-stdin]
 //
 // The port comes from --port or PORT; 0 or nothing picks a free one. With --exit-with-stdin the
-// server ends when its standard input closes, so a test harness that dies takes it along.
+// server ends when its standard input closes, so a test harness that dies takes it along. --art
+// names the directory of the stand-in art, served under /res/.
 //
 // Once it listens it prints one line on stdout, which tests read to find the port:
 //   devserver listening on http://127.0.0.1:<port>/
 const { createServer } = require('./lib/app');
+const art = require('./lib/art');
 
 const HOST = '127.0.0.1';
 
@@ -24,6 +26,16 @@ function parsePort(argv, env) {
     throw new Error(`invalid port: ${value}`);
   }
   return port;
+}
+
+// The value of --art DIR or --art=DIR, or undefined.
+function parseArt(argv) {
+  let value;
+  for (let i = 0; i < argv.length; i++) {
+    if (argv[i] === '--art' && i + 1 < argv.length) value = argv[++i];
+    else if (argv[i].startsWith('--art=')) value = argv[i].slice('--art='.length);
+  }
+  return value;
 }
 
 function start(port) {
@@ -42,6 +54,7 @@ if (require.main === module) {
     console.error(`devserver: ${e.message}`);
     process.exit(2);
   }
+  art.configure(parseArt(process.argv.slice(2)));
   start(port).then(
     (server) => {
       console.log(`devserver listening on http://${HOST}:${server.address().port}/`);

@@ -45,6 +45,11 @@ function answerFromRoutes(ctx, res) {
     return;
   }
   const answer = route.handle(ctx);
+  if (answer.bytes) {
+    res.writeHead(answer.status || 200, { 'Content-Type': answer.contentType, 'Content-Length': answer.bytes.length });
+    res.end(answer.bytes);
+    return;
+  }
   sendJson(res, answer.status || 200, answer.body === undefined ? {} : answer.body);
 }
 

@@ -22,6 +22,9 @@ const routes = [
 // The Graph API stand-in of the social network, under /graph/.
 routes.push(...require('./graph').routes);
 
+// The stand-in art under /res/, from the directory given with --art.
+routes.push(...require('./art').routes);
+
 // The game: environment, login, spin and log (lib/game/).
 routes.push(...require('./game').routes);
 

@@ -153,6 +153,11 @@ class DevServer {
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         std::string node = "node", port = "--port=0", exitFlag = "--exit-with-stdin";
         std::vector<char*> argv = {node.data(), const_cast<char*>(path.c_str()), port.data(), exitFlag.data()};
+#ifdef ZELVO_ASSETS_DIR
+        // The stand-in art, served under /res/ (the chakra pictures the game records name).
+        std::string art = std::string("--art=") + ZELVO_ASSETS_DIR;
+        argv.push_back(art.data());
+#endif
         for (auto& arg : launch_.args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         const int rc = posix_spawnp(&pid_, "node", &actions, nullptr, argv.data(), environ);

@@ -7,7 +7,9 @@
 // Answers are the API's envelope: { data: ... } on success, application errors inside it.
 
 const graph = require('../graph');
-const { Players, BET, WELCOME_BONUS } = require('./players');
+const { Players, BET } = require('./players');
+const chakras = require('./chakras');
+const bonus = require('./bonus');
 const rules = require('./rules');
 const { GameLive } = require('./live');
 
@@ -50,6 +52,20 @@ function environment(port) {
   };
 }
 
+// The server's own address ("http://127.0.0.1:<port>/"), under which its pictures are.
+const serverBase = (ctx) => `http://${HOST}:${ctx.localPort}/`;
+
+// The share post of a bonus-wheel win, naming that win.
+function wheelShareObject(reel, base) {
+  const sum = (Number(reel.firstReal) || 0) + (Number(reel.secondReal) || 0);
+  return {
+    title: `I won ${sum} Zelvo points on the bonus wheel`,
+    description: `The wheels stopped at ${reel.firstReal} and ${reel.secondReal}`,
+    url: `${base}zelvo-stand-in/wheel/${sum}`,
+    image: `${base}res/chakras/zelvo_wheel_share.png`,
+  };
+}
+
 const finiteInt = (value) => (typeof value === 'number' && Number.isFinite(value) ? Math.trunc(value) : undefined);
 
 class Game {
@@ -69,6 +85,7 @@ class Game {
     this.players.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
+    this.bonuses = [];       // {kind, fields, times} for the logins to come
     this.logs = [];
   }
 
@@ -107,11 +124,14 @@ class Game {
     }
     player.logins++;
     player.platform = ctx.param('platform') || '';
-    // The first login brings the welcome bonus; the player collects it in the client, and the
-    // balance here holds it from now on.
-    const bonus = player.logins === 1 ? { name_bonus: 'welcome', total: WELCOME_BONUS } : null;
-    const user = Players.record(player, bonus);
-    if (bonus) player.silver += bonus.total;
+    // The first login brings the welcome bonus, a later one the daily bonus (or what the control
+    // API chose); the player collects it in the client, and the balance here holds it from now on.
+    const base = serverBase(ctx);
+    const forced = this.bonuses[0];
+    if (forced && --forced.times <= 0) this.bonuses.shift();
+    const start = bonus.forLogin(player, base, forced);
+    const user = Players.record(player, start, base);
+    if (start && finiteInt(start.total) !== undefined) player.silver += finiteInt(start.total);
     return {
       body: {
         data: {
@@ -191,6 +211,9 @@ class Game {
     player.lastZelvoWin = finiteInt(data.totalWinningZelvo) || 0;
     if (rules.isWindow(data)) player.lastVadar = Object.fromEntries(WINDOW_KEYS.map((k) => [k, data[k]]));
 
+    if (data.zelvoReal && typeof data.zelvoReal === 'object' && !('zelvoWheelShareObject' in data.zelvoReal)) {
+      data.zelvoReal = { ...data.zelvoReal, zelvoWheelShareObject: wheelShareObject(data.zelvoReal, serverBase(ctx)) };
+    }
     if (!('chakraId' in forced)) data.chakraId = Players.chakraId(player);
     const place = this.players.place(player);
     for (const key of ['positionByAllTime', 'positionByWeek', 'positionByDay']) {
@@ -208,6 +231,21 @@ class Game {
     if (!player) return { body: { data: { user: null, in_chain: 0, is_online: false, facebook_id: null } } };
     const online = this.live.identified().some((c) => c.user_id === player.id);
     return { body: { data: { user: Players.record(player, null), in_chain: 0, is_online: online, facebook_id: player.facebookId } } };
+  }
+
+  // The chakra routes: the catalogue for anyone, the rest from the points of the player of the
+  // access token.
+  chakras(ctx) {
+    const base = serverBase(ctx);
+    if (ctx.path === '/chakras') return { body: { data: chakras.CHAKRAS.map((c) => chakras.record(c, base)) } };
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const name = ctx.path.slice('/chakras/'.length);
+    if (name === 'current') return { body: { data: chakras.next(player.zelvo, base) } };
+    if (name === 'opened-chakras') return { body: { data: chakras.opened(player.zelvo).map((c) => chakras.record(c, base)) } };
+    const chakra = chakras.byId(Number(name));
+    if (!chakra) return { status: 404, body: { error: 404, message: `no chakra ${name}` } };
+    return { body: { data: chakras.record(chakra, base) } };
   }
 
   log(ctx) {
@@ -266,6 +304,23 @@ class Game {
       this.forced.push({ userId, answer, times: times(given.times) });
       return { ok: true, pending: this.forced.length };
     }
+    if (route === 'POST points') {
+      if (!Number.isInteger(given.zelvo)) throw new Error('"zelvo" must be an integer');
+      let player;
+      if (given.user_id !== undefined) player = this.players.byId.get(Number(given.user_id));
+      else if (typeof given.device_id === 'string' && given.device_id) player = this.players.guest(given.device_id);
+      else throw new Error('"device_id" (a non-empty text) or "user_id" names the player');
+      if (!player) throw new Error(`no player ${given.user_id}`);
+      player.zelvo = given.zelvo;
+      return { ok: true, id: player.id, chakraId: Players.chakraId(player) };
+    }
+    if (route === 'POST bonus') {
+      if (!['welcome', 'daily', null, undefined].includes(given.kind)) throw new Error('"kind" must be "welcome", "daily" or null');
+      const fields = given.fields === undefined ? {} : given.fields;
+      if (!fields || typeof fields !== 'object' || Array.isArray(fields)) throw new Error('"fields" must be an object');
+      this.bonuses.push({ kind: given.kind, fields, times: times(given.times) });
+      return { ok: true, pending: this.bonuses.length };
+    }
     if (route === 'GET players') {
       const id = url.searchParams.get('id');
       const all = [...this.players.byId.values()].filter((p) => !id || String(p.id) === id);
@@ -287,6 +342,10 @@ const routes = [
   { method: 'GET', match: exact('/vadar'), handle: (ctx) => game.spin(ctx) },
   { method: 'POST', match: exact('/logs'), handle: (ctx) => game.log(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
+  }
+
+  // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
+  { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },
 ];
 
 module.exports = { game, routes, environment, CONTROL_PREFIX: 'game/' };

@@ -4,25 +4,10 @@
 // last reel window and the chakras reached.
 
 const crypto = require('crypto');
+const chakras = require('./chakras');
 
 const START_SILVER = 5000;
 const BET = 10;
-const WELCOME_BONUS = 500;
-
-// The chakra ladder: a chakra opens once the player's Zelvo points reach its `zelvo`.
-const CHAKRAS = [
-  { id: 1, name: 'Root', zelvo: 0, color: '0xD32F2F' },
-  { id: 2, name: 'Sacral', zelvo: 100, color: '0xF57C00' },
-  { id: 3, name: 'Solar', zelvo: 300, color: '0xFBC02D' },
-  { id: 4, name: 'Heart', zelvo: 600, color: '0x388E3C' },
-  { id: 5, name: 'Throat', zelvo: 1000, color: '0x1976D2' },
-  { id: 6, name: 'Third eye', zelvo: 1500, color: '0x303F9F' },
-  { id: 7, name: 'Crown', zelvo: 2100, color: '0x7B1FA2' },
-];
-
-function chakraRecord(c, extra = {}) {
-  return { id: c.id, name: c.name, zelvo: c.zelvo, free_spins: 0, color: c.color, description: `${c.name} chakra`, ...extra };
-}
 
 class Players {
   constructor() {
@@ -98,7 +83,7 @@ class Players {
   }
 
   static opened(player) {
-    return CHAKRAS.filter((c) => c.zelvo <= player.zelvo);
+    return chakras.opened(player.zelvo);
   }
 
   // The player's chakra: the highest one opened (ids count up from 1).
@@ -106,13 +91,13 @@ class Players {
     return Players.opened(player).length;
   }
 
-  static nextChakra(player) {
-    const next = CHAKRAS.find((c) => c.zelvo > player.zelvo);
-    return next ? chakraRecord(next, { lacking_amount_of_zelvo: next.zelvo - player.zelvo }) : null;
+  // The chakra being worked towards; `base` is the server's own address, for the pictures.
+  static nextChakra(player, base) {
+    return chakras.next(player.zelvo, base);
   }
 
   // The player record of a login answer, shaped as the client reads it.
-  static record(player, bonus) {
+  static record(player, bonus, base) {
     return {
       in_game: true,
       is_friend: false,
@@ -134,8 +119,8 @@ class Players {
       available_talismans: [],
       good_zelvo_amulet: null,
       specialAmulets: [],
-      chakras: Players.opened(player).map((c) => chakraRecord(c)),
-      current_chakra: Players.nextChakra(player),
+      chakras: Players.opened(player).map((c) => chakras.record(c, base)),
+      current_chakra: Players.nextChakra(player, base),
       is_sound: player.isSound,
       is_music: player.isMusic,
       setting: {
@@ -174,4 +159,4 @@ class Players {
   }
 }
 
-module.exports = { Players, CHAKRAS, BET, START_SILVER, WELCOME_BONUS };
+module.exports = { Players, BET, START_SILVER };

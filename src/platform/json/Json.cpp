@@ -121,6 +121,11 @@ bool toBool(const Json& value) {
     }
 }
 
+bool toFlag(const Json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    return value.is_number() && toBool(value);
+}
+
 double toNumber(const Json& value) { return numberOf(value); }
 
 std::string numberText(double value) {

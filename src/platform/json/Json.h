@@ -34,6 +34,9 @@ std::uint32_t toUInt(const Json& value);
 inline std::uint32_t toColor(const Json& value) { return toUInt(value); }
 // Booleans: false for false, null, 0, NaN and ""; true for everything else ("false" is true).
 bool toBool(const Json& value);
+// Strict flags (the store's): true only for JSON true or a number other than 0; text, objects,
+// lists and null are false.
+bool toFlag(const Json& value);
 // Reals: the number, 0 for null, NaN for text that is no number and for objects.
 double toNumber(const Json& value);
 // Text: text unchanged, a number as its shortest decimal text (12, not 12.0), Booleans as

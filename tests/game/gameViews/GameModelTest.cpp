@@ -34,6 +34,8 @@ public:
 class CountingChakraPanel : public ChakraPanelController {
 public:
     int checks = 0;
+    // These tests follow the spin requests: the panel's catalogue request stays out of the way.
+    void chackrasStartInformation() override {}
     void updateChackrasBeforeNewSpin() override {
         ++checks;
         ChakraPanelController::updateChackrasBeforeNewSpin();

@@ -114,7 +114,7 @@ TEST_F(GameServerTest, GuestLoginHasTheShapeOfTheRecordedAnswerAndKeepsOnePlayer
     const Json again = login("device-a")["data"];
     EXPECT_EQ(again["user"]["user_id"], user["user_id"]);
     EXPECT_EQ(again["flash_vars"]["auth_key"], first["flash_vars"]["auth_key"]);
-    EXPECT_TRUE(again["user"]["bonus"].is_null()) << "the welcome bonus comes once";
+    EXPECT_EQ(again["user"]["bonus"]["name_bonus"], "daily") << "the welcome bonus comes once, then the daily one";
     EXPECT_EQ(again["user"]["silver"], user["silver"].get<int>() + user["bonus"]["total"].get<int>())
         << "the collected bonus is in the balance";
 
@@ -325,6 +325,101 @@ TEST_F(GameServerTest, LogsAreRecordedWithTheirPlayer) {
                              {"type", "RESPONSE"},
                              {"priority", 5},
                              {"message", {{"message", "SpinError"}}}}));
+}
+
+// A GET of the chakra routes for a token.
+TEST_F(GameServerTest, TheChakraLadderAndItsRoutesFollowThePlayersPoints) {
+    server.control("POST", "game/points", {{"device_id", "device-c"}, {"zelvo", 250}});
+    const Json start = login("device-c")["data"];
+    const std::string token = start["flash_vars"]["auth_key"];
+    const std::string base = server.url("/");
+    const auto get = [&](const std::string& path) {
+        return call(HttpRequest::get(server.url(path), {{"access_token", token}, {"cc", "0.5"}}));
+    };
+    const Json& user = start["user"];
+    ASSERT_EQ(user["chakras"].size(), 2u);
+    EXPECT_EQ(user["current_chakra"]["id"], 3);
+    EXPECT_EQ(user["current_chakra"]["lacking_amount_of_zelvo"], 50);
+
+    auto [status, all] = get("/chakras");
+    ASSERT_EQ(status, 200);
+    ASSERT_EQ(all["data"].size(), 7u);
+    int numberColours = 0, withAmulets = 0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const Json& c = all["data"][i];
+        SCOPED_TRACE(c.dump());
+        EXPECT_EQ(c["id"], i + 1);
+        for (const char* picture : {"icon_image", "full_image", "mini_icon", "tint_image"}) {
+            const std::string address = c[picture];
+            ASSERT_EQ(address.rfind(base + "res/", 0), 0u) << picture;
+            // Each picture is drawn and served.
+            std::optional<HttpResponse> got;
+            auto transfer = http.send(HttpRequest::get(address), {nullptr, [&](HttpResponse r) { got = std::move(r); }, {}});
+            ASSERT_TRUE(testsupport::waitUntil(rt, [&] { return got.has_value(); }, 5000, "the picture"));
+            EXPECT_EQ(got->status, 200) << address;
+            EXPECT_EQ(got->body.substr(1, 3), "PNG");
+        }
+        EXPECT_TRUE(c["share_object"]["image"].is_string());
+        EXPECT_TRUE(c["free_spins"].is_number());
+        numberColours += c["color"].is_number();
+        if (c.contains("amulets")) ++withAmulets;
+    }
+    EXPECT_EQ(numberColours, 1);
+    EXPECT_GE(withAmulets, 1);
+    EXPECT_EQ(all["data"][2]["amulets"][0]["amulet_id"], 41);
+
+    EXPECT_EQ(get("/chakras/current").second["data"]["id"], 3);
+    EXPECT_EQ(get("/chakras/opened-chakras").second["data"].size(), 2u);
+    EXPECT_EQ(get("/chakras/5").second["data"]["name"], "Throat");
+    // A chakra or a path that does not exist: 404 with a top-level error.
+    for (const char* path : {"/chakras/9", "/chakras/x", "/chakras/current/1"}) {
+        auto [missing, body] = get(path);
+        EXPECT_EQ(missing, 404) << path;
+        EXPECT_TRUE(body.contains("error")) << path;
+    }
+    // Past the last chakra there is no current one.
+    server.control("POST", "game/points", {{"user_id", user["user_id"]}, {"zelvo", 5000}});
+    EXPECT_TRUE(get("/chakras/current").second["data"].is_null());
+    EXPECT_EQ(get("/chakras/opened-chakras").second["data"].size(), 7u);
+    // An unknown token is refused, except for the catalogue.
+    EXPECT_EQ(call(HttpRequest::get(server.url("/chakras/current"), {{"access_token", "x"}})).first, 401);
+    EXPECT_EQ(call(HttpRequest::get(server.url("/chakras"), {{"access_token", "x"}})).first, 200);
+    // Only files of the art directory are served.
+    for (const char* path : {"/res/../CMakeCache.txt", "/res/%2e%2e/CMakeCache.txt", "/res/chakras/none.png"})
+        EXPECT_EQ(call(HttpRequest::get(server.url(path))).first, 404) << path;
+}
+
+TEST_F(GameServerTest, TheLoginBonusIsChosenByTheControlApiAndGrowsWithTheLogins) {
+    const Json welcome = login("device-d")["data"]["user"]["bonus"];
+    EXPECT_EQ(welcome["name_bonus"], "welcome");
+    EXPECT_GE(welcome["zodiac_id"].get<int>(), 0);
+    EXPECT_TRUE(welcome["amulet"].is_object());
+    EXPECT_EQ(welcome["total"], welcome["silver_bonus"].get<int>() + welcome["special_bonus"].get<int>());
+
+    const Json daily = login("device-d")["data"]["user"]["bonus"];
+    EXPECT_EQ(daily["name_bonus"], "daily");
+    EXPECT_EQ(daily["day_in_row"], 2);
+    ASSERT_EQ(daily["friendsInfo"].size(), 2u);
+    EXPECT_TRUE(daily["friendsInfo"][0]["avatar"].is_string());
+    EXPECT_TRUE(daily["x5_package"]["items"].is_array());
+
+    server.control("POST", "game/bonus", {{"kind", "welcome"}, {"fields", {{"_LABEL_TOTAL", "Sum"}}}});
+    server.control("POST", "game/bonus", {{"kind", nullptr}});
+    const Json chosen = login("device-d")["data"]["user"]["bonus"];
+    EXPECT_EQ(chosen["name_bonus"], "welcome");
+    EXPECT_EQ(chosen["_LABEL_TOTAL"], "Sum");
+    EXPECT_TRUE(login("device-d")["data"]["user"]["bonus"].is_null());
+    EXPECT_EQ(login("device-d")["data"]["user"]["bonus"]["name_bonus"], "daily");
+}
+
+TEST_F(GameServerTest, TheBonusWheelCarriesASharePostNamingItsWin) {
+    const std::string token = login("device-e")["data"]["flash_vars"]["auth_key"];
+    force({{"fistLine", {0, 1, 5, 6, 7}}, {"secondLine", {3, 4, 10, 8, 9}}, {"thirdLine", {5, 6, 1, 7, 8}},
+           {"zelvoReal", {{"firstReal", 4}, {"secondReal", 21}}}});
+    const Json reel = spin(token).second["data"]["zelvoReal"];
+    EXPECT_EQ(reel["zelvoWheelShareObject"]["title"], "I won 25 Zelvo points on the bonus wheel");
+    force({{"zelvoReal", {{"firstReal", 1}, {"zelvoWheelShareObject", {{"title", "own"}}}}}});
+    EXPECT_EQ(spin(token).second["data"]["zelvoReal"]["zelvoWheelShareObject"], (Json{{"title", "own"}}));
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ void ChakraListVO::add(const Json& record) {
     dispatchEventWith(CHAKRA_OPENED, false, chakra);
 }
 
+void ChakraListVO::add(const std::shared_ptr<ChakraVO>& chakra) {
+    if (chakra) add(chakra->record());
+}
+
 ChakraListVO::ChakraList ChakraListVO::list(bool onlyOpened) const {
     if (!onlyOpened) return entries_;
     if (entries_.size() < 2) return {};

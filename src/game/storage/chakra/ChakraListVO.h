@@ -17,6 +17,7 @@ public:
     void parseServerResponse(const Json& record) override;
     // Announces "chakra_opened" with the new chakra.
     void add(const Json& record) override;
+    void add(const std::shared_ptr<ChakraVO>& chakra) override;
     ChakraList list(bool onlyOpened = false) const override;
 
 private:

@@ -18,4 +18,18 @@ void ChakraVO::parseServerResponse(const Json& record) {
     BaseVO::parseServerResponse(record);
 }
 
+Json ChakraVO::record() const {
+    return Json{{"id", id()},
+                {"name", name()},
+                {"description", description_},
+                {"zelvo", zelvo_},
+                {"free_spins", free_spins_},
+                {"color", color_},
+                {"icon_image", icon_image_},
+                {"full_image", full_image_},
+                {"tint_image", tint_image_},
+                {"mini_icon", mini_icon_},
+                {"lacking_amount_of_zelvo", lacking_amount_of_zelvo_}};
+}
+
 }  // namespace zelvo

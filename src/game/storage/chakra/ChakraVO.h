@@ -14,6 +14,8 @@ public:
 
     // Copies every key the record holds (presence is enough), then "name" and "id".
     void parseServerResponse(const Json& record) override;
+    // The chakra as a record with the property names, which parses back into an equal chakra.
+    Json record() const;
 
     const std::string& description() const { return description_; }
     void description(std::string value) { description_ = std::move(value); }

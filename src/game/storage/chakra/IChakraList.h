@@ -16,6 +16,8 @@ public:
     ~IChakraList() override = default;
     // Appends a chakra from its record unless `add` appended that id before.
     virtual void add(const Json& record) = 0;
+    // The same with a chakra of this model in place of its record.
+    virtual void add(const std::shared_ptr<ChakraVO>& chakra) = 0;
     // All entries, or (onlyOpened) all but the last.
     virtual ChakraList list(bool onlyOpened = false) const = 0;
 };

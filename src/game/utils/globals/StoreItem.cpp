@@ -14,8 +14,9 @@ const platform::json::PropertyTable<StoreItem>& StoreItem::properties() {
                                   .field("image", &StoreItem::image_)
                                   .field("count", &StoreItem::count_)
                                   .field("limited_time", &StoreItem::limited_time_)
-                                  .field("is_active", &StoreItem::is_active_)
-                                  .alias("isActive", "is_active")
+                                  // Store flags are true only for true or a number other than 0;
+                                  // "isActive" is a reader only.
+                                  .setter<Json>("is_active", [](StoreItem& i, const Json& v) { i.is_active(platform::json::toFlag(v)); })
                                   .field("description", &StoreItem::description_)
                                   .field("entity_name", &StoreItem::entity_name_);
     return table;

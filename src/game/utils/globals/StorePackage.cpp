@@ -17,11 +17,11 @@ const platform::json::PropertyTable<StorePackage>& StorePackage::properties() {
             .field("discount_price", &StorePackage::discount_price_)
             .field("image", &StorePackage::image_)
             .field("currency", &StorePackage::currency_)
-            .field("is_owner", &StorePackage::is_owner_)
+            .setter<Json>("is_owner", [](StorePackage& p, const Json& v) { p.is_owner(platform::json::toFlag(v)); })
             .field("number_your_items", &StorePackage::number_your_items_)
             .setter<Json>("unavailable_by_chakra", [](StorePackage& p, const Json& v) { p.unavailable_by_chakra(v); })
             .field("url_package", &StorePackage::url_package_)
-            .field("best_value", &StorePackage::best_value_)
+            .setter<Json>("best_value", [](StorePackage& p, const Json& v) { p.best_value(platform::json::toFlag(v)); })
             .field("google_play_id", &StorePackage::google_play_id_)
             .field("apple_in_app_id", &StorePackage::apple_in_app_id_);
     return table;

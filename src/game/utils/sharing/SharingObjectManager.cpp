@@ -20,13 +20,13 @@ SharingObjectManager& SharingObjectManager::getInstance() {
 
 std::shared_ptr<SharingObject> SharingObjectManager::getSharingObject(const std::string& id, const Json& value) {
     auto it = posts_.find(id);
-    if (it == posts_.end()) {
-        if (value.is_null()) return nullptr;
-        auto post = std::make_shared<SharingObject>();
-        post->create(value);
-        it = posts_.emplace(id, std::move(post)).first;
-    }
-    return it->second;
+    const bool resultPost = id == TOURNAMENT || id == ZELVO_WHEEL;
+    if (value.is_null() || (it != posts_.end() && !resultPost)) return it == posts_.end() ? nullptr : it->second;
+    auto post = std::make_shared<SharingObject>();
+    // Registered before its picture is asked for, so a picture already loaded finds it in place.
+    posts_[id] = post;
+    post->create(value);
+    return post;
 }
 
 }  // namespace zelvo

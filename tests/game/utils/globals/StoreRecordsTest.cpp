@@ -31,6 +31,30 @@ TEST(StorePackage, FillsNamedPropertiesAndIgnoresOthers) {
     EXPECT_EQ(p.name(), std::nullopt);
 }
 
+// Store flags are true only for JSON true or a number other than 0.
+TEST(StorePackage, FlagsAreTrueOnlyForTrueOrANumberOtherThanZero) {
+    struct Case {
+        const char* value;
+        bool flag;
+    };
+    for (const Case& c : {Case{"true", true}, Case{"1", true}, Case{"-2.5", true}, Case{"0", false},
+                          Case{R"("true")", false}, Case{"{}", false}, Case{"[1]", false}, Case{"null", false}}) {
+        SCOPED_TRACE(c.value);
+        const Json flag = Json::parse(c.value);
+        StorePackage p(Json{{"is_owner", flag}, {"best_value", flag}});
+        EXPECT_EQ(p.owned(), c.flag);
+        EXPECT_EQ(p.bestValue(), c.flag);
+        StoreItem item(Json{{"is_active", flag}});
+        EXPECT_EQ(item.isActive(), c.flag);
+    }
+    // "isActive" is a reader only: a record key of that name is ignored.
+    EXPECT_FALSE(StoreItem(Json::parse(R"({"isActive":true})")).is_active());
+    // A null price reads 0; a missing one is no number.
+    StorePackage nulls(Json::parse(R"({"discount_price":null})"));
+    EXPECT_EQ(nulls.discountPrice(), 0);
+    EXPECT_TRUE(std::isnan(StorePackage(Json::object()).discountPrice()));
+}
+
 TEST(StoreItem, DefaultsWithoutARecord) {
     StoreItem item;
     EXPECT_EQ(item.type(), -1);

@@ -4,8 +4,12 @@
 
 namespace zelvo {
 
-// The handler of the chakra just reached, for the new-chakra window. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class ResponseChakrasByIdForNewChakra : public BaseResponse {};
+// The handler of the chakra just reached: it fills the open new-chakra window (if one is open),
+// joins the current player's chakra list, is appended to `chackras` and the panels redraw. Data
+// that is no record changes nothing.
+class ResponseChakrasByIdForNewChakra : public BaseResponse {
+public:
+    void parseResponse(const Json& data) override;
+};
 
 }  // namespace zelvo

@@ -4,8 +4,11 @@
 
 namespace zelvo {
 
-// The handler of the chakras the player has opened. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class ResponseChakrasOpened : public BaseResponse {};
+// The handler of the chakras the player has opened: sorted by id, they replace `chackras` of the
+// static player record, and the profile and chakra panels redraw.
+class ResponseChakrasOpened : public BaseResponse {
+public:
+    void parseResponse(const Json& data) override;
+};
 
 }  // namespace zelvo

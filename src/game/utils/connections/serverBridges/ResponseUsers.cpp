@@ -1,6 +1,5 @@
 #include "utils/connections/serverBridges/ResponseUsers.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "Zelvo.h"
@@ -18,6 +17,7 @@
 #include "storage/tournament/TournamentVO.h"
 #include "storage/vo/IgnoredRecord.h"
 #include "utils/connections/serverBridges/Daily.h"
+#include "utils/connections/serverBridges/ResponseChakras.h"
 #include "utils/connections/serverBridges/ResponseVadar.h"
 #include "utils/globals/GlobalChackra.h"
 #include "utils/globals/MainServerVars.h"
@@ -86,7 +86,7 @@ void fillChakras(const Json& user, const std::shared_ptr<GameMain>& main) {
     } else if (!chakras.is_null()) {
         logIgnoredRecord("opened chakras that are no list", chakras);
     }
-    std::stable_sort(opened.begin(), opened.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });
+    ResponseChakras::sortById(opened);
     record.chakraId(static_cast<std::int32_t>(opened.size()));
     record.chackras(std::move(opened));
     if (main) main->updateChackras();

@@ -1,0 +1,286 @@
+// The chakras against the stand-in game server on 127.0.0.1: a guest whose record holds chakras 1
+// and 2 and works towards 3, with a daily bonus that carries the horoscope, reaches chakra 3 in a
+// spin; the chakra commands go out in the order the panel queues them, the state follows the
+// server, the chakras' share posts load their pictures and the profile strip draws each opened
+// chakra once. Two bonus-wheel wins register their own share posts. The drums run on the virtual
+// clock; answers and pictures come over HTTP. Set ZELVO_SCREEN_SHOTS to a folder to keep the
+// pictures of the strip (chakras_before.png, chakras_after.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Zelvo.h"
+#include "core/server/PresetEnums.h"
+#include "core/server/ServerFactory.h"
+#include "game/gameViews/GeneratedArt.h"
+#include "game/utils/SavedLaunchSettings.h"
+#include "gameViews/GameMain.h"
+#include "gameViews/GameModel.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/userProfileAndFunds/UserProfileController.h"
+#include "gameViews/userProfileAndFunds/userInfo/ProfileUserInfoController.h"
+#include "gameViews/userProfileAndFunds/userInfo/UserChackra.h"
+#include "gameViews/userProfileAndFunds/userInfo/UserChackras.h"
+#include "platform/display/Director.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/media/StandardFetcher.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/DisplayRenderer.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayer.h"
+#include "storage/player/PlayerStorage.h"
+#include "support/DevServer.h"
+#include "ui/components/images/ExternalResourceImage.h"
+#include "utils/ReadFlashVars.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/HttpTransport.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/connections/serverBridges/ResponseUsers.h"
+#include "utils/globals/DailyBonusVO.h"
+#include "utils/globals/GlobalChackra.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/globals/ZelvoReel.h"
+#include "utils/globals/user/Player.h"
+#include "utils/loader/AvatarLoader.h"
+#include "utils/sharing/SharingObjectManager.h"
+
+namespace zelvo {
+namespace {
+
+using platform::core::ClockKind;
+using platform::core::Runtime;
+using platform::json::Json;
+using testsupport::DevServer;
+
+const char* const kDevice = "chakra-device-1";
+
+std::vector<std::int32_t> ids(const std::optional<Player::ChakraList>& chakras) {
+    std::vector<std::int32_t> out;
+    for (const auto& c : chakras.value_or(Player::ChakraList{})) out.push_back(c->id());
+    return out;
+}
+
+class ChakraDevServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::loadGeneratedArt(); }
+
+    void SetUp() override {
+        server.reset();
+        server.control("POST", "live/reset");
+        previousTransport_ = HttpTransport::install(nullptr);
+        ReadFlashVars::builtInServerPath(server.url("/"));
+        SoketConnect::socket(nullptr);
+        SharingObjectManager::getInstance().clear();
+        AvatarLoader::dropInstance();
+        MainServerVars::user().allChackras(std::nullopt);
+        MainServerVars::start_bonus(nullptr);
+        app.platform("android");
+    }
+    void TearDown() override {
+        screen->dispose();
+        SoketConnect::socket(nullptr);
+        rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 5000);
+        HttpTransport::install(previousTransport_);
+        saved_.restore();
+        SharingObjectManager::getInstance().clear();
+        AvatarLoader::dropInstance();
+        MainServerVars::vadar({});
+        MainServerVars::winningCombinations({});
+        MainServerVars::zelvoReel(nullptr);
+        MainServerVars::start_bonus(nullptr);
+        MainServerVars::user().chakraId(0);
+        MainServerVars::user().zelvo(0);
+    }
+
+    std::optional<Json> ask(const RequestPreset& preset, const Json& params = Json::object()) {
+        std::optional<Json> answer;
+        bool failed = false;
+        auto request = ServerFactory::getInstance().createByPreset(preset);
+        for (const auto& [key, value] : params.items()) request->addParam(key, value);
+        request->setOnSuccess([&](const ResponseEnvelope& envelope) { answer = envelope.record(); })
+            .setOnFail([&](const Json&) { failed = true; })
+            .start();
+        EXPECT_TRUE(rt.waitFor([&] { return answer || failed; }, 5000));
+        return answer;
+    }
+
+    Json login() {
+        ReadFlashVars reader;
+        const auto environment = ask(PresetEnums::GET_ENV);
+        EXPECT_TRUE(environment);
+        if (!environment) return nullptr;
+        reader.parse((*environment)["data"]);
+        const auto answer = ask(PresetEnums::USER_LOGIN, {{"platform", "android"},
+                                                          {"about_device", "{}"},
+                                                          {"device_id", kDevice},
+                                                          {"push_token", kDevice}});
+        EXPECT_TRUE(answer);
+        if (!answer) return nullptr;
+        reader.parse((*answer)["data"]["flash_vars"]);
+        ResponseUsers().parseResponse((*answer)["data"]["user"]);
+        return (*answer)["data"]["user"];
+    }
+
+    // A spin with a forced answer, run to its end on the virtual clock, and the commands it
+    // queued answered.
+    void spin(const Json& forced) {
+        server.control("POST", "game/vadar", Json{{"answer", forced}, {"times", 1}});
+        const auto model = screen->model();
+        ASSERT_FALSE(model->isBarrelLocked());
+        screen->startRotation(1);
+        ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, 10000)) << "the answer";
+        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) rt.advance(10);
+        ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
+        ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000)) << "the commands";
+    }
+
+    // The chakra paths the server was asked for, in order, with the query of each.
+    std::vector<std::string> chakraPaths() {
+        std::vector<std::string> out;
+        for (const auto& r : server.requests())
+            if (r["path"].get<std::string>().rfind("/chakras", 0) == 0) out.push_back(r["path"].get<std::string>());
+        return out;
+    }
+
+    // The ids of the chakras the profile strip shows, in order, once their pictures are drawn.
+    std::vector<std::int32_t> strip() {
+        std::vector<std::int32_t> out;
+        for (const auto& icon : screen->userProfile()->userInfo()->chackras()->icons()) out.push_back(icon->id());
+        return out;
+    }
+    bool stripLoaded() {
+        for (const auto& icon : screen->userProfile()->userInfo()->chackras()->icons())
+            if (!icon->picture()->image()) return false;
+        return true;
+    }
+    // Waits for real answers while the virtual clock moves on (the texture cache batches its
+    // loads on a timer).
+    bool settle(const std::function<bool()>& done, int limitMs = 10000) {
+        for (int waited = 0; waited < limitMs; waited += 20) {
+            if (rt.waitFor(done, 20)) return true;
+            rt.advance(20);
+        }
+        return done();
+    }
+    void shoot(const std::string& name) {
+        rt.advance(50);
+        auto shot = painter.captureStage(director.stage());
+        if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS")) platform::render::savePng(shot, std::string(dir) + "/" + name);
+    }
+
+    DevServer& server = DevServer::shared();
+    Runtime rt{ClockKind::Virtual};
+    platform::display::Director director{rt, 1100, 724};
+    platform::net::HttpClient http{rt};
+    platform::media::ImageDecoder decoder{rt, 2};
+    platform::media::StandardFetcher fetcher{rt};
+    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
+    platform::render::DisplayRenderer painter{renderer};
+    Zelvo app;
+    std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
+
+private:
+    testsupport::SavedLaunchSettings saved_;
+    std::shared_ptr<HttpTransport> previousTransport_;
+};
+
+TEST_F(ChakraDevServerTest, AGuestReachesChakraThreeInASpinAndTheStateFollowsTheServer) {
+    // 250 points: chakras 1 and 2 opened, 3 (at 300) worked towards; a daily bonus at login.
+    server.control("POST", "game/points", Json{{"device_id", kDevice}, {"zelvo", 250}});
+    server.control("POST", "game/bonus", Json{{"kind", "daily"}, {"fields", {{"_LABEL_TOTAL", "Sum"}}}});
+    ReadFlashVars launch;  // the built-in API base: the screen's first command goes to this server
+    screen->preInit();
+    screen->initClass(&director.stage());
+    const Json user = login();
+    ASSERT_TRUE(user.is_object());
+    ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
+    EXPECT_EQ(chakraPaths(), std::vector<std::string>{"/chakras"}) << "once, when the screen is built";
+    EXPECT_EQ(ids(MainServerVars::user().allChackras()), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ids(MainServerVars::user().chackras()), (std::vector<std::int32_t>{1, 2}));
+    ASSERT_TRUE(MainServerVars::user().next_chakra());
+    EXPECT_EQ(MainServerVars::user().next_chakra()->id(), 3);
+    EXPECT_EQ(MainServerVars::user().next_chakra()->lackingAmountOfZelvo(), 50);
+
+    // The start bonus is the server's daily bonus, horoscope and all.
+    const auto bonus = std::dynamic_pointer_cast<DailyBonusVO>(MainServerVars::start_bonus());
+    ASSERT_TRUE(bonus);
+    const Json& sent = user["bonus"];
+    EXPECT_EQ(bonus->total(), sent["total"].get<int>());
+    EXPECT_EQ(bonus->daily(), sent["daily"].get<int>());
+    EXPECT_EQ(bonus->day_in_row(), sent["day_in_row"].get<int>());
+    EXPECT_EQ(bonus->friends_amount(), 2);
+    EXPECT_EQ(bonus->friendsInfo().size(), 2u);
+    EXPECT_TRUE(bonus->isHoroscopeExist());
+    EXPECT_EQ(bonus->zodiac_title(), sent["zodiac_title"]);
+    EXPECT_EQ(bonus->firstRowLabel(), "Horoscope bonus");
+    EXPECT_EQ(bonus->_LABEL_TOTAL, "Sum");
+    ASSERT_TRUE(bonus->x5_package());
+    EXPECT_EQ(bonus->x5_package()->id(), sent["x5_package"]["id"].get<int>());
+
+    ASSERT_TRUE(settle([&] { return strip().size() == 2 && stripLoaded(); }))
+        << "the strip's pictures: " << ::testing::PrintToString(strip());
+    EXPECT_EQ(strip(), (std::vector<std::int32_t>{1, 2}));
+    shoot("chakras_before.png");
+
+    // A spin reaches 300 points: chakra 3.
+    spin(Json{{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+              {"totalZelvo", 300}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(chakraPaths(), (std::vector<std::string>{"/chakras", "/chakras/3", "/chakras/current", "/chakras/opened-chakras"}));
+    const Json byId = server.requests("/chakras/3");
+    ASSERT_EQ(byId.size(), 1u);
+    EXPECT_NE(byId[0]["rawQuery"].get<std::string>().find("chakra_id=3"), std::string::npos);
+    ASSERT_TRUE(rt.waitFor([&] { return server.control("GET", "live/events?name=chakra_open").size() >= 1; }, 5000));
+    const Json notices = server.control("GET", "live/events?name=chakra_open");
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(*platform::json::parse(notices[0]["args"][0].get<std::string>()), (Json{{"chakra_id", 3}}));
+
+    EXPECT_EQ(ids(MainServerVars::user().chackras()), (std::vector<std::int32_t>{1, 2, 3}));
+    ASSERT_TRUE(MainServerVars::user().next_chakra());
+    EXPECT_EQ(MainServerVars::user().next_chakra()->id(), 4);
+    EXPECT_EQ(ids(MainServerVars::user().allChackras()), (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(screen->popupWindows()->popupOpen()) << "no error window";
+
+    // Each chakra's share post loaded its picture once.
+    for (int id = 1; id <= 7; ++id) {
+        SCOPED_TRACE(id);
+        const auto post = SharingObjectManager::getInstance().getSharingObject("chackra_" + std::to_string(id));
+        ASSERT_TRUE(post);
+        EXPECT_TRUE(rt.waitFor([&] { return post->isLoaded(); }, 5000));
+        EXPECT_EQ(server.requests("/res/chakras/chakra_" + std::to_string(id) + "_full.png").size(), 1u);
+    }
+
+    ASSERT_TRUE(settle([&] { return strip().size() == 3 && stripLoaded(); })) << "the strip's pictures";
+    EXPECT_EQ(strip(), (std::vector<std::int32_t>{1, 2, 3}));
+    shoot("chakras_after.png");
+
+    // Two bonus-wheel wins: each registers its own "zelvo_wheel" post, naming that win.
+    const Json window = {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 10, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}}};
+    Json first = window;
+    first["zelvoReal"] = {{"firstReal", 2}, {"secondReal", 11}, {"author", "a"}, {"quote", "q"}};
+    spin(first);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto firstPost = SharingObjectManager::getInstance().getSharingObject(ZelvoReel::SHARING_OBJECT_ID);
+    ASSERT_TRUE(firstPost);
+    EXPECT_EQ(firstPost->title(), "I won 13 Zelvo points on the bonus wheel");
+    EXPECT_EQ(MainServerVars::zelvoReel()->sharing_object(), firstPost);
+    Json second = window;
+    second["zelvoReal"] = {{"firstReal", 3}, {"secondReal", 16}, {"author", "a"}, {"quote", "q"}};
+    spin(second);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto secondPost = SharingObjectManager::getInstance().getSharingObject(ZelvoReel::SHARING_OBJECT_ID);
+    ASSERT_TRUE(secondPost);
+    EXPECT_NE(secondPost, firstPost);
+    EXPECT_EQ(secondPost->title(), "I won 19 Zelvo points on the bonus wheel");
+    EXPECT_EQ(firstPost->title(), "I won 13 Zelvo points on the bonus wheel");
+    EXPECT_TRUE(rt.waitFor([&] { return secondPost->isLoaded(); }, 5000));
+    EXPECT_FALSE(screen->popupWindows()->popupOpen());
+}
+
+}  // namespace
+}  // namespace zelvo
