@@ -342,8 +342,6 @@ const routes = [
   { method: 'GET', match: exact('/vadar'), handle: (ctx) => game.spin(ctx) },
   { method: 'POST', match: exact('/logs'), handle: (ctx) => game.log(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
-  }
-
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },
 ];
