@@ -99,6 +99,16 @@ inline std::vector<std::string> linesWith(const fs::path& file, const std::strin
     return found;
 }
 
+// A parameter of a recorded request, from its query or its form; "" when it has none.
+inline std::string param(const Json& request, const std::string& name) {
+    for (const char* part : {"form", "query"}) {
+        if (!request.contains(part) || !request[part].is_array()) continue;
+        for (const auto& pair : request[part])
+            if (pair.is_array() && pair.size() == 2 && pair[0] == name) return pair[1].get<std::string>();
+    }
+    return "";
+}
+
 inline std::optional<platform::canvas::BitmapData> readPng(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

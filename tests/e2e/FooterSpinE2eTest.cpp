@@ -31,16 +31,6 @@ constexpr std::uint32_t kZelvoColour = 0xDE9671;
 constexpr std::uint32_t kBlue = 0x2F6FD0;
 constexpr std::uint32_t kRed = 0xD03A2F;
 
-// A parameter of a recorded request, from its query or its form; "" when it has none.
-std::string param(const Json& request, const std::string& name) {
-    for (const char* part : {"form", "query"}) {
-        if (!request.contains(part) || !request[part].is_array()) continue;
-        for (const auto& pair : request[part])
-            if (pair.is_array() && pair.size() == 2 && pair[0] == name) return pair[1].get<std::string>();
-    }
-    return "";
-}
-
 TEST(FooterSpinE2e, AGuestSpinsWithTheRedButtonAndTheLeftArrowAndSeesTheBetAndTheWins) {
     DevServer& server = DevServer::shared();
     server.reset();

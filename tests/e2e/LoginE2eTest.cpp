@@ -4,7 +4,7 @@
 //
 // The taps stand where the screens put their controls on the 1100 x 724 stage: the login
 // screen's button (550, 372) and guest link (550, 650), the nickname screen's input (550, 342)
-// and "Submit" (550, 419), the error window's "Try again" (557, 454). The runs' pictures are kept
+// and "Submit" (550, 419), the error window's "Try again" (557, 454), drum 2 (DRUM2_X, DRUM2_Y). The runs' pictures are kept
 // in the build folder (tests/e2e/).
 
 #include <gtest/gtest.h>
@@ -22,6 +22,8 @@ using namespace e2e;
 using testsupport::DevServer;
 
 constexpr const char* SOCIAL_TOKEN = "stand-in-social-token";  // the Graph stand-in's default user
+// The middle of drum 2 (the third of five) on the stage, where its faces show at rest.
+constexpr int DRUM2_X = 500, DRUM2_Y = 358;
 
 fs::path writeScript(const std::string& name, const std::string& steps) {
     const fs::path script = outputDir() / (name + "-steps.txt");
@@ -95,6 +97,56 @@ TEST(LoginE2e, ACancelledSocialLoginLeavesTheLoginScreenWhereANamedGuestLogsIn) 
     for (const auto& p : playersOf(server, deviceId))
         guest = guest || (p["facebook_id"].is_null() && p["username"] == "Kit Tester" && p["logins"] == 1);
     EXPECT_TRUE(guest) << playersOf(server, deviceId).dump();
+}
+
+// A nickname of characters of two bytes each: one character is too short and "Submit" sends
+// nothing; with a second one the login carries the name as typed and the game screen follows
+// (its right arrow spins). A second run drags drum 2 to the right on the game screen.
+TEST(LoginE2e, ANicknameOfTwoMultiByteCharactersLogsInAndADragOnTheDrumSpins) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    const std::string deviceId = freshDeviceId();
+    server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", SOCIAL_TOKEN}});
+    const fs::path settings = writeSettings(server, outputDir() / "login-nickname-settings.json", deviceId,
+                                            Json{{"social", {{"supported", true}, {"login", {{"outcome", "cancelled"}}}}}});
+    const std::string first = "\xC3\xA9", second = "\xC3\xBC";  // e and u with accents: two bytes each
+    ASSERT_EQ(first.size(), 2u);
+    const fs::path nameShot = outputDir() / "login-nickname.png";
+    fs::remove(nameShot);
+    const fs::path script = writeScript("login-nickname", "wait 14000\ndown 550 650\nup 550 650\nwait 1000\n"
+                                                          "down 550 342\nup 550 342\ntext \"" + first + "\"\nwait 500\n"
+                                                          "down 550 419\nup 550 419\nwait 2000\n"
+                                                          "down 550 342\nup 550 342\ntext \"" + second + "\"\nwait 500\n"
+                                                          "shot " + nameShot.string() + "\n"
+                                                          "down 550 419\nup 550 419\nwait 6000\nkey 39\nwait 3000\n");
+    const fs::path shot = outputDir() / "login-nickname-game.png";
+    ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string(), "--screenshot",
+                         shot.string()}),
+              0);
+    EXPECT_TRUE(fs::exists(nameShot));
+    const Json logins = server.requests("/users/login");
+    ASSERT_EQ(logins.size(), 2u) << "the start-up's and one from the nickname screen: " << logins.dump();
+    EXPECT_EQ(formValue(logins[1], "username"), first + second) << "sent as typed";
+    const Json spins = server.requests("/vadar");
+    ASSERT_EQ(spins.size(), 1u) << "the game screen's right arrow";
+    EXPECT_EQ(param(spins[0], "direction"), "1");
+
+    // The second run: a fresh guest's game screen; the finger goes down on drum 2, moves 25 times
+    // 4 px to the right a frame apart (50 degrees in half a second) and lifts.
+    server.reset();
+    const fs::path dragSettings = writeSettings(server, outputDir() / "drum-drag-settings.json", freshDeviceId());
+    std::string steps = "wait 14000\ndown " + std::to_string(DRUM2_X) + " " + std::to_string(DRUM2_Y) + "\n";
+    int x = DRUM2_X;
+    for (int i = 0; i < 25; ++i) steps += "frames 1\nmove " + std::to_string(x += 4) + " " + std::to_string(DRUM2_Y) + "\n";
+    steps += "up " + std::to_string(x) + " " + std::to_string(DRUM2_Y) + "\nwait 500\n";
+    const fs::path dragShot = outputDir() / "drum-drag.png";
+    steps += "shot " + dragShot.string() + "\nwait 3000\n";
+    ASSERT_EQ(runClient({"--settings", dragSettings.string(), "--headless", "--script",
+                         writeScript("drum-drag", steps).string()}),
+              0);
+    const Json dragSpins = server.requests("/vadar");
+    ASSERT_EQ(dragSpins.size(), 1u) << dragSpins.dump();
+    EXPECT_EQ(param(dragSpins[0], "direction"), "1") << "to the right: red";
 }
 
 // A guest's spin keeps failing: the error window's "Try again" logs in again.

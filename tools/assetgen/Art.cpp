@@ -293,6 +293,17 @@ const std::map<std::string, Painter>& painters() {
              ring(c.g, c.w, c.h, c.look.fill, std::max(2.0, c.w / 12));
              c.label.clear();
          }},
+        {"magnifier",
+         [](Canvas& c) {  // a lens in the upper left with its handle towards the lower right
+             const double t = std::max(2.0, std::min(c.w, c.h) / 9), lens = std::min(c.w, c.h) * 0.68;
+             c.g.lineStyle(t, c.look.fill, 1, false);
+             c.g.drawEllipse(t / 2, t / 2, lens - t, lens - t);
+             c.g.lineStyle(t * 1.4, c.look.fill, 1, false);
+             c.g.moveTo(lens * 0.85, lens * 0.85);
+             c.g.lineTo(c.w - t * 0.7, c.h - t * 0.7);
+             c.g.lineStyle();
+             c.label.clear();
+         }},
         {"cross",
          [](Canvas& c) {
              disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill);

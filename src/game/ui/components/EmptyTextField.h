@@ -4,8 +4,9 @@
 
 namespace zelvo {
 
-// The game's one-line text entry: black "Arial" 30 on a nine-slice field picture, the text 10 px
-// in from the left and 33 px from the right. Every edit dispatches "change".
+// The nickname field of the guest-name screen: black "Arial" 30 (the prompt too) on the field
+// picture, a picture of its own for each of normal, disabled and focused, the text 10 px in from
+// the left and 33 px from the right. Every edit dispatches "change".
 class EmptyTextField : public platform::controls::TextInput {
 public:
     static constexpr double PADDING_LEFT = 10;

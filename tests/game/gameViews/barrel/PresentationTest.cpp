@@ -8,12 +8,15 @@
 #include "game/gameViews/SlotFixture.h"
 #include "gameViews/Bonus/BonusGame.h"
 #include "gameViews/animationEffects/ZelvoFly/CreateNewZelvoEffect.h"
+#include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/BarrelModel.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineView.h"
 #include "gameViews/barrel/winLines/WinLineImg.h"
 #include "gameViews/barrel/winLines/WinLines.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
 
 namespace zelvo::test {
 namespace {
@@ -212,6 +215,70 @@ TEST_F(PresentationTest, ADragStartsASpinOnlyWhenFarOrQuickEnough) {
         EXPECT_EQ(model()->gameState(), "stop");
         frames(20);
         EXPECT_DOUBLE_EQ(drum.view()->stafPosition(), start);
+        for (const auto& line : lines()) EXPECT_DOUBLE_EQ(line->view()->stafPosition(), 56);
+    }
+}
+
+// The machine with pictures on its faces, so that a finger on the stage finds a drum.
+class DrumTouchTest : public PresentationTest {
+protected:
+    void SetUp() override {
+        BarrelArt::install({[](const std::string&) {
+                                return std::make_shared<platform::display::Image>(
+                                    platform::display::Texture::fromColor(120, 100, 0xFF336699));
+                            },
+                            nullptr});
+        PresentationTest::SetUp();
+    }
+    void TearDown() override {
+        PresentationTest::TearDown();
+        BarrelArt::install({});
+    }
+};
+
+// The drag of the table above by touches on the stage, which reach the drum through its view's
+// touch injector: 13 moves of 3 px to the right; the finger may leave the drum before it lifts.
+TEST_F(DrumTouchTest, ADragOnTheDrumsViewSpinsThroughItsInjector) {
+    struct Case {
+        const char* what;
+        double downwardsPerMove;  // 15 px a move carries the finger 195 px below, off the drum
+        int releaseMs;
+        int spin;
+    };
+    const Case cases[] = {
+        {"quick, lifted on the drum", 0, 1500, 1},
+        {"quick, lifted after leaving the drum", 15, 1500, 1},
+        {"late", 0, 2500, 0},
+        {"late, lifted after leaving the drum", 15, 2500, 0},
+    };
+    auto& stage = director.stage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model()->initClass();
+        auto& drum = *lines()[2];
+        for (const auto& line : lines()) line->view()->stafPosition(56);
+        const auto bounds = drum.view()->getBounds(&stage);
+        double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+        auto* hit = stage.hitTest({x, y}, true);
+        ASSERT_NE(hit, nullptr);
+        ASSERT_TRUE(hit == drum.view().get() || drum.view()->contains(hit)) << "the drum is under the finger";
+        stage.pointerDown(x, y, 0, false);
+        EXPECT_TRUE(drum.dragging());
+        for (int i = 0; i < 13; ++i) stage.pointerMove(x += 3, y += c.downwardsPerMove, 0, false);
+        EXPECT_EQ(c.downwardsPerMove > 0, !bounds.contains(x, y));
+        ms(c.releaseMs);
+        stage.pointerUp(x, y, 0, false);
+        EXPECT_FALSE(drum.dragging());
+        if (c.spin != 0) {
+            EXPECT_EQ(model()->gameState(), "barrel_move");
+            EXPECT_EQ(drum.direction(), c.spin);
+            failSpin();
+            ASSERT_TRUE(runUntilStop());
+            closePopups();
+            continue;
+        }
+        EXPECT_EQ(model()->gameState(), "stop");
+        frames(20);
         for (const auto& line : lines()) EXPECT_DOUBLE_EQ(line->view()->stafPosition(), 56);
     }
 }

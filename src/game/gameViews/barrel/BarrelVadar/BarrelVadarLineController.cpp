@@ -9,6 +9,7 @@
 #include "platform/display/Events.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/display/Transitions.h"
+#include "ui/components/touch/TouchInjector.h"
 #include "platform/display/Tween.h"
 #include "utils/globals/InterfaceMagicVars.h"
 #include "utils/globals/MainServerVars.h"
@@ -46,16 +47,40 @@ void BarrelVadarLineController::initClass() {
     view_->addEventListener(pd::EnterFrameEvent::ENTER_FRAME, [weak] {
         if (auto self = weak.lock()) self->onEnterFrame();
     });
-    view_->addEventListener(pd::TouchEvent::TOUCH, [weak](platform::core::Event& event) {
+    touchInjector_ = std::make_shared<TouchInjector>(view_);
+    touchInjector_->addEventListener(TouchInjector::ON_DOWN, [weak] {
         auto self = weak.lock();
-        auto* touchEvent = dynamic_cast<pd::TouchEvent*>(&event);
-        if (!self || !touchEvent) return;
-        const pd::DisplayObject* target = self->view_.get();
-        if (touchEvent->getTouch(target, pd::TouchPhase::BEGAN)) self->touchDown();
-        if (const auto* touch = touchEvent->getTouch(target, pd::TouchPhase::MOVED))
-            self->touchMove(touch->globalX(), touch->previousGlobalX());
-        if (touchEvent->getTouch(target, pd::TouchPhase::ENDED)) self->touchUp();
+        if (!self) return;
+        self->touchDown();
+        if (self->dragging_) self->followDrag();
     });
+}
+
+// From a drag's "on_down" to its "on_up": the moves of the finger, wherever it goes.
+void BarrelVadarLineController::followDrag() {
+    stopFollowingDrag();
+    std::weak_ptr<BarrelVadarLineController> weak = weakSelf(*this);
+    moveListener_ = touchInjector_->addEventListener(TouchInjector::ON_MOVE, [weak](platform::core::Event& event) {
+        auto self = weak.lock();
+        const auto* touchEvent = event.dataAs<pd::TouchEvent>();
+        if (!self || !touchEvent) return;
+        const pd::DisplayObject* stage = self->view_->stage();
+        const auto* touch = touchEvent->getTouch(stage ? stage : self->view_.get(), pd::TouchPhase::MOVED);
+        if (touch) self->touchMove(touch->globalX(), touch->previousGlobalX());
+    });
+    upListener_ = touchInjector_->addEventListener(TouchInjector::ON_UP, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->stopFollowingDrag();
+        self->touchUp();
+    });
+}
+
+void BarrelVadarLineController::stopFollowingDrag() {
+    if (!touchInjector_) return;
+    if (moveListener_) touchInjector_->removeEventListener(TouchInjector::ON_MOVE, moveListener_);
+    if (upListener_) touchInjector_->removeEventListener(TouchInjector::ON_UP, upListener_);
+    moveListener_ = upListener_ = 0;
 }
 
 double BarrelVadarLineController::shortest(double from, double to) {
@@ -288,6 +313,9 @@ void BarrelVadarLineController::touchUp() {
 void BarrelVadarLineController::dispose() {
     startTimer_.cancel();
     dragTimer_.cancel();
+    if (touchInjector_) touchInjector_->dispose();
+    touchInjector_.reset();
+    moveListener_ = upListener_ = 0;
     if (auto* director = pd::Director::current()) director->juggler().removeTweens(sharedSelf(*this));
     removeEventListeners();
     if (view_) {

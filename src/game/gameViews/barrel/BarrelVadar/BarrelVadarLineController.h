@@ -8,6 +8,7 @@
 namespace zelvo {
 
 class BarrelVadarLineView;
+class TouchInjector;
 
 // One drum in motion: the staggered start and speed-up, the storm's change of direction, the
 // brake onto the rest angle with its skid and settle, and the drag by a finger. It dispatches
@@ -60,11 +61,13 @@ public:
     // Steps back to the rest angle when less than 40 degrees away from it.
     void wheelToStartPosition();
 
-    // The finger on the drum (stage x positions); the view's touches come here.
+    // The finger on the drum (stage x positions): the view's touch injector calls these at
+    // "on_down", at each "on_move" from there and at "on_up".
     void touchDown();
     void touchMove(double stageX, double previousStageX);
     void touchUp();
     bool dragging() const { return dragging_; }
+    const std::shared_ptr<TouchInjector>& touchInjector() const { return touchInjector_; }
 
     void dispose() override;
 
@@ -81,6 +84,8 @@ private:
     void speedTween(double endSpeed, double seconds);
     void setResultFacesBeforeBrake(double travel);
     void checkResultFaces();
+    void followDrag();
+    void stopFollowingDrag();
 
     int lineNumber_;
     std::shared_ptr<BarrelVadarLineView> view_;
@@ -111,6 +116,8 @@ private:
     double dragStart_ = 0;
     int lastMoveDirection_ = 0;
     platform::core::TimeoutHandle dragTimer_;
+    std::shared_ptr<TouchInjector> touchInjector_;
+    platform::core::ListenerId moveListener_ = 0, upListener_ = 0;
 };
 
 }  // namespace zelvo
