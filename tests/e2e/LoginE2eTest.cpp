@@ -156,11 +156,12 @@ TEST(LoginE2e, TheSpinnerTurnsWhileTheLoginIsHeldAndTheGameScreenShowsTheBuiltIn
                 bottom = std::max(bottom, y);
             }
     ASSERT_GE(right, 0) << "the spinner did not move between the shots";
-    // The spinner stands 50 below the centre of "Submit" (550, 419) and is 48 wide.
-    EXPECT_GE(left, 550 - 40);
-    EXPECT_LE(right, 550 + 40);
-    EXPECT_GE(top, 469 - 40);
-    EXPECT_LE(bottom, 469 + 40);
+    // Only the spinner (48 x 48, centred under the nickname input, which ends at y 365) moved.
+    EXPECT_LE(right - left + 1, 50);
+    EXPECT_LE(bottom - top + 1, 50);
+    EXPECT_NEAR((left + right) / 2.0, 550, 6);
+    EXPECT_GT(top, 365);
+    EXPECT_LT(bottom, 520);
 
     const auto game = readPng(shot);
     const auto background = readPng(fs::path(ZELVO_BINARY).parent_path().parent_path() / "assets" / "embedded" /
