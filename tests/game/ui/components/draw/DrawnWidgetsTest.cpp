@@ -103,7 +103,9 @@ TEST(RectangleDrawer, TheFillIsPaintedOverTheBorderNotCutOutOfIt) {
         r.init(0xFFFFFF, 20, 20, c.alpha, c.alphaLine);
         const Picture p(*r.picture());
         EXPECT_NEAR(p.alpha(0, 10), c.borderAlpha, 2) << c.alpha << " " << c.alphaLine;
-        if (c.borderAlpha > 0) EXPECT_EQ(p.rgb(0, 10), 0u) << "black";
+        if (c.borderAlpha > 0) {
+            EXPECT_EQ(p.rgb(0, 10), 0u) << "black";
+        }
         EXPECT_NEAR(p.alpha(10, 10), c.innerAlpha, 2) << c.alpha << " " << c.alphaLine;
         EXPECT_NEAR(int(p.rgb(10, 10) >> 16), c.innerRed, 2) << c.alpha << " " << c.alphaLine;
     }
