@@ -16,7 +16,10 @@ public:
     DrawnPicture() = default;
     DrawnPicture(const DrawnPicture&) = delete;
     DrawnPicture& operator=(const DrawnPicture&) = delete;
-    ~DrawnPicture() { clear(); }
+    // The widget is going: its children go with it, the texture is freed here.
+    ~DrawnPicture() {
+        if (image_ && image_->texture()) image_->texture()->dispose();
+    }
 
     void show(platform::display::DisplayObjectContainer& owner, const platform::canvas::DisplayNode& drawing);
     // Removes and frees the picture and its texture.
