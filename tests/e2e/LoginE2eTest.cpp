@@ -1,6 +1,7 @@
 // The built client, headless, against the stand-in server, through its login screens: the
 // social-network login of the SDK stand-in, a cancelled one followed by a named guest typed in
-// through an input script, and "Try again" on the server-error window after a failed spin.
+// through an input script, the spinner while the nickname screen's login is held, and "Try
+// again" on the server-error window after a failed spin.
 //
 // The taps stand where the screens put their controls on the 1100 x 724 stage: the login
 // screen's button (550, 372) and guest link (550, 650), the nickname screen's input (550, 342)
@@ -9,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/ClientRun.h"
@@ -147,6 +152,84 @@ TEST(LoginE2e, ANicknameOfTwoMultiByteCharactersLogsInAndADragOnTheDrumSpins) {
     const Json dragSpins = server.requests("/vadar");
     ASSERT_EQ(dragSpins.size(), 1u) << dragSpins.dump();
     EXPECT_EQ(param(dragSpins[0], "direction"), "1") << "to the right: red";
+}
+
+// While the server holds the nickname screen's login back, the spinner under "Submit" turns:
+// two shots a few frames apart differ there and only there. Once the login is let through, the
+// game screen shows the built-in background wherever nothing covers it.
+TEST(LoginE2e, TheSpinnerTurnsWhileTheLoginIsHeldAndTheGameScreenShowsTheBuiltInBackground) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    const std::string deviceId = freshDeviceId();
+    server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", SOCIAL_TOKEN}});
+    const fs::path settings = writeSettings(server, outputDir() / "login-spinner-settings.json", deviceId,
+                                            Json{{"social", {{"supported", true}, {"login", {{"outcome", "cancelled"}}}}}});
+    const fs::path first = outputDir() / "login-spinner-1.png";
+    const fs::path second = outputDir() / "login-spinner-2.png";
+    const fs::path shot = outputDir() / "login-spinner-game.png";
+    for (const auto& f : {first, second, shot}) fs::remove(f);
+    const fs::path script = writeScript("login-spinner", "wait 14000\ndown 550 650\nup 550 650\nwait 1000\n"
+                                                         "down 550 342\nup 550 342\ntext \"Spinner Tester\"\nwait 500\n"
+                                                         "down 550 419\nup 550 419\nwait 500\nshot " +
+                                                             first.string() + "\nframes 3\nshot " + second.string() +
+                                                             "\nwait 12000\n");
+    int status = -1;
+    std::thread client([&] {
+        status = runClient({"--settings", settings.string(), "--headless", "--script", script.string(),
+                            "--screenshot", shot.string()});
+    });
+    // The start-up's login goes through; the nickname screen's is held until the shots are taken.
+    bool held = false;
+    try {
+        server.waitForRequests("/users/login", 1, "answered", std::chrono::seconds(30));
+        server.addRule({{"path", "/users/login"}, {"action", "hold"}, {"times", 1}});
+        server.waitForRequests("/users/login", 1, "held", std::chrono::seconds(40));
+        held = true;
+        for (int i = 0; i < 400 && !fs::exists(second); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the file written out
+    server.release("/users/login");
+    client.join();
+    ASSERT_EQ(status, 0);
+    ASSERT_TRUE(held);
+
+    const auto a = readPng(first);
+    const auto b = readPng(second);
+    ASSERT_TRUE(a && b) << "the two shots of the held login";
+    int left = a->width(), top = a->height(), right = -1, bottom = -1;
+    for (int y = 0; y < a->height(); ++y)
+        for (int x = 0; x < a->width(); ++x)
+            if (a->getPixel32(x, y) != b->getPixel32(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "the spinner did not move between the shots";
+    // Only the spinner (48 x 48, centred under the nickname input, which ends at y 365) moved.
+    EXPECT_LE(right - left + 1, 50);
+    EXPECT_LE(bottom - top + 1, 50);
+    EXPECT_NEAR((left + right) / 2.0, 550, 6);
+    EXPECT_GT(top, 365);
+    EXPECT_LT(bottom, 520);
+
+    const auto game = readPng(shot);
+    const auto background = readPng(fs::path(ZELVO_BINARY).parent_path().parent_path() / "assets" / "embedded" /
+                                     "game_main_bg.png");
+    ASSERT_TRUE(game && background);
+    ASSERT_EQ(game->width(), background->width());
+    // The top left of the screen, where no panel stands yet.
+    long same = 0, looked = 0;
+    for (int y = 4; y < 60; ++y)
+        for (int x = 4; x < 200; ++x, ++looked) {
+            const std::uint32_t p = game->getPixel32(x, y), q = background->getPixel32(x, y);
+            bool near = true;
+            for (int shift : {16, 8, 0}) near = near && std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)) <= 2;
+            same += near;
+        }
+    EXPECT_GT(double(same) / double(looked), 0.98) << "the built-in background does not show";
 }
 
 // A guest's spin keeps failing: the error window's "Try again" logs in again.

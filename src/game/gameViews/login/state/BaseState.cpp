@@ -2,7 +2,7 @@
 
 #include "gameViews/GameTextureBack.h"
 #include "gameViews/login/MLoginComponent.h"
-#include "ui/components/ZelvoLoading.h"
+#include "ui/components/loading/ZelvoLoading.h"
 #include "utils/globals/InterfaceVars.h"
 
 namespace zelvo {

@@ -1,6 +1,6 @@
 #include "gameViews/login/state/LoadingState.h"
 
-#include "ui/components/ZelvoLoading.h"
+#include "ui/components/loading/ZelvoLoading.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "ui/components/ZelvoLoading.h"
+#include "ui/components/loading/ZelvoLoading.h"
 
 #include "core/assets/GameAssets.h"
 #include "platform/display/Events.h"
@@ -16,15 +16,29 @@ ZelvoLoading::ZelvoLoading() : picture_(GameAssets::getInstance().getImageSmall(
 }
 
 void ZelvoLoading::start() {
-    if (frameListener_) return;
+    if (playing_ || !picture_) return;
+    speed_ = ROTATION_ANGLE;
+    playing_ = true;
+    // The listener belongs to this sprite and goes with it, so `this` cannot outlive it.
     frameListener_ = addEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, [this] {
-        if (picture_) RotateAnimationHelper::rotateAroundCenter(*picture_, STEP_DEGREES, platform::display::Point{0, 0});
+        if (picture_) RotateAnimationHelper::rotateAroundCenter(*picture_, speed_, platform::display::Point{0, 0});
     });
 }
 
-void ZelvoLoading::dispose() {
+void ZelvoLoading::stop() {
+    if (!playing_ || !picture_) return;
+    detachFrames();
+    playing_ = false;
+}
+
+void ZelvoLoading::detachFrames() {
     if (frameListener_) removeEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, frameListener_);
     frameListener_ = 0;
+}
+
+void ZelvoLoading::dispose() {
+    detachFrames();
+    playing_ = false;
     Sprite::dispose();
 }
 
