@@ -180,11 +180,12 @@ class DevServer {
     }
 
     // Reads the "devserver listening on http://127.0.0.1:<port>/" line (https for a TLS server)
-    // within 15 seconds.
+    // as soon as it comes. Node takes well under a second to start on an idle machine, but many
+    // seconds when every core is busy: the line may take up to twice the event deadline.
     int readPort() {
         const std::string marker = "listening on " + scheme() + "://127.0.0.1:";
         std::string line;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * kEventDeadlineMs);
         while (line.find('\n') == std::string::npos) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());

@@ -128,8 +128,8 @@ void Stage::pointerUp(double x, double y, int id, bool fromMouse) {
     touch.phase(TouchPhase::ENDED);
     std::shared_ptr<DisplayObject> target = touch.target();
     dispatchTouch(target);
-    it = touches_.find(id);  // a listener may have changed the touches
-    if (it == touches_.end()) return;
+    it = touches_.find(id);  // a listener may have ended or replaced the touch
+    if (it == touches_.end() || it->second.phase() != TouchPhase::ENDED) return;
     // A finger is gone once it is lifted; the mouse goes on hovering over what lies under it, so
     // that moving off later tells that object it was left.
     std::shared_ptr<DisplayObject> under = fromMouse ? hitAt(x, y) : nullptr;
