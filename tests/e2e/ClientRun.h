@@ -24,8 +24,8 @@ namespace e2e {
 namespace fs = std::filesystem;
 using Json = testsupport::DevServer::Json;
 
-// Runs the client with its arguments and waits for it; its exit status.
-inline int runClient(const std::vector<std::string>& args) {
+// Starts the client with its arguments (headless, muted); its process id, or -1.
+inline pid_t spawnClient(const std::vector<std::string>& args) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -40,6 +40,13 @@ inline int runClient(const std::vector<std::string>& args) {
     envp.push_back(nullptr);
     pid_t pid = 0;
     if (posix_spawn(&pid, ZELVO_BINARY, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
+// Runs the client with its arguments and waits for it; its exit status.
+inline int runClient(const std::vector<std::string>& args) {
+    const pid_t pid = spawnClient(args);
+    if (pid <= 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

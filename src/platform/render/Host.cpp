@@ -1,5 +1,7 @@
 #include "platform/render/Host.h"
 
+#include <malloc.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -7,6 +9,10 @@
 namespace platform::render {
 
 namespace {
+
+// Frames the rasteriser may still be drawing while the next one is built.
+constexpr std::size_t kFramesInFlight = 1;
+constexpr int kOwnMappingBytes = 256 * 1024;
 
 std::int64_t frameCount(const std::string& text) {
     char* end = nullptr;
@@ -63,6 +69,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& args, std::vector<s
 
 Host::Host(const HostOptions& options, double stageWidth, double stageHeight, std::uint32_t stageColor)
     : options_(options) {
+    // Pictures are the program's big buffers, made and freed in bursts (an atlas decoded, a
+    // text drawn). A fixed threshold gives each buffer above it a mapping of its own, returned to
+    // the system when it is freed; glibc would otherwise raise the threshold after the first
+    // big free and serve later pictures from the heap, which keeps its high-water mark.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (!options_.headless && !hasDisplay()) {
         std::cerr << "zelvo: no display found, running headless\n";
         options_.headless = true;
@@ -76,6 +87,8 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
     renderer_ = std::make_unique<Renderer>(ro);
     display_ = std::make_unique<DisplayRenderer>(*renderer_);
     display_->serveRenderTextures();
+    // The host's renderer lives as long as the program: the GPU copy of a picture is the one kept.
+    display_->releaseUploadedPixels(true);
     input_ = std::make_unique<SdlInput>(*renderer_, stage(), *runtime_);
     input_->onQuit([this] { finish(); });
     director_->frameRenderer([this](display::Stage& s) { drawFrame(s); });
@@ -127,10 +140,19 @@ void Host::drawFrame(display::Stage& s) {
         renderer_->present();
         writeShot(options_.screenshot, px);
         options_.screenshot.clear();
+    } else if (display_->sameAsLastFrame(s)) {
+        // Nothing moved or changed: the last picture stands, and the rasteriser rests.
+        ++framesSkipped_;
+        if (last) finish();
+        return;
     } else {
         display_->renderStage(s);
         renderer_->present();
     }
+    // Frames drawn back to back (the virtual clock, or a machine too slow for the real one)
+    // would queue work, and copies of every picture they change, faster than the rasteriser's
+    // threads drain it: the next frame is built while this one is drawn, no further ahead.
+    renderer_->boundQueuedFrames(kFramesInFlight);
     if (last) finish();
 }
 
