@@ -239,8 +239,11 @@ void BM_GameScreenErrorWindow(benchmark::State& state) {
         c.key(kKeyEscape);
         c.frame();
     }
-    // The next spin fails at the server: the error window opens over the screen.
-    c.server.addRule(Json{{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "down"}, {"times", 1}});
+    // The next spin's answer is an error answer: the error window opens over the screen.
+    c.server.addRule(Json{{"path", "/vadar"},
+                          {"action", "answer"},
+                          {"body", {{"data", nullptr}, {"errors", {"the bench's error"}}}},
+                          {"times", 1}});
     c.key(kKeyRight);
     const auto deadline = Clock::now() + std::chrono::seconds(60);
     while (!Client::popupOpen() && Clock::now() < deadline) c.frame();

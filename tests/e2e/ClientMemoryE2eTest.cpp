@@ -1,7 +1,9 @@
 // The built client, headless on the virtual clock (frames back to back), plays 200 spins against
 // the stand-in server, and its resident memory stays bounded: under 200 MB at every sample and no
 // more than 10 MB of growth from the 20th spin (when every picture a spin shows has been drawn
-// once) to the 200th. The bounds are loose for a shared machine; bench_memory measures the goal.
+// once) to the 200th. The spins win nothing, which keeps each short (the drums turn and stop);
+// bench_memory plays wins with their lines and count-ups. The bounds are loose for a shared
+// machine; the benchmark measures the goal.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ using testsupport::DevServer;
 
 TEST(ClientMemoryE2e, TwoHundredSpinsOnTheVirtualClockStayUnder200MbAndGrowLessThan10Mb) {
     DevServer& server = DevServer::shared();
-    const MemoryRun run = runSpinsMeasuringMemory(server, 200, true, 20, "memory");
+    const MemoryRun run = runSpinsMeasuringMemory(server, 200, true, 20, "memory", SpinKind::NoWin);
     std::cout << "resident memory (MB): preloader " << run.preloaderKb / 1024.0 << ", game screen "
               << run.gameScreenKb / 1024.0 << ", peak " << run.peakKb / 1024.0 << "; " << run.spins << " spins in "
               << run.seconds << " s\n";

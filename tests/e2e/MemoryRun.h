@@ -1,10 +1,9 @@
 #pragma once
 // The built client's resident memory over a run of spins against the stand-in server: what the
 // memory test and the memory benchmark share. The client starts as a fresh guest, the server
-// answers every spin with the same small win (three of a kind on the middle line and a scatter of
-// either colour, so that the win lines, the count-ups and a flying point play each time) and keeps
-// the silver balance up, and the input script presses Escape (closing whatever window a spin may
-// have opened) and the right arrow (a spin) again and again. The spins are counted at the server.
+// answers every spin with the same window (a small win or none, see SpinKind) and keeps the
+// silver balance up, and the input script presses Escape (closing whatever window a spin may have
+// opened) and the right arrow (a spin) again and again. The spins are counted at the server.
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -61,10 +60,18 @@ struct MemoryRun {
 
 // Runs the client for `spins` spins (on the virtual clock when `virtualClock`), sampling its
 // resident memory every 100 ms and noting it every `every` spins.
+enum class SpinKind {
+    SmallWin,  // three of a kind on the middle line and a scatter of either colour: win lines,
+               // count-ups and a flying point play every spin
+    NoWin,     // no symbol of a reel on the next: the drums turn and stop, nothing else plays
+};
+
 inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spins, bool virtualClock, int every,
-                                         const std::string& name) {
+                                         const std::string& name, SpinKind kind = SpinKind::SmallWin) {
     server.reset();
-    const Json window = {{"fistLine", {2, 4, 5, 6, 7}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 0, 8, 1, 2}}};
+    const Json window = kind == SpinKind::SmallWin
+                            ? Json{{"fistLine", {2, 4, 5, 6, 7}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 0, 8, 1, 2}}}
+                            : Json{{"fistLine", {2, 5, 8, 3, 6}}, {"secondLine", {3, 6, 9, 4, 7}}, {"thirdLine", {4, 7, 2, 5, 8}}};
     server.control("POST", "game/vadar",
                    Json{{"answer", {{"fistLine", window["fistLine"]},
                                     {"secondLine", window["secondLine"]},
@@ -78,7 +85,7 @@ inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spi
         std::ofstream out(script);
         out << "frames 720\n";
         // More presses than spins: a press while the drums turn is ignored.
-        for (int i = 0; i < spins * 20; ++i) out << "key 27\nkey 39\nframes 12\n";
+        for (int i = 0; i < spins * 40; ++i) out << "key 27\nkey 39\nframes 12\n";
     }
     std::vector<std::string> args{"--settings", settings.string(), "--headless", "--script", script.string()};
     if (virtualClock) args.push_back("--virtual-clock");
