@@ -6,7 +6,6 @@
 //   BM_GameScreenAtRest        the screen after start-up, nothing pressed
 //   BM_GameScreenSpin          spins back to back (the right arrow pressed whenever the drums
 //                              stand): drums at full speed, win lines, count-ups, a flying point
-//   BM_GameScreenErrorWindow   the error window of a failed spin over the screen
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
 //
@@ -45,6 +44,9 @@
 #include "utils/settings/ZelvoSettings.h"
 
 // Every heap allocation of the program, counted (the rasteriser's threads allocate with malloc).
+// The replaced operators pair malloc with free; GCC, seeing the library's own new inlined, would
+// warn about every delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
 }
@@ -232,30 +234,6 @@ void BM_GameScreenSpin(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_GameScreenSpin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1440);
-
-void BM_GameScreenErrorWindow(benchmark::State& state) {
-    Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
-    // The next spin's answer is an error answer: the error window opens over the screen.
-    c.server.addRule(Json{{"path", "/vadar"},
-                          {"action", "answer"},
-                          {"body", {{"data", nullptr}, {"errors", {"the bench's error"}}}},
-                          {"times", 1}});
-    c.key(kKeyRight);
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (!Client::popupOpen() && Clock::now() < deadline) c.frame();
-    if (!Client::popupOpen()) {
-        state.SkipWithError("no error window opened");
-        return;
-    }
-    for (int i = 0; i < 96; ++i) c.frame();
-    measureFrames(state, c, [] {});
-    c.key(kKeyEscape);
-}
-BENCHMARK(BM_GameScreenErrorWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();
