@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -97,6 +98,17 @@ inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spi
         run.exitedEarly = true;
         return run;
     }
+    // Whatever ends the run (a failed assertion's exception included), the client goes with it.
+    struct Reaper {
+        pid_t pid;
+        bool done = false;
+        ~Reaper() {
+            if (done) return;
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+    } reaper{pid};
     int nextMark = 0;
     int seenSpins = 0;
     auto lastSpinCount = start;
@@ -105,6 +117,7 @@ inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spi
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) {
+            reaper.done = true;
             run.exitedEarly = true;
             break;
         }
@@ -113,7 +126,11 @@ inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spi
         const double elapsed = std::chrono::duration<double>(now - start).count();
         if (run.preloaderKb < 0 && elapsed >= 1.0) run.preloaderKb = rss;
         if (now - lastSpinCount >= std::chrono::milliseconds(500)) {
-            seenSpins = static_cast<int>(server.requests("/vadar").size());
+            // A control request that times out on a busy machine is asked again next time.
+            try {
+                seenSpins = static_cast<int>(server.requests("/vadar").size());
+            } catch (const std::exception&) {
+            }
             lastSpinCount = now;
         }
         if (seenSpins == 0 && run.preloaderKb >= 0) run.gameScreenKb = rss;
@@ -130,6 +147,7 @@ inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spi
             // The last spin's own presentation is not waited for: the samples are what counts.
             kill(pid, SIGTERM);
             waitpid(pid, &status, 0);
+            reaper.done = true;
             break;
         }
     }
