@@ -2,6 +2,9 @@
 
 #include <malloc.h>
 
+#include <SDL.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -13,6 +16,26 @@ namespace {
 // Frames the rasteriser may still be drawing while the next one is built.
 constexpr std::size_t kFramesInFlight = 1;
 constexpr int kOwnMappingBytes = 256 * 1024;
+
+// Set when the window's picture may have been lost (uncovered, resized, restored): the next
+// frame is drawn even if nothing in it changed.
+std::atomic<bool> gWindowExposed{false};
+
+int noteExposure(void*, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                gWindowExposed = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
 
 std::int64_t frameCount(const std::string& text) {
     char* end = nullptr;
@@ -90,6 +113,7 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
     // The host's renderer lives as long as the program: the GPU copy of a picture is the one kept.
     display_->releaseUploadedPixels(true);
     input_ = std::make_unique<SdlInput>(*renderer_, stage(), *runtime_);
+    SDL_AddEventWatch(noteExposure, nullptr);
     input_->onQuit([this] { finish(); });
     director_->frameRenderer([this](display::Stage& s) { drawFrame(s); });
     if (!options_.script.empty()) {
@@ -102,6 +126,7 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
 }
 
 Host::~Host() {
+    SDL_DelEventWatch(noteExposure, nullptr);
     script_.reset();
     if (director_) director_->frameRenderer(nullptr);
     input_.reset();
@@ -140,7 +165,7 @@ void Host::drawFrame(display::Stage& s) {
         renderer_->present();
         writeShot(options_.screenshot, px);
         options_.screenshot.clear();
-    } else if (display_->sameAsLastFrame(s)) {
+    } else if (display_->sameAsLastFrame(s) && !gWindowExposed.exchange(false)) {
         // Nothing moved or changed: the last picture stands, and the rasteriser rests.
         ++framesSkipped_;
         if (last) finish();
