@@ -25,9 +25,9 @@ namespace e2e {
 namespace fs = std::filesystem;
 using Json = testsupport::DevServer::Json;
 
-// Runs the client with its arguments and waits for it; its exit status. With `traceFile` the
-// client writes its debug trace (and whatever else goes to its standard error) there.
-inline int runClient(const std::vector<std::string>& args, const fs::path& traceFile = {}) {
+// Starts the client with its arguments (headless, muted); its process id, or -1. With `traceFile`
+// the client writes its debug trace (and whatever else goes to its standard error) there.
+inline pid_t spawnClient(const std::vector<std::string>& args, const fs::path& traceFile = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -51,6 +51,14 @@ inline int runClient(const std::vector<std::string>& args, const fs::path& trace
     const int spawned = posix_spawn(&pid, ZELVO_BINARY, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
+    return pid;
+}
+
+// Runs the client with its arguments and waits for it; its exit status. With `traceFile` the
+// client writes its debug trace (and whatever else goes to its standard error) there.
+inline int runClient(const std::vector<std::string>& args, const fs::path& traceFile = {}) {
+    const pid_t pid = spawnClient(args, traceFile);
+    if (pid <= 0) return -1;
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

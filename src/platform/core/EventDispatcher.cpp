@@ -11,6 +11,7 @@ std::atomic<ListenerId> gNextListenerId{1};
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener listener) {
     auto entry = std::make_shared<Entry>(Entry{gNextListenerId++, std::move(listener)});
     listeners_[type].push_back(entry);
+    listenersChanged(type, 1);
     return entry->id;
 }
 
@@ -27,6 +28,7 @@ bool EventDispatcher::removeEventListener(const std::string& type, ListenerId id
             (*e)->removed = true;
             list.erase(e);
             if (list.empty()) listeners_.erase(it);
+            listenersChanged(type, -1);
             return true;
         }
     }
@@ -49,13 +51,18 @@ void EventDispatcher::removeEventListeners(const std::string& type) {
     auto it = listeners_.find(type);
     if (it == listeners_.end()) return;
     for (auto& e : it->second) e->removed = true;
+    const int count = static_cast<int>(it->second.size());
     listeners_.erase(it);
+    listenersChanged(type, -count);
 }
 
 void EventDispatcher::removeEventListeners() {
-    for (auto& [type, list] : listeners_)
-        for (auto& e : list) e->removed = true;
+    auto all = std::move(listeners_);
     listeners_.clear();
+    for (auto& [type, list] : all) {
+        for (auto& e : list) e->removed = true;
+        listenersChanged(type, -static_cast<int>(list.size()));
+    }
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
@@ -66,9 +73,15 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 void EventDispatcher::invokeListeners(Event& event) {
     auto it = listeners_.find(event.type());
     if (it == listeners_.end()) return;
+    event.currentTarget_ = this;
+    // The common case of one listener needs no copied list: holding its entry is the snapshot.
+    if (it->second.size() == 1) {
+        std::shared_ptr<Entry> only = it->second.front();
+        only->fn(event);
+        return;
+    }
     // Walk a snapshot: additions wait for the next event, removals are seen through `removed`.
     std::vector<std::shared_ptr<Entry>> snapshot = it->second;
-    event.currentTarget_ = this;
     for (auto& entry : snapshot) {
         if (entry->removed) continue;
         entry->fn(event);

@@ -54,6 +54,11 @@ public:
 protected:
     // Runs this object's own listeners of the event type; used by the bubbling walk.
     void invokeListeners(Event& event);
+    // Told after listeners of `type` were added (delta > 0) or removed (delta < 0).
+    virtual void listenersChanged(const std::string& type, int delta) {
+        (void)type;
+        (void)delta;
+    }
 
 private:
     struct Entry {

@@ -200,7 +200,7 @@ const DisplayObject* DisplayObject::root() const {
     return o;
 }
 
-Stage* DisplayObject::stage() const { return dynamic_cast<Stage*>(const_cast<DisplayObject*>(root())); }
+Stage* DisplayObject::stage() const { return const_cast<DisplayObject*>(root())->asStage(); }
 
 void DisplayObject::removeFromParent(bool dispose) {
     if (parent_) {
@@ -211,6 +211,23 @@ void DisplayObject::removeFromParent(bool dispose) {
 }
 
 core::EventDispatcher* DisplayObject::bubbleParent() const { return parent_; }
+
+void DisplayObject::listenersChanged(const std::string& type, int delta) {
+    if (type == ENTER_FRAME) addFrameListeners(delta);
+}
+
+void DisplayObject::addFrameListeners(int delta) {
+    if (delta == 0) return;
+    for (DisplayObject* o = this; o; o = o->parent_) o->frameListeners_ += delta;
+}
+
+void DisplayObject::setParent(DisplayObjectContainer* p) {
+    if (p == parent_) return;
+    const int mine = frameListeners_;
+    if (parent_) parent_->addFrameListeners(-mine);
+    parent_ = p;
+    if (parent_) parent_->addFrameListeners(mine);
+}
 
 std::shared_ptr<DisplayObject> DisplayObject::self() {
     // An object not owned by a shared_ptr (against the rules, but possible) gets a pointer that

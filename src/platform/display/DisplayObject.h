@@ -135,9 +135,22 @@ public:
     // object's world matrix, alpha, blend mode and clip; see RenderSupport for the walk.
     virtual void render(RenderSupport& support, const RenderState& state);
 
+    // This object as a container, or nullptr: the tree's own type tag, cheaper than a cast.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual Stage* asStage() { return nullptr; }
+    // How many "enterFrame" listeners this object and everything below it hold; the frame's
+    // walk skips the subtrees where it is 0.
+    int frameListenersBelow() const { return frameListeners_; }
+
+protected:
+    void listenersChanged(const std::string& type, int delta) override;
+
 private:
     friend class DisplayObjectContainer;
-    void setParent(DisplayObjectContainer* p) { parent_ = p; }
+    // Sets the back pointer and moves this subtree's count of frame listeners from the old
+    // ancestors to the new ones.
+    void setParent(DisplayObjectContainer* p);
+    void addFrameListeners(int delta);
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0;
     double scaleX_ = 1, scaleY_ = 1, skewX_ = 0, skewY_ = 0, rotation_ = 0;
@@ -151,6 +164,7 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     mutable Matrix matrix_;
     mutable bool matrixDirty_ = false;
+    int frameListeners_ = 0;
 };
 
 }  // namespace platform::display

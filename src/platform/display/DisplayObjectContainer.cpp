@@ -11,8 +11,9 @@ namespace platform::display {
 DisplayObjectContainer::DisplayObjectContainer() = default;
 
 DisplayObjectContainer::~DisplayObjectContainer() {
-    // Children held elsewhere outlive their parent: clear their back pointers.
-    for (auto& child : children_) child->setParent(nullptr);
+    // Children held elsewhere outlive their parent: clear their back pointers (nothing above
+    // this container counts their listeners any more).
+    for (auto& child : children_) child->parent_ = nullptr;
 }
 
 void DisplayObjectContainer::checkIndex(int index, int size) const {
@@ -22,7 +23,7 @@ void DisplayObjectContainer::checkIndex(int index, int size) const {
 namespace {
 // Sends a plain event to an object and, for a container, to everything below it.
 void broadcastTo(DisplayObject& object, const char* type) {
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object))
+    if (auto* c = object.asContainer())
         c->broadcastEventWith(type);
     else
         object.dispatchEventWith(type);
@@ -33,8 +34,8 @@ void DisplayObjectContainer::addChildAtImpl(const std::shared_ptr<DisplayObject>
     if (!child) throw std::invalid_argument("addChild: no child");
     if (index < 0 || index > numChildren()) throw std::out_of_range("invalid child index " + std::to_string(index));
     if (child.get() == this) throw std::invalid_argument("addChild: an object cannot contain itself");
-    if (dynamic_cast<Stage*>(child.get())) throw std::invalid_argument("addChild: the stage is always the root");
-    if (auto* asContainer = dynamic_cast<DisplayObjectContainer*>(child.get()); asContainer && asContainer->contains(this))
+    if (child->asStage()) throw std::invalid_argument("addChild: the stage is always the root");
+    if (auto* asContainer = child->asContainer(); asContainer && asContainer->contains(this))
         throw std::invalid_argument("addChild: an object cannot contain its own ancestor");
     if (child->parent() == this) {
         setChildIndex(child.get(), std::min(index, numChildren() - 1));
@@ -125,9 +126,14 @@ bool DisplayObjectContainer::contains(const DisplayObject* object) const {
 }
 
 void DisplayObjectContainer::collectListeners(const std::string& type, std::vector<std::shared_ptr<DisplayObject>>& out) {
+    // Frame listeners are counted per subtree, so the frame's walk only enters the branches that
+    // hold some.
+    const bool frame = type == ENTER_FRAME;
+    if (frame && frameListenersBelow() == 0) return;
     if (hasEventListener(type)) out.push_back(self());
     for (auto& child : children_) {
-        if (auto* c = dynamic_cast<DisplayObjectContainer*>(child.get()))
+        if (frame && child->frameListenersBelow() == 0) continue;
+        if (auto* c = child->asContainer())
             c->collectListeners(type, out);
         else if (child->hasEventListener(type))
             out.push_back(child);

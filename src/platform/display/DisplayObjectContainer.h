@@ -77,6 +77,7 @@ public:
     void render(RenderSupport& support, const RenderState& state) override;
     // Disposes every child, then this container.
     void dispose() override;
+    DisplayObjectContainer* asContainer() override { return this; }
 
 protected:
     // Appends this container and every object below it that listens for `type`, in tree order.

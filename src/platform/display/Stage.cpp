@@ -21,11 +21,17 @@ void Stage::resize(double width, double height) {
 void Stage::advanceTime(double passedSeconds) {
     // Collected first, so objects added by a listener wait for the next frame; one taken off the
     // stage by an earlier listener hears nothing more.
-    std::vector<std::shared_ptr<DisplayObject>> targets;
-    collectListeners(EnterFrameEvent::ENTER_FRAME, targets);
+    // The list's storage is kept from frame to frame (taken out while listeners run, in case one
+    // of them draws a nested frame).
+    std::vector<std::shared_ptr<DisplayObject>> targets = std::move(frameTargets_);
+    targets.clear();
+    static const std::string kEnterFrame = EnterFrameEvent::ENTER_FRAME;
+    collectListeners(kEnterFrame, targets);
     EnterFrameEvent event(passedSeconds);
     for (auto& t : targets)
         if (t->stage() == this) t->dispatchEvent(event);
+    targets.clear();
+    frameTargets_ = std::move(targets);
 }
 
 DisplayObject* Stage::hitTest(const Point& local, bool forTouch) {

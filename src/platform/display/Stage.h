@@ -65,6 +65,8 @@ public:
     Cursor cursor() const { return cursor_; }
     void cursor(Cursor c) { cursor_ = c; }
 
+    Stage* asStage() override { return this; }
+
 private:
     void dispatchTouch(const std::shared_ptr<DisplayObject>& target);
     std::shared_ptr<DisplayObject> hitAt(double x, double y);
@@ -77,6 +79,7 @@ private:
     std::weak_ptr<DisplayObject> focus_;
     Cursor cursor_ = Cursor::Auto;
     bool shift_ = false, ctrl_ = false;
+    std::vector<std::shared_ptr<DisplayObject>> frameTargets_;
 };
 
 }  // namespace platform::display

@@ -1,5 +1,6 @@
 #include "platform/display/Texture.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@ namespace {
 const std::vector<std::uint32_t> kNoPixels;
 
 struct MakeShared : Texture {};
+
+std::atomic<std::uint64_t> gNextSerial{1};
 }  // namespace
 
 Texture::~Texture() = default;
@@ -17,6 +20,7 @@ Texture::~Texture() = default;
 void Texture::initRoot(Texture& t, double widthPoints, double heightPoints, double scale) {
     if (!(scale > 0)) throw std::invalid_argument("texture scale must be positive");
     t.data_ = std::make_unique<RootData>();
+    t.data_->serial = gNextSerial++;
     t.data_->scale = scale;
     t.data_->width = static_cast<int>(std::ceil(widthPoints * scale));
     t.data_->height = static_cast<int>(std::ceil(heightPoints * scale));
@@ -120,6 +124,7 @@ void Texture::setPixels(int width, int height, std::vector<std::uint32_t> pixels
     d.width = width;
     d.height = height;
     d.pixels = std::move(pixels);
+    d.released = false;
     if (isRoot()) region_ = Rectangle{0, 0, width / d.scale, height / d.scale};
     ++d.version;
 }
@@ -127,7 +132,18 @@ void Texture::setPixels(int width, int height, std::vector<std::uint32_t> pixels
 std::vector<std::uint32_t>& Texture::mutablePixels() { return root().data_->pixels; }
 void Texture::pixelsChanged() { ++root().data_->version; }
 std::uint64_t Texture::version() const { return root().data_->version; }
+std::uint64_t Texture::serial() const { return root().data_->serial; }
 bool Texture::isRenderTarget() const { return root().data_->renderTarget; }
+
+void Texture::releasePixels() {
+    RootData& d = *root().data_;
+    if (d.keepPixels || d.pixels.empty() || !d.native || d.nativeVersion != d.version) return;
+    std::vector<std::uint32_t>().swap(d.pixels);
+    d.released = true;
+}
+bool Texture::keepPixels() const { return root().data_->keepPixels; }
+void Texture::keepPixels(bool keep) { root().data_->keepPixels = keep; }
+bool Texture::pixelsReleased() const { return root().data_->released; }
 
 const std::shared_ptr<void>& Texture::nativeHandle() const { return root().data_->native; }
 std::uint64_t Texture::nativeVersion() const { return root().data_->nativeVersion; }

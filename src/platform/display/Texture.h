@@ -82,8 +82,19 @@ public:
     std::vector<std::uint32_t>& mutablePixels();
     void pixelsChanged();
     std::uint64_t version() const;
+    // A number no other root texture of the process ever has (unlike its address, which a later
+    // texture may reuse): with `version`, it names the pixels drawn.
+    std::uint64_t serial() const;
     // A render target: its pixels exist only on the GPU, drawn by the renderer (no upload).
     bool isRenderTarget() const;
+    // Drops the CPU copy of the pixels once the GPU has them (size and version stay): a renderer
+    // that owns the only GPU for the life of the process calls it after an upload. Textures
+    // whose pixels are read back keep them (`keepPixels(true)`); so does one without an upload.
+    void releasePixels();
+    bool keepPixels() const;
+    void keepPixels(bool keep);
+    // Whether the pixels now live on the GPU only.
+    bool pixelsReleased() const;
 
     // The renderer's GPU texture and the version it was made from.
     const std::shared_ptr<void>& nativeHandle() const;
@@ -106,9 +117,12 @@ private:
         double scale = 1.0;
         std::vector<std::uint32_t> pixels;
         std::uint64_t version = 1;
+        std::uint64_t serial = 0;
         std::shared_ptr<void> native;
         std::uint64_t nativeVersion = 0;
         bool renderTarget = false;
+        bool keepPixels = false;
+        bool released = false;
     };
     friend class RenderTexture;
     static void initRoot(Texture& t, double widthPoints, double heightPoints, double scale);

@@ -13,6 +13,19 @@ struct BatchLoader::Token {};
 LoadItem::LoadItem(const Token&, std::string url, std::string name, LoadKind kind)
     : url_(std::move(url)), name_(std::move(name)), kind_(kind) {}
 
+Bitmap LoadItem::takeBitmap() {
+    Bitmap out;
+    if (!bitmap_) return out;
+    // The only holder may move the pixels out: the picture was made here, not const.
+    if (bitmap_.use_count() == 1 && ownBitmap_)
+        out = std::move(*ownBitmap_);
+    else
+        out = *bitmap_;
+    bitmap_.reset();
+    ownBitmap_ = nullptr;
+    return out;
+}
+
 BatchLoader::BatchLoader(const Token&, std::string name, int connections, bool startAtOnce)
     : name_(std::move(name)), connections_(std::max(1, connections)), running_(startAtOnce) {}
 
@@ -126,7 +139,9 @@ void BatchLoader::fetched(const std::shared_ptr<LoadItem>& item, Result<Fetched>
             error.text = "\"" + item->url_ + "\": " + error.text;
             return self->finish(item, error);
         }
-        item->bitmap_ = std::make_shared<const Bitmap>(std::move(bitmap.value()));
+        auto made = std::make_shared<Bitmap>(std::move(bitmap.value()));
+        item->ownBitmap_ = made.get();
+        item->bitmap_ = std::move(made);
         self->finish(item, std::nullopt);
     });
 }

@@ -45,6 +45,10 @@ public:
     const std::shared_ptr<const std::vector<std::uint8_t>>& bytes() const { return bytes_; }
     // Image items: the decoded picture, once loaded (shared by everyone who asks).
     const std::shared_ptr<const Bitmap>& bitmap() const { return bitmap_; }
+    // Image items: hands the decoded picture over and forgets it, without a copy of its pixels
+    // when nobody else holds it (a picture of an atlas is a few megabytes). Empty when there is
+    // none.
+    Bitmap takeBitmap();
     // Failed items: why.
     const std::optional<MediaError>& error() const { return error_; }
     // The final HTTP status of an item fetched over HTTP (0 otherwise, or when no answer came).
@@ -58,6 +62,7 @@ private:
     Status status_ = Status::Waiting;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
     std::shared_ptr<const Bitmap> bitmap_;
+    Bitmap* ownBitmap_ = nullptr;  // the same picture, made here (not const), for takeBitmap
     std::optional<MediaError> error_;
     int httpStatus_ = 0;
     Fetcher::Ticket ticket_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/FragmentFilter.h"
@@ -81,6 +82,82 @@ void boxBlur(Pixels& px, int radius) {
         pass(tmp, px.argb, false);
     }
 }
+
+// A fingerprint of what a frame would draw: every quad's corners, colours, texture (its serial
+// and version), smoothing, blend mode and clip, and every filter's settings, in drawing order.
+// Walking the tree for it costs no drawing and no upload.
+class FrameDigest : public display::RenderSupport {
+public:
+    std::uint64_t value = 1469598103934665603ull;
+
+    template <class T>
+    void mix(const T& v) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        for (unsigned char b : bytes) value = (value ^ b) * 1099511628211ull;
+    }
+    void mixClip(const std::optional<Rectangle>& clip) {
+        mix(clip.has_value());
+        if (clip) {
+            mix(clip->x);
+            mix(clip->y);
+            mix(clip->width);
+            mix(clip->height);
+        }
+    }
+
+    void drawQuad(const display::DrawQuad& quad) override {
+        for (const auto& v : quad.vertices) {
+            mix(v.x);
+            mix(v.y);
+            mix(v.u);
+            mix(v.v);
+            mix(v.color);
+            mix(v.alpha);
+        }
+        if (quad.texture) {
+            const display::Texture& root = quad.texture->root();
+            mix(root.serial());
+            mix(root.version());
+            mix(root.disposed());
+        } else {
+            mix(std::uint64_t{0});
+        }
+        mix(quad.smoothing);
+        mix(quad.blendMode);
+        mixClip(quad.clip);
+    }
+
+    void drawFiltered(display::DisplayObject& object, const display::RenderState& state) override {
+        const display::FragmentFilter& filter = *object.filter();
+        mix(filter.kind());
+        mix(filter.resolution());
+        switch (filter.kind()) {
+            case display::FragmentFilter::Kind::DropShadow: {
+                const auto& f = static_cast<const display::DropShadowFilter&>(filter);
+                for (double d : {f.distance, f.angle, f.alpha, f.blur}) mix(d);
+                mix(f.color);
+                break;
+            }
+            case display::FragmentFilter::Kind::Glow: {
+                const auto& f = static_cast<const display::GlowFilter&>(filter);
+                for (double d : {f.alpha, f.blur}) mix(d);
+                mix(f.color);
+                break;
+            }
+            case display::FragmentFilter::Kind::Blur: {
+                const auto& f = static_cast<const display::BlurFilter&>(filter);
+                for (double d : {f.blurX, f.blurY}) mix(d);
+                break;
+            }
+        }
+        mix(state.alpha);
+        mix(state.blendMode);
+        mixClip(state.clip);
+        // The filtered object's own quads, in the off-screen texture's space as drawn.
+        object.render(*this, state);
+    }
+};
 
 // Hands the display layer's render texture calls to a DisplayRenderer.
 class Backend : public display::RenderTextureBackend {
@@ -184,7 +261,30 @@ void DisplayRenderer::renderStage(display::Stage& stage) {
     finishFrame();
 }
 
+bool DisplayRenderer::sameAsLastFrame(display::Stage& stage) {
+    const StageFit fit = stageFit(stage);
+    FrameDigest digest;
+    digest.mix(fit.viewport.x);
+    digest.mix(fit.viewport.y);
+    digest.mix(fit.viewport.w);
+    digest.mix(fit.viewport.h);
+    digest.mix(fit.scale);
+    digest.mix(stage.color());
+    if (fit.viewport.w > 0 && fit.viewport.h > 0) {
+        display::RenderState base;
+        base.matrix = Matrix(fit.scale, 0, 0, fit.scale, fit.offsetX, fit.offsetY);
+        base.clip = Rectangle(fit.viewport.x, fit.viewport.y, fit.viewport.w, fit.viewport.h);
+        display::RenderSupport::renderChild(stage, digest, base);
+    }
+    const bool same = haveDigest_ && digest.value == lastDigest_;
+    lastDigest_ = digest.value;
+    haveDigest_ = true;
+    return same;
+}
+
 Pixels DisplayRenderer::captureStage(display::Stage& stage) {
+    // The output now shows this frame, whatever the last fingerprint was of.
+    haveDigest_ = false;
     renderStage(stage);
     Pixels px = renderer_.readPixels();
     for (std::uint32_t& p : px.argb) p |= 0xFF000000;
@@ -213,23 +313,27 @@ GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
     display::Texture& root = texture.root();
     if (root.disposed()) return nullptr;
     if (root.isRenderTarget()) return gpuTarget(root);
+    auto* gpu = static_cast<GpuTexture*>(root.nativeHandle().get());
+    const bool usable = gpu && gpu->alive() && gpu->renderer() == renderer_.sdl();
+    // Up to date on the GPU: drawn from there, whether or not the CPU still holds a copy.
+    if (usable && root.nativeVersion() == root.version()) return gpu;
     if (!root.hasPixels()) return nullptr;
     const int w = root.pixelWidth(), h = root.pixelHeight();
     if (w <= 0 || h <= 0 || root.pixels().size() < static_cast<std::size_t>(w) * h) return nullptr;
-    auto* gpu = static_cast<GpuTexture*>(root.nativeHandle().get());
-    const bool usable = gpu && gpu->alive() && gpu->renderer() == renderer_.sdl();
-    if (usable && root.nativeVersion() == root.version()) return gpu;
     // Quads waiting in the batch draw the pixels they were queued with.
     if (gpu) renderer_.batcher().flush();
+    ++stats_.uploads;
+    stats_.uploadedBytes += static_cast<std::uint64_t>(w) * h * 4;
     if (usable && gpu->width() == w && gpu->height() == h && !gpu->isTarget()) {
-        gpu->upload(root.pixels().data(), w);
+        gpu->replace(root.pixels().data(), w);
         root.nativeHandle(root.nativeHandle(), root.version());
-        return gpu;
+    } else {
+        std::shared_ptr<GpuTexture> made = renderer_.createTexture(w, h);
+        made->upload(root.pixels().data(), w);
+        gpu = made.get();
+        root.nativeHandle(std::move(made), root.version());
     }
-    std::shared_ptr<GpuTexture> made = renderer_.createTexture(w, h);
-    made->upload(root.pixels().data(), w);
-    gpu = made.get();
-    root.nativeHandle(std::move(made), root.version());
+    if (releaseUploaded_) root.releasePixels();
     return gpu;
 }
 

@@ -44,6 +44,10 @@ public:
     // Draws a frame of the stage into the window: the stage fitted with its proportions kept and
     // centred, black bands around it, its content clipped to its area.
     void renderStage(display::Stage& stage);
+    // Whether the stage would draw exactly what the last call found (the same quads of the same
+    // pictures, filters and fit): a frame in which nothing moved or changed need not be drawn.
+    // Walks the tree without drawing.
+    bool sameAsLastFrame(display::Stage& stage);
     // Draws a frame of the stage and reads it back (opaque pixels of the whole output).
     Pixels captureStage(display::Stage& stage);
     // The same frame as a PNG file's bytes.
@@ -68,6 +72,18 @@ public:
     void drawQuad(const display::DrawQuad& quad) override;
     void drawFiltered(display::DisplayObject& object, const display::RenderState& state) override;
 
+    // With `on`, a texture's CPU pixels are dropped once uploaded (see Texture::releasePixels):
+    // for the one renderer of a process, which keeps its GPU textures for its whole life.
+    void releaseUploadedPixels(bool on) { releaseUploaded_ = on; }
+
+    // Uploads since the counters were last reset (for the benchmarks and the memory report).
+    struct Stats {
+        std::uint64_t uploads = 0;
+        std::uint64_t uploadedBytes = 0;
+    };
+    const Stats& stats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+
 private:
     struct PoolEntry {
         std::unique_ptr<GpuTexture> texture;
@@ -85,6 +101,10 @@ private:
     std::multimap<std::pair<int, int>, PoolEntry> pool_;
     std::vector<std::unique_ptr<GpuTexture>> frameStatics_;
     std::shared_ptr<display::RenderTextureBackend> backend_;
+    bool releaseUploaded_ = false;
+    std::uint64_t lastDigest_ = 0;
+    bool haveDigest_ = false;
+    Stats stats_;
 };
 
 // The pixel rectangle whose pixel centres lie inside `clip` (target pixels); empty when none do.

@@ -21,7 +21,27 @@ GpuTexture::GpuTexture(SDL_Renderer* renderer, std::weak_ptr<void> rendererLife,
 }
 
 GpuTexture::~GpuTexture() {
-    if (texture_ && alive()) SDL_DestroyTexture(texture_);
+    if (!alive()) return;
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (spare_) SDL_DestroyTexture(spare_);
+}
+
+void GpuTexture::replace(const std::uint32_t* argb, int strideWords) {
+    if (access_ != Access::Static) {
+        upload(argb, strideWords);
+        return;
+    }
+    if (!spare_) {
+        spare_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!spare_) {
+            upload(argb, strideWords);
+            return;
+        }
+        SDL_SetTextureBlendMode(spare_, sdlBlendMode(BlendMode::Normal));
+    }
+    std::swap(texture_, spare_);
+    SDL_SetTextureScaleMode(texture_, smoothing_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    upload(argb, strideWords);
 }
 
 void GpuTexture::upload(const std::uint32_t* argb, int strideWords) {

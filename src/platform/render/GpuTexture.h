@@ -25,6 +25,12 @@ public:
     void upload(const std::uint32_t* argb, int strideWords = 0);
     // Uploads pixels with straight alpha, premultiplying them on the way (SDL_PremultiplyAlpha).
     void uploadStraight(const std::uint32_t* argb, int strideWords = 0);
+    // Replaces the pixels of a texture that earlier frames drew: they go into a second texture of
+    // the same size, which then becomes this one's (`sdl()` changes). Writing into the texture the
+    // frames still queued at the rasteriser read would wait for them; the spare was last drawn a
+    // frame before, so it is free. A text that changes every frame thus costs no wait and no new
+    // texture.
+    void replace(const std::uint32_t* argb, int strideWords = 0);
 
     void smoothing(bool on);
     bool smoothing() const { return smoothing_; }
@@ -41,6 +47,7 @@ private:
     SDL_Renderer* renderer_;
     std::weak_ptr<void> life_;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* spare_ = nullptr;
     int width_;
     int height_;
     Access access_;

@@ -1,5 +1,10 @@
 #include "platform/render/Host.h"
 
+#include <malloc.h>
+
+#include <SDL.h>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -7,6 +12,30 @@
 namespace platform::render {
 
 namespace {
+
+// Frames the rasteriser may still be drawing while the next one is built.
+constexpr std::size_t kFramesInFlight = 1;
+constexpr int kOwnMappingBytes = 256 * 1024;
+
+// Set when the window's picture may have been lost (uncovered, resized, restored): the next
+// frame is drawn even if nothing in it changed.
+std::atomic<bool> gWindowExposed{false};
+
+int noteExposure(void*, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                gWindowExposed = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return 0;
+}
 
 std::int64_t frameCount(const std::string& text) {
     char* end = nullptr;
@@ -63,6 +92,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& args, std::vector<s
 
 Host::Host(const HostOptions& options, double stageWidth, double stageHeight, std::uint32_t stageColor)
     : options_(options) {
+    // Pictures are the program's big buffers, made and freed in bursts (an atlas decoded, a
+    // text drawn). A fixed threshold gives each buffer above it a mapping of its own, returned to
+    // the system when it is freed; glibc would otherwise raise the threshold after the first
+    // big free and serve later pictures from the heap, which keeps its high-water mark.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     if (!options_.headless && !hasDisplay()) {
         std::cerr << "zelvo: no display found, running headless\n";
         options_.headless = true;
@@ -76,7 +110,10 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
     renderer_ = std::make_unique<Renderer>(ro);
     display_ = std::make_unique<DisplayRenderer>(*renderer_);
     display_->serveRenderTextures();
+    // The host's renderer lives as long as the program: the GPU copy of a picture is the one kept.
+    display_->releaseUploadedPixels(true);
     input_ = std::make_unique<SdlInput>(*renderer_, stage(), *runtime_);
+    SDL_AddEventWatch(noteExposure, nullptr);
     input_->onQuit([this] { finish(); });
     director_->frameRenderer([this](display::Stage& s) { drawFrame(s); });
     if (!options_.script.empty()) {
@@ -89,6 +126,7 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
 }
 
 Host::~Host() {
+    SDL_DelEventWatch(noteExposure, nullptr);
     script_.reset();
     if (director_) director_->frameRenderer(nullptr);
     input_.reset();
@@ -127,10 +165,19 @@ void Host::drawFrame(display::Stage& s) {
         renderer_->present();
         writeShot(options_.screenshot, px);
         options_.screenshot.clear();
+    } else if (display_->sameAsLastFrame(s) && !gWindowExposed.exchange(false)) {
+        // Nothing moved or changed: the last picture stands, and the rasteriser rests.
+        ++framesSkipped_;
+        if (last) finish();
+        return;
     } else {
         display_->renderStage(s);
         renderer_->present();
     }
+    // Frames drawn back to back (the virtual clock, or a machine too slow for the real one)
+    // would queue work, and copies of every picture they change, faster than the rasteriser's
+    // threads drain it: the next frame is built while this one is drawn, no further ahead.
+    renderer_->boundQueuedFrames(kFramesInFlight);
     if (last) finish();
 }
 

@@ -52,6 +52,8 @@ public:
     DisplayRenderer& displayRenderer() { return *display_; }
     const HostOptions& options() const { return options_; }
     std::int64_t framesDrawn() const { return framesDrawn_; }
+    // Frames in which nothing changed, so the last picture was left standing.
+    std::int64_t framesSkipped() const { return framesSkipped_; }
 
     // Runs until the window closes, the frames are done or the script ends (when there is no
     // frame limit). Returns the exit status: 0, or 1 when a screenshot could not be written.
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<ScriptRunner> script_;
     std::int64_t framesDrawn_ = 0;
+    std::int64_t framesSkipped_ = 0;
     bool finishing_ = false;
     bool done_ = false;
     int status_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 namespace platform::render {
@@ -9,7 +11,33 @@ namespace platform::render {
 namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
+constexpr int kRasteriserThreads = 4;
 using GlFinish = void (*)();
+
+// The fence calls of OpenGL 3.2 (ARB_sync), looked up once; null where the driver has none.
+struct GlSync {
+    using Fence = void* (*)(unsigned condition, unsigned flags);
+    using ClientWait = unsigned (*)(void* sync, unsigned flags, std::uint64_t timeoutNs);
+    using Delete = void (*)(void* sync);
+    Fence fence = nullptr;
+    ClientWait clientWait = nullptr;
+    Delete remove = nullptr;
+    static constexpr unsigned kGpuCommandsComplete = 0x9117;  // GL_SYNC_GPU_COMMANDS_COMPLETE
+    static constexpr unsigned kFlushCommands = 0x1;           // GL_SYNC_FLUSH_COMMANDS_BIT
+    static constexpr unsigned kWaitFailed = 0x911D;           // GL_WAIT_FAILED
+    bool usable() const { return fence && clientWait && remove; }
+
+    static const GlSync& get() {
+        static const GlSync sync = [] {
+            GlSync s;
+            s.fence = reinterpret_cast<Fence>(SDL_GL_GetProcAddress("glFenceSync"));
+            s.clientWait = reinterpret_cast<ClientWait>(SDL_GL_GetProcAddress("glClientWaitSync"));
+            s.remove = reinterpret_cast<Delete>(SDL_GL_GetProcAddress("glDeleteSync"));
+            return s;
+        }();
+        return sync;
+    }
+};
 
 int findRenderDriver(const char* name) {
     const int n = SDL_GetNumRenderDrivers();
@@ -31,6 +59,10 @@ SDL_Color colorOf(std::uint32_t argb) {
 void startVideo(TargetKind target) {
     static bool started = false;
     if (started) return;
+    // Mesa's CPU rasteriser starts a thread per core (up to 32), each with its own tile buffers;
+    // the design stage is about 18 x 12 of its 64-pixel tiles, which a few threads share well.
+    // A value set by the user stands.
+    setenv("LP_NUM_THREADS", std::to_string(kRasteriserThreads).c_str(), 0);
     if (target == TargetKind::Headless && !SDL_WasInit(SDL_INIT_VIDEO))
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -97,6 +129,7 @@ Renderer::Renderer(const RendererOptions& options) : options_(options) {
 }
 
 Renderer::~Renderer() {
+    dropFences();
     life_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -175,6 +208,30 @@ void Renderer::finish() {
     SDL_RenderFlush(renderer_);
     static const auto glFinish = reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
     if (glFinish) glFinish();
+}
+
+void Renderer::boundQueuedFrames(std::size_t frames) {
+    const GlSync& gl = GlSync::get();
+    if (!gl.usable()) {
+        finish();
+        return;
+    }
+    batcher_.flush();
+    SDL_RenderFlush(renderer_);
+    if (void* fence = gl.fence(GlSync::kGpuCommandsComplete, 0)) fences_.push_back(fence);
+    while (fences_.size() > frames) {
+        void* oldest = fences_.front();
+        fences_.pop_front();
+        if (gl.clientWait(oldest, GlSync::kFlushCommands, ~std::uint64_t{0}) == GlSync::kWaitFailed) finish();
+        gl.remove(oldest);
+    }
+}
+
+void Renderer::dropFences() {
+    const GlSync& gl = GlSync::get();
+    for (void* f : fences_)
+        if (gl.remove) gl.remove(f);
+    fences_.clear();
 }
 
 void Renderer::present() {

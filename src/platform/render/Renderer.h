@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,15 @@ public:
     void present();
     // Draws everything queued and waits until the GPU has finished it (for measuring).
     void finish();
+    // Bounds the frames queued at the GPU: marks the end of this frame and, while more than
+    // `frames` are not finished, waits for the oldest. (Mesa's CPU rasteriser keeps a frame's
+    // commands, and a copy of every texture the frame changes, until its threads have drawn it.)
+    // Without fences in the driver it waits for everything.
+    void boundQueuedFrames(std::size_t frames);
 
 private:
     void applyTarget();
+    void dropFences();
 
     RendererOptions options_;
     SDL_Window* window_ = nullptr;
@@ -92,6 +99,7 @@ private:
     std::string glRenderer_;
     QuadBatcher batcher_{nullptr};
     std::vector<GpuTexture*> targets_;
+    std::deque<void*> fences_;  // GLsync of the frames not known to be finished, oldest first
     // Expires when the renderer goes: textures made by it stop touching SDL then.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

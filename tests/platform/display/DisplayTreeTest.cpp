@@ -208,6 +208,62 @@ TEST(DisplayEvents, EnterFrameOnlyOnStage) {
     EXPECT_EQ(offCount, 0);
 }
 
+// The frame's walk enters only the branches that hold frame listeners: the counts follow
+// listeners added and removed, subtrees moved between parents, disposed and destroyed, and the
+// listeners still hear their frames in tree order.
+TEST(DisplayEvents, FrameListenersAreCountedPerSubtreeAndHeardInTreeOrder) {
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto a = stage->addChild(std::make_shared<Sprite>());
+    auto b = stage->addChild(std::make_shared<Sprite>());
+    auto leaf = std::make_shared<Quad>();
+    std::vector<std::string> heard;
+    const auto first = leaf->addEventListener(DisplayObject::ENTER_FRAME, [&] { heard.push_back("leaf"); });
+    leaf->addEventListener(DisplayObject::ENTER_FRAME, [&] { heard.push_back("leaf2"); });
+    EXPECT_EQ(leaf->frameListenersBelow(), 2);
+    a->addChild(leaf);
+    b->addEventListener(DisplayObject::ENTER_FRAME, [&] { heard.push_back("b"); });
+    a->addEventListener(DisplayObject::ENTER_FRAME, [&] { heard.push_back("a"); });
+    EXPECT_EQ(stage->frameListenersBelow(), 4);
+    EXPECT_EQ(a->frameListenersBelow(), 3);
+    stage->advanceTime(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "leaf", "leaf2", "b"}));
+
+    // Moved under b: the counts move with it, and it is heard after b.
+    b->addChild(leaf);
+    EXPECT_EQ(a->frameListenersBelow(), 1);
+    EXPECT_EQ(b->frameListenersBelow(), 3);
+    EXPECT_EQ(stage->frameListenersBelow(), 4);
+    heard.clear();
+    stage->advanceTime(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "leaf", "leaf2"}));
+
+    EXPECT_TRUE(leaf->removeEventListener(first));
+    EXPECT_EQ(stage->frameListenersBelow(), 3);
+    leaf->removeEventListeners(DisplayObject::ENTER_FRAME);
+    EXPECT_EQ(b->frameListenersBelow(), 1);
+    leaf->addEventListener(DisplayObject::ENTER_FRAME, [&] {});
+    b->dispose();  // its own listener and the leaf's go
+    EXPECT_EQ(stage->frameListenersBelow(), 1);
+    stage->removeChild(b);
+    {
+        // A container destroyed while its children live on: nothing above counts them any more.
+        auto holder = std::make_shared<Sprite>();
+        auto kept = holder->addChild(std::make_shared<Quad>());
+        kept->addEventListener(DisplayObject::ENTER_FRAME, [&] {});
+        a->addChild(holder);
+        EXPECT_EQ(stage->frameListenersBelow(), 2);
+        a->removeChild(holder);
+        EXPECT_EQ(stage->frameListenersBelow(), 1);
+        holder.reset();
+        EXPECT_EQ(kept->frameListenersBelow(), 1);
+        a->addChild(kept);
+        EXPECT_EQ(stage->frameListenersBelow(), 2);
+    }
+    heard.clear();
+    stage->advanceTime(0.02);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a"}));
+}
+
 TEST(DisplayEvents, DisplayEventsBubbleAndDisposeSilences) {
     auto root = std::make_shared<Sprite>();
     auto child = root->addChild(std::make_shared<Sprite>());

@@ -67,6 +67,37 @@ TEST(BatchLoaderFiles, LoadsPicturesAndBytesFromDiskAndReportsBadFiles) {
     EXPECT_EQ(odd->error()->id, MediaError::UNSUPPORTED);
     EXPECT_EQ(counts.progressOnes, 1);
     EXPECT_EQ(q->get("pic"), pic);
+
+    // Taking the picture: a copy while someone else holds it, its own pixels (not copied) when
+    // nobody does; the item forgets it.
+    {
+        const auto held = pic->bitmap();
+        const Bitmap copy = pic->takeBitmap();
+        EXPECT_EQ(copy.pixels, held->pixels);
+        EXPECT_NE(copy.pixels.data(), held->pixels.data());
+        EXPECT_EQ(pic->bitmap(), nullptr);
+    }
+    auto again = q->get("pic");
+    EXPECT_TRUE(again->takeBitmap().empty());
+}
+
+TEST(BatchLoaderFiles, TheOnlyHolderOfAPictureHandsItsPixelsOverWithoutACopy) {
+    Runtime rt{ClockKind::Virtual};
+    ImageDecoder decoder(rt);
+    StandardFetcher fetcher(rt);
+    media_test::TempDir dir;
+    const std::string picture = dir.write("pic.png", media_test::encodePicture(2, 2, kPixels));
+    auto q = BatchLoader::create("take", 1);
+    Counts counts(*q);
+    auto pic = q->add(picture, LoadKind::Image);
+    q->start();
+    ASSERT_TRUE(rt.waitFor([&] { return counts.completes == 1; }));
+    ASSERT_TRUE(pic->loaded());
+    const std::uint32_t* own = pic->bitmap()->pixels.data();
+    const Bitmap taken = pic->takeBitmap();
+    EXPECT_EQ(taken.pixels.data(), own);
+    EXPECT_EQ(taken.width, 2);
+    EXPECT_EQ(taken.pixels.size(), 4u);
 }
 
 class BatchLoaderHttp : public ::testing::Test {

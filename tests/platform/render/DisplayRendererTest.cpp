@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <memory>
 #include <numbers>
 
@@ -300,4 +303,80 @@ TEST_F(StageScene, HeadlessOutputIsByteIdenticalFromRunToRun) {
     DisplayRenderer againDisplay(again);
     EXPECT_EQ(againDisplay.captureFrame(*stage), first);
     EXPECT_EQ(display.captureFrame(*stage), first);
+}
+
+// With the pixels released after upload, a picture keeps drawing from the GPU; one marked to keep
+// its pixels keeps them; new pixels (several times, as a count-up's text gets them) are uploaded
+// again and drawn, and released again.
+TEST_F(StageScene, UploadedPixelsAreReleasedAndThePictureStillDraws) {
+    display.releaseUploadedPixels(true);
+    auto red = Texture::fromColor(20, 20, 0xFFFF0000);
+    auto kept = Texture::fromColor(20, 20, 0xFF00FF00);
+    kept->keepPixels(true);
+    image(red, 10, 10);
+    image(kept, 50, 10);
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(20, 20), 0xFF0000));
+    EXPECT_TRUE(red->pixelsReleased());
+    EXPECT_FALSE(red->hasPixels());
+    EXPECT_EQ(red->pixelWidth(), 20);
+    EXPECT_FALSE(kept->pixelsReleased());
+    EXPECT_EQ(kept->pixels().size(), 400u);
+    px = shot();
+    EXPECT_TRUE(colorNear(px.at(20, 20), 0xFF0000));
+    EXPECT_TRUE(colorNear(px.at(60, 20), 0x00FF00));
+
+    for (std::uint32_t colour : {0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu}) {
+        red->setPixels(20, 20, std::vector<std::uint32_t>(400, colour));
+        EXPECT_FALSE(red->pixelsReleased());
+        px = shot();
+        EXPECT_TRUE(colorNear(px.at(20, 20), colour & 0xFFFFFF));
+        EXPECT_TRUE(red->pixelsReleased());
+    }
+    EXPECT_EQ(display.stats().uploads, 5u);  // two pictures, then three new contents
+}
+
+// A frame in which nothing moved or changed is recognised; any change of place, tint, picture
+// content, picture (even one of the same size at the same place), filter or visibility is not.
+TEST_F(StageScene, AnUnchangedFrameIsRecognisedAndEveryChangeIsNot) {
+    auto t = Texture::fromColor(20, 20, 0xFFFF0000);
+    auto img = image(t, 10, 10);
+    auto quad = stage->addChild(std::make_shared<Quad>(10, 10, 0x00FF00));
+    EXPECT_FALSE(display.sameAsLastFrame(*stage));  // nothing to compare with yet
+    EXPECT_TRUE(display.sameAsLastFrame(*stage));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved", [&] { img->x(11); }},
+        {"tinted", [&] { quad->color(0x0000FF); }},
+        {"faded", [&] { img->alpha(0.5); }},
+        {"new pixels", [&] { t->setPixels(20, 20, std::vector<std::uint32_t>(400, 0xFF0000FF)); }},
+        {"another picture", [&] { img->texture(Texture::fromColor(20, 20, 0xFF0000FF)); }},
+        {"a filter", [&] { img->filter(std::make_shared<display::GlowFilter>(0xFFFFFF, 1.0, 2.0)); }},
+        {"the filter's colour", [&] {
+             std::static_pointer_cast<display::GlowFilter>(img->filter())->color = 0x00FFFF;
+         }},
+        {"hidden", [&] { quad->visible(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        EXPECT_FALSE(display.sameAsLastFrame(*stage));
+        EXPECT_TRUE(display.sameAsLastFrame(*stage));
+    }
+}
+
+// Frames drawn back to back with at most one still queued draw what each was given.
+TEST_F(StageScene, BoundedQueueOfFramesDrawsEveryFrame) {
+    auto t = Texture::fromColor(20, 20, 0xFFFF0000);
+    auto img = image(t, 0, 0);
+    for (int i = 0; i < 20; ++i) {
+        img->x(i * 5);
+        t->setPixels(20, 20, std::vector<std::uint32_t>(400, i % 2 ? 0xFF00FF00u : 0xFFFF0000u));
+        display.renderStage(*stage);
+        renderer.present();
+        renderer.boundQueuedFrames(1);
+    }
+    const Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(19 * 5 + 10, 10), 0x00FF00));
+    EXPECT_TRUE(colorNear(px.at(5, 10), 0x000000));
 }

@@ -81,9 +81,10 @@ void AssetManager::onLoaded() {
     // Pictures first, so that every description finds the picture it names.
     for (const auto& item : items) {
         if (!item->loaded() || item->kind() != LoadKind::Image || !item->bitmap()) continue;
-        const auto& bmp = *item->bitmap();
+        // The decoded pixels move into the texture: the loader is done with them.
+        platform::media::Bitmap bmp = item->takeBitmap();
         textures_[baseName(item->url())] =
-            platform::display::Texture::fromPixels(bmp.width, bmp.height, bmp.pixels);
+            platform::display::Texture::fromPixels(bmp.width, bmp.height, std::move(bmp.pixels));
         if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
     }
     // A description whose picture failed was reported with the picture: it is left out quietly.

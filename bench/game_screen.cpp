@@ -1,0 +1,277 @@
+// The real game screen, built in-process on the stand-in server's login and spin answers and drawn
+// headless at 1100x724 on llvmpipe (LP_NUM_THREADS=8 unless set), one frame an iteration on the
+// virtual clock. Every frame ends with the rasteriser's work done (as the client's virtual clock
+// does), so the time per frame is all of it; `main_ms` is the main thread's own CPU time.
+//
+//   BM_GameScreenAtRest        the screen after start-up, nothing pressed
+//   BM_GameScreenSpin          spins back to back (the right arrow pressed whenever the drums
+//                              stand): drums at full speed, win lines, count-ups, a flying point
+//   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
+//                              as bench_frame's floor does
+//
+// Counters per frame: draw calls, quads, texture uploads and heap allocations (operator new),
+// and the longest frame (`max_ms`).
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "../tests/support/DevServer.h"
+#include "Zelvo.h"
+#include "ZelvoScene.h"
+#include "core/assets/GameAssets.h"
+#include "gameViews/GameMain.h"
+#include "gameViews/GameModel.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "platform/device/DeviceSettings.h"
+#include "platform/media/AudioMixer.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/media/StandardFetcher.h"
+#include "platform/net/HttpClient.h"
+#include "platform/render/Host.h"
+#include "utils/bitmap/BitmapUtils.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/settings/ZelvoSettings.h"
+
+// Every heap allocation of the program, counted (the rasteriser's threads allocate with malloc).
+// The replaced operators pair malloc with free; GCC, seeing the library's own new inlined, would
+// warn about every delete.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+}
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::json::Json;
+using testsupport::DevServer;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKeyRight = 39;
+constexpr int kKeyEscape = 27;
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The client as main() builds it, on the virtual clock, against the stand-in server.
+struct Client {
+    DevServer& server;
+    std::unique_ptr<platform::render::Host> host;
+    std::unique_ptr<platform::net::HttpClient> http;
+    std::unique_ptr<platform::media::AudioMixer> audio;
+    std::unique_ptr<platform::media::ImageDecoder> decoder;
+    std::unique_ptr<platform::media::StandardFetcher> fetcher;
+    std::shared_ptr<zelvo::Zelvo> app;
+
+    static Client& get() {
+        static Client client(startServer());
+        return client;
+    }
+
+    static DevServer& startServer() {
+        static const std::string source = fs::path(__FILE__).parent_path().parent_path().string();
+        setenv("ZELVO_SOURCE_DIR", source.c_str(), 0);
+        DevServer& s = DevServer::shared();
+        s.reset();
+        // Every spin the same small win (three of a kind on the middle line, a scatter of either
+        // colour), and silver enough for all of them.
+        s.control("POST", "game/vadar",
+                  Json{{"answer",
+                        {{"fistLine", {2, 4, 5, 6, 7}},
+                         {"secondLine", {3, 3, 3, 2, 4}},
+                         {"thirdLine", {6, 0, 8, 1, 2}},
+                         {"totalSilver", 1000000}}},
+                       {"times", 100000}});
+        return s;
+    }
+
+    explicit Client(DevServer& s) : server(s) {
+        const fs::path settingsFile = fs::temp_directory_path() / ("bench-game-screen-" + std::to_string(getpid()) + ".json");
+        std::ofstream(settingsFile) << Json{{"apiBase", s.url("/")},
+                                            {"liveHost", "127.0.0.1"},
+                                            {"livePort", s.port()},
+                                            {"graphBase", s.url("/graph/")},
+                                            {"display", "headless"},
+                                            {"devices", {{"device", {{"description", "Linux x86_64"},
+                                                                     {"uniqueId", "bench-" + std::to_string(getpid())}}}}}}
+                                           .dump(2);
+        zelvo::ZelvoSettings settings = zelvo::ZelvoSettings::fromFile(settingsFile.string());
+        fs::remove(settingsFile);
+        platform::device::DeviceSettings::setGlobal(platform::device::DeviceSettings(settings.deviceSettings()));
+        platform::render::HostOptions options;
+        options.headless = true;
+        options.virtualClock = true;
+        host = std::make_unique<platform::render::Host>(options);
+        zelvo::BitmapUtils::renderer(&host->displayRenderer());
+        http = std::make_unique<platform::net::HttpClient>(host->runtime());
+        audio = std::make_unique<platform::media::AudioMixer>();
+        decoder = std::make_unique<platform::media::ImageDecoder>(host->runtime());
+        fetcher = std::make_unique<platform::media::StandardFetcher>(host->runtime(), http.get());
+        app = zelvo::Zelvo::create(host->director(), settings);
+        // Start-up: preloader, login, the game screen, until the drums can spin.
+        const auto deadline = Clock::now() + std::chrono::seconds(120);
+        while (!canSpin()) {
+            if (Clock::now() > deadline) throw std::runtime_error("the game screen did not come up");
+            frame();
+        }
+        for (int i = 0; i < 96; ++i) frame();
+    }
+
+    ~Client() {
+        zelvo::SoketConnect::socket(nullptr);
+        if (app && app->scene()) app->scene()->removeFromParent(true);
+        if (app) app->removeFromParent(true);
+        app.reset();
+        zelvo::GameAssets::dropInstance();
+        fetcher.reset();
+        decoder.reset();
+        audio.reset();
+        http.reset();
+        zelvo::BitmapUtils::renderer(nullptr);
+    }
+
+    // One frame of the runtime with the timers that fall in it, drawn (and finished) by the host.
+    void frame() {
+        auto& rt = host->runtime();
+        const std::int64_t f = rt.frameCount();
+        for (int ms = 0; ms < 1000 && rt.frameCount() == f; ++ms) rt.advance(1);
+    }
+
+    static bool popupOpen() {
+        auto main = zelvo::GameMain::main();
+        auto popups = main ? main->popupWindows() : nullptr;
+        return popups && popups->popupOpen();
+    }
+    static bool canSpin() {
+        auto main = zelvo::GameMain::main();
+        return main && main->model() && !main->model()->isBarrelLocked() && !popupOpen();
+    }
+
+    void key(int code) {
+        host->stage().keyDown(static_cast<std::uint32_t>(code));
+        host->stage().keyUp(static_cast<std::uint32_t>(code));
+    }
+};
+
+// Runs `frames` one per iteration with the counters the issue of frame cost asks for; `before`
+// runs untimed ahead of each frame (pressing keys).
+template <class Before>
+void measureFrames(benchmark::State& state, Client& c, Before before) {
+    auto& display = c.host->displayRenderer();
+    auto& batcher = c.host->renderer().batcher();
+    double mainMs = 0, maxMs = 0;
+    std::uint64_t uploads = 0, allocations = 0, drawCalls = 0, quads = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        before();
+        batcher.resetCounters();
+        display.resetStats();
+        const std::uint64_t allocBefore = gAllocations.load();
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        const double cpu0 = threadCpuMs();
+        c.frame();
+        const double cpu = threadCpuMs() - cpu0;
+        const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        state.PauseTiming();
+        mainMs += cpu;
+        maxMs = std::max(maxMs, wall);
+        uploads += display.stats().uploads;
+        allocations += gAllocations.load() - allocBefore;
+        drawCalls += batcher.drawCalls();
+        quads += batcher.quads();
+        ++frames;
+        state.ResumeTiming();
+    }
+    const double n = frames ? static_cast<double>(frames) : 1;
+    state.counters["main_ms"] = mainMs / n;
+    state.counters["max_ms"] = maxMs;
+    state.counters["uploads"] = uploads / n;
+    state.counters["allocs"] = allocations / n;
+    state.counters["draw_calls"] = drawCalls / n;
+    state.counters["quads"] = quads / n;
+}
+
+void BM_GameScreenAtRest(benchmark::State& state) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    measureFrames(state, c, [] {});
+}
+BENCHMARK(BM_GameScreenAtRest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+void BM_GameScreenSpin(benchmark::State& state) {
+    Client& c = Client::get();
+    measureFrames(state, c, [&c] {
+        if (Client::popupOpen()) c.key(kKeyEscape);
+        if (Client::canSpin()) c.key(kKeyRight);
+    });
+}
+BENCHMARK(BM_GameScreenSpin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1440);
+
+void BM_GameScreenFloor(benchmark::State& state) {
+    Client& c = Client::get();
+    auto& renderer = c.host->renderer();
+    // The runs of a frame in the middle of a spin.
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    c.key(kKeyRight);
+    for (int i = 0; i < 48; ++i) c.frame();
+    std::vector<platform::render::RecordedRun> runs;
+    renderer.batcher().record(&runs);
+    c.frame();
+    renderer.batcher().record(nullptr);
+    std::size_t quads = 0;
+    for (const auto& run : runs) quads += run.vertices.size() / 4;
+    for (auto _ : state) {
+        renderer.clear(0xFF000000);
+        for (const auto& run : runs)
+            platform::render::drawRun(renderer.sdl(), run.state, run.vertices.data(),
+                                      static_cast<int>(run.vertices.size()), run.indices.data(),
+                                      static_cast<int>(run.indices.size()));
+        renderer.finish();
+    }
+    state.counters["draw_calls"] = static_cast<double>(runs.size());
+    state.counters["quads"] = static_cast<double>(quads);
+}
+BENCHMARK(BM_GameScreenFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "8", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
