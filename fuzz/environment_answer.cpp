@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     world.guestLogin();
     auto request = ServerFactory::getInstance().createByPreset(PresetEnums::GET_ENV);
     request->setOnSuccess([&world](const ResponseEnvelope& answer) {
-        if (answer.data().is_object()) world.app.getFlashVars()->parse(answer.data());
+        if (answer.data().is_object()) world.flashVars.parse(answer.data());
     });
     request->start();
     // The answer must have reached the client: otherwise this target tests nothing.

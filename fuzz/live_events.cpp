@@ -1,7 +1,7 @@
 // The live connection's events: every event of its registry, the name taken from the registry
-// itself, with an arbitrary argument (JSON when the rest of the input is JSON, else its text),
-// sent by a scripted server over the real socket.io client, on the state right after a guest
-// login.
+// itself, with an arbitrary argument (the rest of the input: as JSON when it is JSON, else as it
+// stands inside the event packet), sent by a scripted server over the real socket.io client, on
+// the state right after a guest login.
 
 #include <cstddef>
 #include <cstdint>
@@ -50,8 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     live->keepUp(world);
     // The event must reach a connected client: otherwise this target tests nothing.
     if (!live->client->connected()) __builtin_trap();
+    // A payload that is JSON goes as the event's argument; anything else goes into the packet as
+    // the server would have written it, for the client's reader to refuse.
     const auto payload = platform::json::parse(rest);
-    live->server.emit(*name, payload ? fuzz::Json::array({*payload}) : fuzz::Json::array({std::string(rest)}));
+    const std::string packet =
+        payload ? fuzz::Json{{"name", *name}, {"args", fuzz::Json::array({*payload})}}.dump(
+                      -1, ' ', false, fuzz::Json::error_handler_t::replace)
+                : R"({"name":")" + *name + R"(","args":[)" + std::string(rest) + "]}";
+    live->server.packet("5:::" + packet);
     world.serve();
     live->server.forgetSent();
     return 0;

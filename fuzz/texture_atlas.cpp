@@ -1,8 +1,11 @@
-// Atlas XML: the regions and frames of a texture atlas read from an arbitrary document, and every
-// texture of it cut from the atlas texture.
+// Atlas XML: the regions and frames of a texture atlas read from an arbitrary document (or the
+// document refused with std::invalid_argument, as the atlas promises), and every texture of it cut
+// from the atlas texture.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/display/Texture.h"
@@ -12,9 +15,15 @@ namespace pd = platform::display;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string xml(reinterpret_cast<const char*>(data), size);
-    (void)pd::TextureAtlas::imagePathOf(xml);
     static const auto texture = pd::Texture::empty(256, 256);
-    pd::TextureAtlas atlas(texture, xml);
+    std::optional<pd::TextureAtlas> read;
+    try {
+        (void)pd::TextureAtlas::imagePathOf(xml);
+        read.emplace(texture, xml);
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+    const pd::TextureAtlas& atlas = *read;
     for (const auto& name : atlas.getNames()) {
         (void)atlas.getRegion(name);
         (void)atlas.getFrame(name);

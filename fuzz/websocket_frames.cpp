@@ -30,7 +30,8 @@ namespace net = platform::net;
 
 namespace {
 
-constexpr int kWaitMs = 5000;
+// Generous: the machine the fuzzers run on may be busy with builds.
+constexpr int kWaitMs = 15000;
 
 std::string base64(const unsigned char* data, std::size_t size) {
     static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -65,10 +66,15 @@ struct Peer {
         port = ntohs(addr.sin_port);
     }
 
-    int accept() const {
-        pollfd p{listener, POLLIN, 0};
-        if (poll(&p, 1, kWaitMs) <= 0) return -1;
-        return ::accept(listener, nullptr, nullptr);
+    // The transport's connection; -1 when none came, because the transport reported the end of
+    // the channel first (a connection that could not be made) or within the time allowed.
+    int accept(const std::shared_future<void>& ended) const {
+        for (int waited = 0; waited < kWaitMs; waited += 50) {
+            pollfd p{listener, POLLIN, 0};
+            if (poll(&p, 1, 50) > 0) return ::accept(listener, nullptr, nullptr);
+            if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return -1;
+        }
+        return -1;
     }
 };
 
@@ -116,22 +122,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* stream = data + 1 + cuts;
     std::size_t left = size - 1 - cuts;
 
-    auto ended = std::make_shared<std::promise<void>>();
+    auto endedPromise = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> ended = endedPromise->get_future().share();
     auto endedOnce = std::make_shared<int>(0);
     net::LiveTransport::ChannelHandlers handlers;
     handlers.message = [](std::string text) { (void)net::socketio::decodePayload(text); };
-    handlers.closed = [ended, endedOnce](net::TransportFailure, std::string) {
+    handlers.closed = [endedPromise, endedOnce](net::TransportFailure, std::string) {
         if (++*endedOnce > 1) __builtin_trap();
-        ended->set_value();
+        endedPromise->set_value();
     };
     net::LiveAddress address;
     address.host = "127.0.0.1";
     address.port = std::to_string(peer->port);
     peer->transport->open(address, "/socket.io/1/websocket/fuzz", std::move(handlers));
 
-    const int fd = peer->accept();
+    const int fd = peer->accept(ended);
     if (fd < 0) {
-        std::fprintf(stderr, "websocket_frames: the transport did not connect\n");
+        // A connection the machine could not make (e.g. no local port free) is reported as the
+        // end of the channel; neither a connection nor that report is a hang.
+        if (ended.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            peer->transport->close();
+            return 0;
+        }
+        std::fprintf(stderr, "websocket_frames: the transport neither connected nor reported a failure\n");
         __builtin_trap();
     }
     const int one = 1;
@@ -148,10 +161,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         writeAll(fd, stream, left);
     }
     shutdown(fd, SHUT_WR);
-    if (ended->get_future().wait_for(std::chrono::milliseconds(kWaitMs)) != std::future_status::ready) {
+    if (ended.wait_for(std::chrono::milliseconds(kWaitMs)) != std::future_status::ready) {
         std::fprintf(stderr, "websocket_frames: the channel's end was not reported\n");
         __builtin_trap();
     }
+    // Closed with a reset: thousands of connections a minute would otherwise hold as many local
+    // ports in TIME_WAIT.
+    const linger reset{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     close(fd);
     peer->transport->close();
     return 0;

@@ -54,6 +54,8 @@ public:
     Zelvo app{director};
     std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
     std::shared_ptr<SoketIoClient> live = std::make_shared<SilentLive>();
+    // The launch parameters' reader, as start-up makes it.
+    ReadFlashVars flashVars;
     Json login;
 
     // Puts the player back as right after the guest login, on a fresh scripted transport.
@@ -61,7 +63,7 @@ public:
         http = std::make_shared<test::FakeTransport>();
         HttpTransport::install(http);
         SoketConnect::socket(live);
-        app.getFlashVars()->parse(login["data"]["flash_vars"]);
+        flashVars.parse(login["data"]["flash_vars"]);
         HTTPConnect::serverPath(BASE);
         std::make_shared<ResponseUsers>()->parseResponse(login["data"]["user"]);
         settle();
