@@ -35,3 +35,18 @@ function(zelvo_test name dir)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# zelvo_link_all(TARGET [PLATFORM_ONLY])
+# Links a program with every platform package there is and, unless PLATFORM_ONLY, with the game
+# library when it exists.
+function(zelvo_link_all target)
+  cmake_parse_arguments(ARG "PLATFORM_ONLY" "" "" ${ARGN})
+  foreach(lib core json display render canvas controls media net device)
+    if(TARGET platform_${lib})
+      target_link_libraries(${target} PRIVATE platform_${lib})
+    endif()
+  endforeach()
+  if(TARGET zelvo_game AND NOT ARG_PLATFORM_ONLY)
+    target_link_libraries(${target} PRIVATE zelvo_game)
+  endif()
+endfunction()

@@ -58,7 +58,7 @@ void ScrollBar::initialize() {
         thumb_->addEventListener(TouchEvent::TOUCH, [this](core::Event& e) { onThumbTouch(static_cast<TouchEvent&>(e)); });
     for (auto [track, sign] : {std::pair{minimumTrack_.get(), -1.0}, std::pair{maximumTrack_.get(), 1.0}}) {
         if (!track) continue;
-        track->addEventListener(TouchEvent::TOUCH, [this, track, sign](core::Event& e) {
+        track->addEventListener(TouchEvent::TOUCH, [this, track = track, sign = sign](core::Event& e) {
             onTrackTouch(static_cast<TouchEvent&>(e), track, sign);
         });
     }

@@ -150,7 +150,9 @@ void Runtime::fireFrame() {
     lastFrameAt_ = now;
     // Snapshot: a listener removed during the frame is skipped, one added waits for the next.
     auto snapshot = frameListeners_;
-    for (auto& [id, fn] : snapshot) {
+    for (auto& entry : snapshot) {
+        const auto& id = entry.first;
+        const auto& fn = entry.second;
         bool stillThere = std::any_of(frameListeners_.begin(), frameListeners_.end(),
                                       [&](auto& p) { return p.first == id; });
         if (!stillThere) continue;

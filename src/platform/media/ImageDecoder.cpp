@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace platform::media {
@@ -14,6 +15,79 @@ namespace platform::media {
 namespace {
 MediaError decodeError(const std::string& what) {
     return {MediaError::DECODE_ERROR, what + ": " + SDL_GetError()};
+}
+
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// The largest picture decoded: sides of 8192 and 16 million pixels (64 MB as ARGB). The game's
+// largest pictures are its atlases, of 2048 x 2048.
+constexpr std::uint64_t kMaxSide = 8192;
+constexpr std::uint64_t kMaxPixels = 4096 * 4096;
+
+std::uint64_t bigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+bool isPng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= sizeof kPngSignature && std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
+}
+bool isJpeg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+MediaError tooLarge(std::uint64_t width, std::uint64_t height) {
+    return {MediaError::SIZE_LIMIT,
+            "cannot decode image: " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large"};
+}
+
+// Why a PNG file is refused before decoding; none when it may be decoded. SDL_image's PNG reader
+// does not stop at the end of the data: a chunk that claims more bytes than there are is read on
+// (and checksummed) to its claimed length, up to 2 GB of nothing, which holds a decoding thread for
+// seconds. And the picture's memory is taken at the size the header states.
+std::optional<MediaError> refusedPng(std::span<const std::uint8_t> bytes) {
+    std::size_t at = sizeof kPngSignature;
+    bool header = true;
+    while (bytes.size() - at >= 12) {  // length, type, data, checksum
+        const std::uint64_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - 12) return MediaError{MediaError::DECODE_ERROR, "cannot decode image: a PNG chunk runs past the end of the data"};
+        if (header && std::memcmp(bytes.data() + at + 4, "IHDR", 4) == 0 && length >= 8) {
+            const std::uint64_t width = bigEndian(bytes, at + 8, 4), height = bigEndian(bytes, at + 12, 4);
+            if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return tooLarge(width, height);
+        }
+        header = false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return std::nullopt;  // a file cut short between chunks is the PNG reader's to refuse
+}
+
+// Why a JPEG file is refused before decoding; none when it may be decoded: the size its frame
+// header states, as for PNG.
+std::optional<MediaError> refusedJpeg(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return std::nullopt;  // not a marker: the JPEG reader's to refuse
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        const std::uint64_t length = bigEndian(bytes, at + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && at + 9 <= bytes.size()) {
+            const std::uint64_t height = bigEndian(bytes, at + 5, 2), width = bigEndian(bytes, at + 7, 2);
+            if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return tooLarge(width, height);
+            return std::nullopt;
+        }
+        if (marker == 0xDA || marker == 0xD9) return std::nullopt;  // scan data or the end before a frame header
+        at += 2 + static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -24,9 +98,16 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
 
     if (bytes.empty()) return MediaError{MediaError::DECODE_ERROR, "no image data"};
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return MediaError{MediaError::SIZE_LIMIT, "image data too large"};
+    // Only the formats the game's pictures come in are decoded. SDL_image reads many more, some of
+    // which take unbounded memory or time on a small hostile file (an SVG reader that leaks on
+    // malformed documents; an XCF file of 118 bytes that asks for 17 GB).
+    const bool png = isPng(bytes);
+    if (!png && !isJpeg(bytes))
+        return MediaError{MediaError::DECODE_ERROR, "cannot decode image: neither PNG nor JPEG"};
+    if (auto refused = png ? refusedPng(bytes) : refusedJpeg(bytes)) return *refused;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return decodeError("cannot read image data");
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG");
     if (!loaded) return decodeError("cannot decode image");
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

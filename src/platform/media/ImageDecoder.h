@@ -14,9 +14,11 @@
 
 namespace platform::media {
 
-// Decodes an encoded picture (PNG, JPEG and the other formats of SDL2_image) into a premultiplied
-// ARGB bitmap. A picture without alpha comes out opaque. Safe to call from any thread.
-// Fails with DECODE_ERROR (and SDL_image's reason) on data it cannot read, a cut-off file included.
+// Decodes an encoded picture, PNG or JPEG (the formats the game's pictures come in; others are
+// refused), into a premultiplied ARGB bitmap. A picture without alpha comes out opaque. Safe to
+// call from any thread.
+// Fails with DECODE_ERROR (and SDL_image's reason) on data it cannot read, a cut-off file included,
+// and with SIZE_LIMIT on a picture of more than 8192 pixels a side or 4096 x 4096 pixels in all.
 Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes);
 
 // Decodes pictures off the loop thread.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
+#include <vector>
 #include <thread>
 
 #include "platform/media/MediaTestSupport.h"
@@ -14,6 +16,14 @@ using platform::core::Runtime;
 namespace {
 // 2x2: opaque red, half-transparent white, fully transparent green, opaque blue (straight alpha).
 const std::vector<std::uint32_t> kPixels = {0xFFFF0000u, 0x80FFFFFFu, 0x0000FF00u, 0xFF0000FFu};
+std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+// The signature and header of `png`, then a background chunk that claims 0x08000006 bytes.
+std::vector<std::uint8_t> longChunk(const std::vector<std::uint8_t>& png) {
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + 33);
+    const std::uint8_t chunk[] = {0x08, 0x00, 0x00, 0x06, 'b', 'K', 'G', 'D', 0x00, 0xff, 0x00, 0xff};
+    out.insert(out.end(), std::begin(chunk), std::end(chunk));
+    return out;
+}
 }  // namespace
 
 TEST(DecodeImage, PngComesOutPremultipliedArgb) {
@@ -48,12 +58,35 @@ TEST(DecodeImage, BadDataIsAnErrorNotACrash) {
         {"truncated PNG", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)}},
         {"PNG without its end", {png.begin(), png.end() - 20}},
         {"not a picture", {'h', 'e', 'l', 'l', 'o'}},
+        // Only PNG and JPEG are decoded: an SVG reader leaked on malformed documents, and an XCF
+        // file of a hundred bytes asked for 17 GB.
+        {"XCF document", bytesOf("gimp xcf \x89PNG\r\n\x1a\n")},
+        {"SVG document", bytesOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)")},
+        {"malformed SVG", {'<', 's', 'v', 'g', 'P', 'N', 0x86}},
+        // A chunk that claims 128 MB in a file of a few bytes (it used to hold the decoder for
+        // seconds, reading on past the end).
+        {"PNG chunk longer than the file", longChunk(png)},
     };
     for (auto& c : cases) {
         auto r = decodeImage(c.bytes);
         ASSERT_FALSE(r.ok()) << c.what;
         EXPECT_EQ(r.error().id, MediaError::DECODE_ERROR) << c.what;
         EXPECT_FALSE(r.error().text.empty()) << c.what;
+    }
+}
+
+TEST(DecodeImage, PictureLargerThanTheLimitIsRefusedBeforeDecoding) {
+    // A PNG header claiming 65535 x 65535 (16 GB as ARGB), and one of 8193 x 1.
+    for (std::uint32_t width : {65535u, 8193u}) {
+        auto png = media_test::encodePicture(2, 2, kPixels);
+        const std::uint32_t height = width == 65535u ? 65535u : 1u;
+        for (int i = 0; i < 4; ++i) {
+            png[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            png[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        auto r = decodeImage(png);
+        ASSERT_FALSE(r.ok()) << width;
+        EXPECT_EQ(r.error().id, MediaError::SIZE_LIMIT) << width;
     }
 }
 

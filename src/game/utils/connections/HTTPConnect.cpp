@@ -50,8 +50,9 @@ net::HttpRequest HTTPConnect::httpRequestOf(const Entry& entry) const {
 
     // The token and the cache-buster first; a parameter of the same name takes its place.
     net::Params vars{{"access_token", token}, {"cc", HttpTransport::cacheBuster()}};
-    for (const auto& [key, value] : entry.vars.items()) {
-        std::string text = pj::toText(value);
+    for (const auto& item : entry.vars.items()) {
+        const std::string& key = item.key();
+        std::string text = pj::toText(item.value());
         auto same = std::find_if(vars.begin(), vars.end(), [&](const auto& p) { return p.first == key; });
         if (same != vars.end())
             same->second = std::move(text);

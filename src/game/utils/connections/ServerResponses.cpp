@@ -1,5 +1,6 @@
 #include "utils/connections/ServerResponses.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "gameViews/GameMain.h"
@@ -86,6 +87,14 @@ ServerResponses::Kind ServerResponses::kind(const std::string& command, Kind rep
     Kind& entry = kinds()[command];
     std::swap(entry, replacement);
     return replacement;
+}
+
+std::vector<std::string> ServerResponses::commands() {
+    std::vector<std::string> names;
+    for (const auto& [command, make] : kinds())
+        if (make) names.push_back(command);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void ServerResponses::parsResponse(const std::string& command, const ResponseEnvelope& envelope) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/EventDispatcher.h"
 #include "utils/connections/BaseResponse.h"
@@ -28,6 +29,8 @@ public:
     // Puts another handler kind in place for a command (none: the base handler); returns the
     // one it replaces. Tests watch the handlers of the route through it.
     static Kind kind(const std::string& command, Kind replacement);
+    // The commands that have a handler kind of their own, sorted.
+    static std::vector<std::string> commands();
 
     // Hands the answer to a fresh handler and then dispatches the answer event.
     void parsResponse(const std::string& command, const ResponseEnvelope& envelope);

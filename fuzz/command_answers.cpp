@@ -1,0 +1,28 @@
+// The command route's answers: the envelope and the answer handler of every command that has
+// one, taken from the route's own table, on hostile answers. The command goes out on the route
+// like any other and its answer arrives as the body the server sent, on the state right after a
+// guest login.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "support/GameWorld.h"
+#include "support/NamedInput.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/ServerResponses.h"
+
+using namespace zelvo;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::vector<std::string> commands = ServerResponses::commands();
+    const auto [command, body] = fuzz::namedInput(commands, data, size);
+    if (!command) return 0;
+    auto& world = fuzz::GameWorld::get();
+    world.guestLogin();
+    const std::string path = "fuzz-command/" + *command;
+    HTTPConnect::connect().Request(*command, path);
+    // The answer must have reached the client: otherwise this target tests nothing.
+    if (!world.serve(path, body)) __builtin_trap();
+    return 0;
+}
