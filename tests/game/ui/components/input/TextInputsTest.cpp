@@ -65,7 +65,9 @@ TEST_F(TextInputsTest, FontsPaddingsBackgroundsAndPrompts) {
         EXPECT_EQ(input->paddingRight(), c.right);
         EXPECT_EQ(input->paddingBottom(), c.bottom);
         EXPECT_EQ(input->paddingLeft(), c.left);
-        if (c.promptInFont) EXPECT_EQ(input->promptFormat(), f);
+        if (c.promptInFont) {
+            EXPECT_EQ(input->promptFormat(), f);
+        }
         const std::shared_ptr<platform::display::DisplayObject> backgrounds[] = {
             input->backgroundSkin(), input->backgroundDisabledSkin(), input->backgroundFocusedSkin()};
         for (const auto& b : backgrounds) ASSERT_TRUE(b);
