@@ -18,7 +18,12 @@ const std::string kAvatar = "http://127.0.0.1/graph/100/picture?width=80&height=
 
 class BaseLoaderTest : public test::RemoteFixture {
 protected:
-    void SetUp() override { fetcher.serve(kAvatar, pngOf(5, 5, 0x336699)); }
+    // Earlier tests of the program may have left pictures in the loader's queue (share posts load
+    // theirs through it): every case starts on a loader of its own.
+    void SetUp() override {
+        AvatarLoader::dropInstance();
+        fetcher.serve(kAvatar, pngOf(5, 5, 0x336699));
+    }
     void TearDown() override { AvatarLoader::dropInstance(); }
 
     BaseLoader& loader() { return AvatarLoader::getInstance(); }
