@@ -88,11 +88,12 @@ TEST_F(PopupWindowsTest, TheDimLiesUnderTheTopmostPopupAndCatchesTouches) {
     auto second = manager->createPopub(PopupWindowsController::SILVER_STORES);
     EXPECT_TRUE(dimUnder(second));
     // Closing the lower one keeps the dim under the upper one, and no "all closed" yet.
-    int allClosed = 0;
-    manager->addEventListener(PopupWindowsController::EVENT_ALL_WINDOW_CLOSED, [&] { ++allClosed; });
+    // The count outlives the test's body: the fixture's manager closes the upper one as it goes.
+    auto allClosed = std::make_shared<int>(0);
+    manager->addEventListener(PopupWindowsController::EVENT_ALL_WINDOW_CLOSED, [allClosed] { ++*allClosed; });
     manager->dellPopub(first);
     EXPECT_TRUE(dimUnder(second));
-    EXPECT_EQ(allClosed, 0);
+    EXPECT_EQ(*allClosed, 0);
     EXPECT_DOUBLE_EQ(dark()->alpha(), PopupWindowsModel::DARK_ALPHA);
 }
 
