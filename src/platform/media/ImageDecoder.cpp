@@ -107,7 +107,11 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
     if (auto refused = png ? refusedPng(bytes) : refusedJpeg(bytes)) return *refused;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return decodeError("cannot read image data");
-    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, png ? "PNG" : "JPG");
+    // The format's own reader, never the probing loader: that one asks every format's detector in
+    // turn, whatever type it is given, and a JPEG with "<svg" in its first bytes went to the SVG
+    // reader, which leaks on malformed documents.
+    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
     if (!loaded) return decodeError("cannot decode image");
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

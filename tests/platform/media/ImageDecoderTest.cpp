@@ -63,6 +63,8 @@ TEST(DecodeImage, BadDataIsAnErrorNotACrash) {
         {"XCF document", bytesOf("gimp xcf \x89PNG\r\n\x1a\n")},
         {"SVG document", bytesOf(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)")},
         {"malformed SVG", {'<', 's', 'v', 'g', 'P', 'N', 0x86}},
+        // JPEG's signature then an SVG tag: went to the leaking SVG reader all the same.
+        {"JPEG signature before an SVG tag", {0xFF, 0xD8, 0xFF, '<', 's', 'v', 'g', 0xC5, 'U', 'E'}},
         // A chunk that claims 128 MB in a file of a few bytes (it used to hold the decoder for
         // seconds, reading on past the end).
         {"PNG chunk longer than the file", longChunk(png)},
