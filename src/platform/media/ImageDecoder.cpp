@@ -44,7 +44,8 @@ MediaError tooLarge(std::uint64_t width, std::uint64_t height) {
 // Why a PNG file is refused before decoding; none when it may be decoded. SDL_image's PNG reader
 // does not stop at the end of the data: a chunk that claims more bytes than there are is read on
 // (and checksummed) to its claimed length, up to 2 GB of nothing, which holds a decoding thread for
-// seconds. And the picture's memory is taken at the size the header states.
+// seconds or minutes. So every chunk up to the end chunk must lie within the data. And the
+// picture's memory is taken at the size the header states.
 std::optional<MediaError> refusedPng(std::span<const std::uint8_t> bytes) {
     std::size_t at = sizeof kPngSignature;
     bool header = true;
@@ -56,10 +57,12 @@ std::optional<MediaError> refusedPng(std::span<const std::uint8_t> bytes) {
             if (width > kMaxSide || height > kMaxSide || width * height > kMaxPixels) return tooLarge(width, height);
         }
         header = false;
-        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) break;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return std::nullopt;
         at += 12 + static_cast<std::size_t>(length);
     }
-    return std::nullopt;  // a file cut short between chunks is the PNG reader's to refuse
+    // Cut short between chunks: the reader would take whatever its buffer held as the next chunk's
+    // length (a short read is not an error to it) and read on just the same.
+    return MediaError{MediaError::DECODE_ERROR, "cannot decode image: a PNG file ends before its last chunk"};
 }
 
 // Why a JPEG file is refused before decoding; none when it may be decoded: the size its frame

@@ -24,6 +24,16 @@ std::vector<std::uint8_t> longChunk(const std::vector<std::uint8_t>& png) {
     out.insert(out.end(), std::begin(chunk), std::end(chunk));
     return out;
 }
+// The header, one whole chunk that is not the end chunk, then three bytes of the next one.
+std::vector<std::uint8_t> cutBetweenChunks(const std::vector<std::uint8_t>& png) {
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + 33);
+    const std::uint8_t head[] = {0x00, 0x00, 0x00, 0x1f, 'b', 'K', 'G', 'D'};
+    out.insert(out.end(), std::begin(head), std::end(head));
+    out.insert(out.end(), 31 + 4, 0x00);  // data and checksum
+    const std::uint8_t tail[] = {0x52, 0x00, 0x01};
+    out.insert(out.end(), std::begin(tail), std::end(tail));
+    return out;
+}
 }  // namespace
 
 TEST(DecodeImage, PngComesOutPremultipliedArgb) {
@@ -68,6 +78,9 @@ TEST(DecodeImage, BadDataIsAnErrorNotACrash) {
         // A chunk that claims 128 MB in a file of a few bytes (it used to hold the decoder for
         // seconds, reading on past the end).
         {"PNG chunk longer than the file", longChunk(png)},
+        // Whole chunks, then three bytes: the reader took stale bytes for a length and read on for
+        // over a minute.
+        {"PNG cut short between chunks", cutBetweenChunks(png)},
     };
     for (auto& c : cases) {
         auto r = decodeImage(c.bytes);
