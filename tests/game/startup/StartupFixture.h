@@ -19,8 +19,6 @@
 #include "game/utils/connections/RouteFixture.h"
 #include "platform/display/Director.h"
 #include "platform/json/Json.h"
-#include "storage/GameStorage.h"
-#include "storage/player/PlayerStorage.h"
 #include "utils/baseComponents/KeyboardController.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/MainServerVars.h"
@@ -55,9 +53,6 @@ protected:
         stage_ = {InterfaceVars::STAGE_WIDTH, InterfaceVars::STAGE_HEIGHT};
         // The atlas keeper loads once per run: every start-up here gets a fresh one.
         GameAssets::dropInstance();
-        // The current player is the process's and a login updates it in place: one left by an
-        // earlier test must bring no running tournament into this one.
-        if (const auto& player = GameStorage::getInstance().playerStorage()->current()) player->current_tournament(nullptr);
     }
 
     void TearDown() override {
