@@ -18,7 +18,7 @@ using namespace e2e;
 using testsupport::DevServer;
 
 // Where the profile panel's big avatar stands on the 1100 x 724 stage, badge included.
-constexpr Area AVATAR{0, 0, 110, 90};
+constexpr Area AVATAR{860, 0, 120, 100};
 constexpr std::uint32_t DEFAULT_AVATAR_RGB = 0x707880, PROFILE_PICTURE_RGB = 0x30a050;
 
 fs::path writeScript(const std::string& name, const std::string& steps) {
