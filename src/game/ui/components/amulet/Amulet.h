@@ -15,6 +15,7 @@ namespace zelvo {
 class IAmulet;
 class SNGAnimator;
 class SNGDecoder;
+struct SNGObject;
 class TouchImage;
 
 // One amulet in one of three sizes, placed by its centre: its still picture (through the texture
@@ -68,7 +69,7 @@ private:
     void buildImage(const std::string& link);
     void loadAnimation(const std::string& link);
     void onAnimationBytes(const std::shared_ptr<platform::media::LoadItem>& load);
-    void showClip(const std::shared_ptr<struct SNGObject>& object);
+    void showClip(const std::shared_ptr<SNGObject>& object);
     void place(platform::display::DisplayObject& picture);
     void onTouch(platform::display::TouchEvent& event);
     void defaultAction();

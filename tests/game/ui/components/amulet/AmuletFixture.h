@@ -46,6 +46,10 @@ protected:
 
     static void SetUpTestSuite() { loadGeneratedArt(); }
     void SetUp() override {
+        // Caches of this test's fetcher and decoder, whatever an earlier test left.
+        DynamicAssets::dropInstance();
+        BatchLoaderWrapper::dropInstance();
+        AvatarLoader::dropInstance();
         director.stage().addChild(screen);
         screen->preInit();
         ButtonSound::listener([this](const std::string& name) { sounds.push_back(name); });
