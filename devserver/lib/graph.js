@@ -5,6 +5,8 @@
 // Users are known by access token. The stand-in issues the token its SDK stand-in hands out at
 // login by default ("stand-in-social-token"); tests add users through `graph.addUser`.
 
+const art = require('./art');
+
 const PREFIX = '/graph/';
 
 function defaultState() {
@@ -75,7 +77,15 @@ function invitablePage(user, ctx) {
   return { body };
 }
 
+// The profile-picture service is public: "<id>/picture" answers the stand-in art's 80 x 80
+// picture for any id, without a token.
+const PICTURE_FILE = 'graph/profile_picture.png';
+
 function handle(ctx) {
+  const path0 = ctx.path.slice(PREFIX.length).replace(/^\/+/, '');
+  if (ctx.method === 'GET' && /^[^/]+\/picture$/.test(path0)) {
+    return art.fileAnswer(PICTURE_FILE) || { status: 404, body: { error: 404, message: 'no profile picture art' } };
+  }
   const user = userByToken(ctx.param('access_token'));
   if (!user) return graphError(190, 'Invalid OAuth access token.');
   const path = ctx.path.slice(PREFIX.length).replace(/^\/+/, '');

@@ -157,6 +157,7 @@ Manifest readManifest(const Json& root) {
         sng.fps = s.value("fps", 20);
         sng.color = parseColor(s.at("color").get<std::string>());
         sng.label = s.value("label", std::string());
+        sng.partial = s.value("partial", -1);
         m.sng.push_back(std::move(sng));
     }
     return m;

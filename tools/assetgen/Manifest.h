@@ -56,6 +56,7 @@ struct SngSpec {
     int fps = 20;
     std::uint32_t color = 0x808080;
     std::string label;
+    int partial = -1;  // the frame whose record covers only the region's top-left quarter
 };
 
 struct Manifest {

@@ -264,8 +264,8 @@ void writeSng(const SngSpec& sng, const std::string& root) {
     for (int i = 0; i < sng.frames; ++i) {
         FrameSpec f;
         f.name = sng.file;
-        f.width = sng.width;
-        f.height = sng.height;
+        f.width = i == sng.partial ? sng.width / 2 : sng.width;
+        f.height = i == sng.partial ? sng.height / 2 : sng.height;
         f.shape = "wheel";
         f.color = sng.color;
         f.index = i;

@@ -304,6 +304,14 @@ class Game {
       this.forced.push({ userId, answer, times: times(given.times) });
       return { ok: true, pending: this.forced.length };
     }
+    if (route === 'POST record') {
+      if (typeof given.device_id !== 'string' || !given.device_id) throw new Error('"device_id" must be a non-empty text');
+      const fields = given.fields;
+      if (!fields || typeof fields !== 'object' || Array.isArray(fields)) throw new Error('"fields" must be an object');
+      const player = this.players.guest(given.device_id);
+      player.recordFields = fields;
+      return { ok: true, id: player.id };
+    }
     if (route === 'POST points') {
       if (!Number.isInteger(given.zelvo)) throw new Error('"zelvo" must be an integer');
       let player;

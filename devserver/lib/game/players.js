@@ -139,6 +139,8 @@ class Players {
       bonus,
       name: player.username,
       id: player.id,
+      // Fields a test set for this player (POST /_control/game/record), e.g. a worn amulet.
+      ...(player.recordFields || {}),
     };
   }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/assets/DynamicAssets.h"
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
 #include "game/utils/SavedLaunchSettings.h"
@@ -14,7 +15,14 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
+#include "gameViews/PopupWindows/base/BaseWindowModel.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
+#include "gameViews/userProfileAndFunds/userInfo/ProfileUserInfoController.h"
+#include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
+#include "platform/media/ImageDecoder.h"
+#include "platform/media/StandardFetcher.h"
+#include "ui/components/amulet/Amulet.h"
+#include "ui/components/images/TouchImage.h"
 #include "gameViews/userProfileAndFunds/silver/SilverInfoController.h"
 #include "gameViews/userProfileAndFunds/silver/SilverInfoView.h"
 #include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoController.h"
@@ -135,6 +143,48 @@ TEST_F(GameScreenDevServerTest, TheProfileShowsTheServersBalancesAndAFailureShow
     HTTPConnect::connect().Request(HTTPConnect::USERS, "users");
     ASSERT_TRUE(waitUntil(rt, [&] { return server.requests("/logs").size() == 2 && idle(); }, testsupport::kEventDeadlineMs, "the second log"));
     EXPECT_EQ(screen->popupWindows()->checkExist(PopupWindowsController::ERROR_POPUP), popup);
+}
+
+// A guest whose record wears an amulet: the profile's big avatar shows its badge from the server's
+// art, and a pointer tap on the badge opens the amulet store at that amulet.
+TEST_F(GameScreenDevServerTest, ATapOnTheProfilesBadgeOpensTheStoreAtTheWornAmulet) {
+    platform::media::ImageDecoder decoder{rt, 1};
+    platform::media::StandardFetcher fetcher{rt, &http};
+    DynamicAssets::dropInstance();  // a texture cache of this test's fetcher and decoder
+    const std::string device = "screen-device-badge";
+    server.control("POST", "game/record", {{"device_id", device},
+                                           {"fields", {{"amulet", {{"id", 7}, {"type_amulet", 1},
+                                                                   {"middle_image", server.url("/res/amulets/amulet_7_middle.png")}}}}}});
+    ReadFlashVars reader;
+    const auto login = ask(PresetEnums::USER_LOGIN, {{"platform", "android"}, {"about_device", "{}"}, {"device_id", device}, {"push_token", device}});
+    ASSERT_TRUE(login);
+    reader.parse((*login)["data"]["flash_vars"]);
+    ResponseUsers().parseResponse((*login)["data"]["user"]);
+    // The screen is built for the player now logged in (an earlier test's player is gone).
+    director.stage().addChild(screen);
+    screen->preInit();
+    screen->initClass();
+
+    const auto avatar = screen->userProfile()->userInfo()->avatar();
+    ASSERT_TRUE(avatar);
+    const auto badge = avatar->amuletComponent();
+    ASSERT_TRUE(badge);
+    ASSERT_TRUE(waitUntil(rt, [&] { return badge->imageAmulet()->externalImage()->image() != nullptr; }, testsupport::kEventDeadlineMs,
+                          "the badge's picture"));
+    EXPECT_EQ(server.requests("/res/amulets/amulet_7_middle.png").size(), 1u);
+    const auto box = badge->getBounds(&director.stage());
+    EXPECT_EQ(box.width, 38);
+    director.stage().pointerDown(box.x + box.width / 2, box.y + box.height / 2);
+    director.stage().pointerUp(box.x + box.width / 2, box.y + box.height / 2);
+    const auto store = screen->popupWindows()->checkExist(PopupWindowsController::STORES);
+    ASSERT_TRUE(store);
+    const auto model = std::dynamic_pointer_cast<BaseWindowModel>(store->model());
+    ASSERT_TRUE(model);
+    const auto data = model->getViewDataObject();
+    ASSERT_TRUE(std::any_cast<Json>(&data));
+    EXPECT_EQ(std::any_cast<Json>(data), (Json{{"clickAmuletId", 7}}));
+    screen->dispose();
+    DynamicAssets::dropInstance();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/ResourcesVO.h"
+#include "ui/components/amulet/Amulet.h"
 #include "ui/components/buttons/BaseButton.h"
 #include "ui/components/buttons/SmallButton.h"
 #include "utils/DebugTrace.h"
@@ -174,7 +175,8 @@ TEST_F(ProfilePanelTest, ThePanelAttachesToAPlayerThatExistsAlready) {
     auto profile = panel();
     const auto& info = profile->userInfo();
     ASSERT_TRUE(info->avatar());
-    EXPECT_EQ(info->avatar()->size(), UserAvatarView::BIG_AVATAR_SIZE);
+    EXPECT_EQ(info->avatar()->currentWidth, UserAvatarView::BIG_AVATAR_SIZE.width);
+    EXPECT_TRUE(info->avatar()->clickableAmulet());
     EXPECT_EQ(info->view()->tfName()->text(), "Bartholomew Lon...");
     EXPECT_EQ(info->view()->x(), ProfileUserInfoController::OFFSET);
     player(100, 0, 25, Json{{"name", "Exactly15Letter"}, {"username", "Exactly15Letter"}});
@@ -184,9 +186,12 @@ TEST_F(ProfilePanelTest, ThePanelAttachesToAPlayerThatExistsAlready) {
     auto amulet = std::make_shared<AmuletVO>();
     amulet->parseServerResponse(Json{{"id", 5}, {"name", "Lotus"}, {"type_amulet", 1}});
     resources()->changeAmulet(amulet);
-    EXPECT_EQ(second->userInfo()->avatar()->badgeAmulet(), amulet);
+    EXPECT_EQ(second->userInfo()->avatar()->followedAmulet(), amulet);
+    ASSERT_TRUE(second->userInfo()->avatar()->amuletComponent());
+    EXPECT_EQ(second->userInfo()->avatar()->amuletComponent()->size(), Amulet::SIZE_MIDDLE);
     resources()->clearAmulet();
-    EXPECT_EQ(second->userInfo()->avatar()->badgeAmulet(), nullptr);
+    EXPECT_EQ(second->userInfo()->avatar()->followedAmulet(), nullptr);
+    EXPECT_FALSE(second->userInfo()->avatar()->amuletComponent());
 }
 
 TEST_F(ProfilePanelTest, TheChakraStripShowsEachOpenedChakraOnceEightToARow) {

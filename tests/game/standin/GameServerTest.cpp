@@ -385,7 +385,8 @@ TEST_F(GameServerTest, TheChakraLadderAndItsRoutesFollowThePlayersPoints) {
     EXPECT_EQ(call(HttpRequest::get(server.url("/chakras/current"), {{"access_token", "x"}})).first, 401);
     EXPECT_EQ(call(HttpRequest::get(server.url("/chakras"), {{"access_token", "x"}})).first, 200);
     // Only files of the art directory are served.
-    for (const char* path : {"/res/../CMakeCache.txt", "/res/%2e%2e/CMakeCache.txt", "/res/chakras/none.png"})
+    for (const char* path : {"/res/../CMakeCache.txt", "/res/%2e%2e/CMakeCache.txt", "/res/sng/%2E%2E%2F%2E%2E%2FCMakeCache.txt",
+                             "/res/sng%2f..%2f..%2fCMakeCache.txt", "/res/chakras/none.png"})
         EXPECT_EQ(call(HttpRequest::get(server.url(path))).first, 404) << path;
 }
 
@@ -420,6 +421,31 @@ TEST_F(GameServerTest, TheBonusWheelCarriesASharePostNamingItsWin) {
     EXPECT_EQ(reel["zelvoWheelShareObject"]["title"], "I won 25 Zelvo points on the bonus wheel");
     force({{"zelvoReal", {{"firstReal", 1}, {"zelvoWheelShareObject", {{"title", "own"}}}}}});
     EXPECT_EQ(spin(token).second["data"]["zelvoReal"]["zelvoWheelShareObject"], (Json{{"title", "own"}}));
+}
+
+// A test dresses a guest's record (a worn amulet), the animations are served as raw bytes, and the
+// profile-picture service answers its picture to anyone.
+TEST_F(GameServerTest, ARecordFieldReachesTheLoginAndTheArtServesAnimationsAndProfilePictures) {
+    const Json amulet = {{"id", 7}, {"type_amulet", 1}, {"small_animations", server.url("/res/sng/amulet_wheel_small.amb")}};
+    server.control("POST", "game/record", {{"device_id", "device-r"}, {"fields", {{"amulet", amulet}}}});
+    EXPECT_EQ(login("device-r")["data"]["user"]["amulet"], amulet);
+    server.control("POST", "game/record", {{"device_id", "device-r"}, {"fields", {{"avatar", "x.png"}}}});
+    const Json user = login("device-r")["data"]["user"];
+    EXPECT_TRUE(user["amulet"].is_null()) << "a later call replaces the fields";
+    EXPECT_EQ(user["avatar"], "x.png");
+
+    auto fetch = [&](const std::string& path) {
+        std::optional<HttpResponse> got;
+        auto transfer = http.send(HttpRequest::get(server.url(path)), {nullptr, [&](HttpResponse r) { got = std::move(r); }, {}});
+        EXPECT_TRUE(testsupport::waitUntil(rt, [&] { return got.has_value(); }, 5000, path.c_str()));
+        return got.value_or(HttpResponse{});
+    };
+    const auto sng = fetch("/res/sng/amulet_wheel_middle.amb");
+    EXPECT_EQ(sng.status, 200);
+    EXPECT_GT(sng.body.size(), 100u);
+    const auto picture = fetch("/graph/100001/picture?width=80&height=80");
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(picture.body.substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
 #include "utils/connections/SoketConnect.h"
@@ -53,6 +54,7 @@ ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
         } else if (key == "livePort") s.livePort = static_cast<std::int32_t>(whole(value, key, 1, 65535));
         else if (key == "resourceBase") s.resourceBase = base(value, key);
         else if (key == "graphBase") s.graphBase = base(value, key);
+        else if (key == "profilePictureBase") s.profilePictureBase = base(value, key);
         else if (key == "objectsBase") s.objectsBase = base(value, key);
         else if (key == "appNamespace") s.appNamespace = text(value, key);
         else if (key == "billingPublicKey") s.billingPublicKey = text(value, key);
@@ -104,6 +106,7 @@ void ZelvoSettings::applyBuiltIns() const {
     GameEnums::RESOURCE_PATH(resourceBase);
     GameEnums::FACEBOOK_OBJECTS_PATH(objectsBase);
     MainServerVars::APP_NAMESPACE(appNamespace);
+    UserAvatarView::PROFILE_PICTURE_BASE(profilePictureService());
 }
 
 }  // namespace zelvo

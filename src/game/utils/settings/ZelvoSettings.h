@@ -24,6 +24,8 @@ struct ZelvoSettings {
     std::string resourceBase = "http://127.0.0.1:8080/";
     // The social network's Graph API (the stand-in's, under the stand-in server).
     std::string graphBase = "http://127.0.0.1:8080/graph/";
+    // The social network's profile-picture service (id + "/picture?..."); empty: `graphBase`.
+    std::string profilePictureBase;
     // The base of the Open Graph objects and the app's namespace there.
     std::string objectsBase = "http://127.0.0.1:8080/";
     std::string appNamespace = "zelvo-dev";
@@ -51,12 +53,15 @@ struct ZelvoSettings {
     // Reads and parses a file; a missing or malformed file is refused with a clear message.
     static ZelvoSettings fromFile(const std::string& path);
 
+    // The profile-picture service's base: `profilePictureBase`, else `graphBase`.
+    const std::string& profilePictureService() const { return profilePictureBase.empty() ? graphBase : profilePictureBase; }
+
     // The device stand-ins' settings with the defaults filled in.
     platform::json::Json deviceSettings() const;
 
     // Writes the built-in values into the statics the client reads before any launch parameter
     // arrives: the built-in API base, the live host and port, the resource and Open Graph bases
-    // and the app namespace.
+    // bases, the app namespace and the profile-picture base.
     void applyBuiltIns() const;
 };
 

@@ -227,7 +227,7 @@ TEST_F(Art, EverySoundNameResolvesToAGeneratedFile) {
 }
 
 TEST_F(Art, SngAnimationsAreRawDeflateWithAVersion2HeaderAndTheirFrames) {
-    for (const char* name : {"sng/amulet_wheel_big.amb", "sng/amulet_wheel_small.amb"}) {
+    for (const char* name : {"sng/amulet_wheel_big.amb", "sng/amulet_wheel_middle.amb", "sng/amulet_wheel_small.amb"}) {
         auto bytes = platform::media::readFile(file(name));
         ASSERT_TRUE(bytes) << name;
         auto inflated = platform::media::inflateRaw(bytes.value(), 16 << 20);
@@ -252,15 +252,17 @@ TEST_F(Art, SngAnimationsAreRawDeflateWithAVersion2HeaderAndTheirFrames) {
         ASSERT_TRUE(base) << name;
         EXPECT_EQ(std::uint32_t(base.value().width), width + xOffset);
         EXPECT_EQ(std::uint32_t(base.value().height), height + yOffset);
-        std::uint32_t records = 0;
+        std::uint32_t records = 0, smaller = 0;
         while (at < d.size()) {
             const auto length = u32();
             auto frame = platform::media::decodeImage(std::span(d).subspan(at, length));
             ASSERT_TRUE(frame) << name << " frame " << records;
-            EXPECT_EQ(std::uint32_t(frame.value().width), width);
+            EXPECT_LE(std::uint32_t(frame.value().width), width);
+            smaller += std::uint32_t(frame.value().width) < width && std::uint32_t(frame.value().height) < height;
             at += length;
             ++records;
         }
         EXPECT_EQ(records, frames) << name;
+        EXPECT_EQ(smaller, 1u) << name << ": one record smaller than the region";
     }
 }

@@ -57,14 +57,14 @@ void ProfileUserInfoController::attach(const std::shared_ptr<IPlayer>& player) {
 
     avatar_ = std::make_shared<UserAvatarView>();
     avatar_->setSize(UserAvatarView::BIG_AVATAR_SIZE);
-    avatar_->facebook_id = player->facebook_id();
-    avatar_->clickableAmulet = true;
-    avatar_->onAmuletTouchHandler = [](const std::shared_ptr<IAmulet>& amulet) {
+    avatar_->facebook_id(player->facebook_id());
+    avatar_->clickableAmulet(true);
+    avatar_->onAmuletTouchHandler([](const std::shared_ptr<IAmulet>& amulet) {
         auto screen = GameMain::main();
         auto popups = screen->popupWindows();
         if (!popups || !amulet) return;
         popups->createPopub(PopupWindowsController::STORES, platform::json::Json{{"clickAmuletId", amulet->id()}});
-    };
+    });
     avatar_->initClass(player->avatar(), resources ? resources->amulet() : nullptr);
     view_->addChild(avatar_);
 
