@@ -110,7 +110,9 @@ TEST_F(AndroidPaymentTest, EachBillingOutcomeAndServerAnswerEndsAsItsRowSays) {
         if (row.owned && !sent.empty()) {
             // The owned purchase goes first, with its own record; the new one has another token.
             EXPECT_EQ(form(sent[0])["purchaseToken"], owned["purchaseToken"]);
-            if (sent.size() > 1) EXPECT_NE(form(sent[1])["purchaseToken"], owned["purchaseToken"]);
+            if (sent.size() > 1) {
+                EXPECT_NE(form(sent[1])["purchaseToken"], owned["purchaseToken"]);
+            }
         }
     }
 }

@@ -86,7 +86,7 @@ TEST_F(FacebookPaymentTest, EachDialogAnswerAndCheckEndsAsItsRowSays) {
         ASSERT_EQ(checks.size(), row.path.empty() ? 0u : 1u);
         if (!row.path.empty()) {
             EXPECT_EQ(fake->request(checks[0]).url, std::string(BASE) + row.path);
-            EXPECT_EQ(fake->request(checks[0]).method, "POST");
+            EXPECT_TRUE(fake->request(checks[0]).method == platform::net::HttpMethod::Post);
             EXPECT_EQ(test::valueOf(fake->request(checks[0]).form, "id"), row.id);
         }
         // No dialog without a product object; nothing logged and no window on this road.
@@ -104,12 +104,13 @@ TEST_F(FacebookPaymentTest, ACompletedPaymentIsRecordedWithTheGraphSideWithItsPr
     PaymentsProcessor::getInstance().makePayment(package("p", "http://o/1"), r);
     settle();
     ASSERT_EQ(graphCalls.size(), 1u);
-    EXPECT_EQ(graphCalls[0], "POST http://127.0.0.1:8090/graph/me/payments http://o/1 <absent>");
+    const std::string payments = "POST " + app->socialSdk().graphBase() + "me/payments ";
+    EXPECT_EQ(graphCalls[0], payments + "http://o/1 <absent>");
     app->socialSdk().script("pay", Json{{"payment_id", 55}});
     PaymentsProcessor::getInstance().makePayment(package("p", "http://o/1"), r);
     settle();
     ASSERT_EQ(graphCalls.size(), 2u);
-    EXPECT_EQ(graphCalls[1], "POST http://127.0.0.1:8090/graph/me/payments http://o/1 55");
+    EXPECT_EQ(graphCalls[1], payments + "http://o/1 55");
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < fake->count(); ++i)
         if (fake->request(i).url.find("check-status") != std::string::npos) ids.push_back(test::valueOf(fake->request(i).form, "id"));

@@ -94,7 +94,9 @@ TEST_F(IOSPaymentTest, EachStoreOutcomeAndServerAnswerEndsAsItsRowSays) {
             EXPECT_EQ(l["priority"], "2");
         }
         ASSERT_EQ(errorWindow() != nullptr, row.window);
-        if (row.window) EXPECT_EQ(errorWindow()->message(), "Cannot complete<br>your request.");
+        if (row.window) {
+            EXPECT_EQ(errorWindow()->message(), "Cannot complete<br>your request.");
+        }
         EXPECT_EQ(store().pendingTransactions().size(), row.pendingAfter);
         EXPECT_EQ(requestsTo("payments/apple-transaction").size(), row.verifications);
         if (row.verifications) {
@@ -104,8 +106,10 @@ TEST_F(IOSPaymentTest, EachStoreOutcomeAndServerAnswerEndsAsItsRowSays) {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0]["transactionId"], processor->transactionId());
         }
-        if (row.package < 2) EXPECT_EQ(processor->id(), "");
-        if (row.package < 2) EXPECT_EQ(processor->storePackage(), nullptr);
+        if (row.package < 2) {
+            EXPECT_EQ(processor->id(), "");
+            EXPECT_EQ(processor->storePackage(), nullptr);
+        }
     }
 }
 

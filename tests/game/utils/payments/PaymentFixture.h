@@ -54,6 +54,13 @@ private:
     void add(const char* kind, const platform::json::Json& r) { calls.push_back({kind, r, logs(), window()}); }
 };
 
+// A package of one store product id (both stores) and, when given, the pay dialog's product object.
+inline std::shared_ptr<StorePackage> package(const std::string& storeId, const std::string& url = "") {
+    platform::json::Json record{{"id", 401}, {"apple_in_app_id", storeId}, {"google_play_id", storeId}};
+    if (!url.empty()) record["url_package"] = url;
+    return std::make_shared<StorePackage>(record);
+}
+
 class PaymentFixture : public ::testing::Test {
 protected:
     using Json = platform::json::Json;
@@ -107,9 +114,7 @@ protected:
     }
 
     static std::shared_ptr<StorePackage> package(const std::string& storeId, const std::string& url = "") {
-        Json record{{"id", 401}, {"apple_in_app_id", storeId}, {"google_play_id", storeId}};
-        if (!url.empty()) record["url_package"] = url;
-        return std::make_shared<StorePackage>(record);
+        return test::package(storeId, url);
     }
 
     static bool endsWith(const std::string& text, const std::string& end) {

@@ -21,6 +21,7 @@
 #include "utils/globals/user/Player.h"
 #include "utils/payments/PaymentsProcessor.h"
 #include "utils/payments/PaymentsRecovery.h"
+#include "utils/payments/StorePayment.h"
 #include "utils/payments/StorePurchases.h"
 
 namespace zelvo {
@@ -42,6 +43,7 @@ protected:
     std::shared_ptr<GameMain> screen;
     const std::string stateFile = ::testing::TempDir() + "zelvo-payments-devserver.json";
     int playerId = 0;
+    int loginSilver = 0;  // the player's silver at the server right after the last login
 
     void SetUp() override {
         server.reset();
@@ -83,8 +85,10 @@ protected:
         ASSERT_TRUE(waitUntil(rt, [&] { return login.has_value(); }, testsupport::kEventDeadlineMs, "the login"));
         MainServerVars::user().auth_key((*login)["data"]["flash_vars"]["auth_key"].get<std::string>());
         playerId = (*login)["data"]["user"]["id"].get<int>();
-        if (app->androidBilling())
+        loginSilver = silver();  // with the login's bonus, before any grant of this run
+        if (app->androidBilling()) {
             ASSERT_TRUE(waitUntil(rt, [&] { return app->androidBilling()->ready(); }, 5000, "the billing service"));
+        }
         if (recover && app->paymentsRecovery()) app->paymentsRecovery()->afterLogin();
     }
     // The run ends (as a killed run does: nothing is finished on the way out).
@@ -97,7 +101,7 @@ protected:
 
     std::shared_ptr<test::RecordingResponder> buy(const std::string& storeId, const std::string& url = "") {
         auto r = std::make_shared<test::RecordingResponder>();
-        PaymentsProcessor::getInstance().makePayment(test::PaymentFixture::package(storeId, url), r);
+        PaymentsProcessor::getInstance().makePayment(test::package(storeId, url), r);
         return r;
     }
     bool ends(const std::shared_ptr<test::RecordingResponder>& r, std::size_t calls = 1) {
@@ -129,7 +133,8 @@ TEST_F(PaymentsDevServerTest, EveryStoreRowGrantsAtMostOnceAtTheServer) {
         std::string calls; // the responder's calls, joined
         std::size_t grants;
         std::size_t pendingAfter;
-        std::size_t verifications;
+        int verifications;  // -1: at least one (the HTTP client resends a request whose reused
+                            // connection closed without an answer)
     };
     const std::vector<Row> rows = {
         {"paid", {}, nullptr, "success", 1, 0, 1},
@@ -139,8 +144,8 @@ TEST_F(PaymentsDevServerTest, EveryStoreRowGrantsAtMostOnceAtTheServer) {
         {"no data", {}, {{"action", "answer"}, {"body", {{"status", "ok"}}}}, "fail", 0, 1, 1},
         {"null data", {}, {{"action", "answer"}, {"body", {{"data", nullptr}}}}, "success", 0, 1, 1},
         {"status 500", {}, {{"action", "answer"}, {"status", 500}, {"body", "oops"}}, "fail", 0, 1, 1},
-        {"dropped", {}, {{"action", "drop"}}, "fail", 0, 1, 1},
-        {"answer lost after the grant", {}, {{"action", "lose"}}, "fail", 1, 1, 1},
+        {"dropped", {}, {{"action", "drop"}}, "fail", 0, 1, -1},
+        {"answer lost after the grant", {}, {{"action", "lose"}}, "fail", 1, 1, -1},
     };
     for (const char* platformName : {"iphone", "android"}) {
         const std::string path = std::string(platformName) == "iphone" ? "/payments/apple-transaction"
@@ -167,7 +172,11 @@ TEST_F(PaymentsDevServerTest, EveryStoreRowGrantsAtMostOnceAtTheServer) {
             EXPECT_EQ(ledger().size(), row.grants);
             EXPECT_EQ(silver(), before + 1000 * static_cast<int>(row.grants));
             EXPECT_EQ(pending(), row.pendingAfter);
-            EXPECT_EQ(verifications(path), row.verifications);
+            if (row.verifications >= 0) {
+                EXPECT_EQ(verifications(path), static_cast<std::size_t>(row.verifications));
+            } else {
+                EXPECT_GE(verifications(path), 1u);
+            }
         }
     }
 }
@@ -278,16 +287,17 @@ TEST_F(PaymentsDevServerTest, ARunCutOffInMidPurchaseIsFinishedByTheNextRunsReco
                 rule["times"] = 1;
                 server.addRule(rule);
                 auto r = buy(SILVER);
-                if (cut.rule["action"] == "hold")
-                    server.waitForRequests(path, 1, "held");
-                else
+                if (cut.rule["action"] == "hold") {
+                    drain(100);  // the store answers and the request goes out
+                    server.waitForRequests(path, 1);
+                } else {
                     ASSERT_TRUE(ends(r));
+                }
             }
             quit();
             drain(600);
             server.release();
             EXPECT_EQ(ledger().size(), cut.grantsAfterFirstRun);
-            const int before = silver();
             const auto grants = ledger().size();
             client.settings(platform::net::HttpSettings{});
 
@@ -295,7 +305,7 @@ TEST_F(PaymentsDevServerTest, ARunCutOffInMidPurchaseIsFinishedByTheNextRunsReco
             EXPECT_TRUE(waitUntil(rt, [&] { return pending() == 0; }, testsupport::kEventDeadlineMs, "the recovery"));
             drain();
             EXPECT_EQ(ledger().size(), 1u);
-            EXPECT_EQ(silver(), before + 1000 * static_cast<int>(1 - grants));
+            EXPECT_EQ(silver(), loginSilver + 1000 * static_cast<int>(1 - grants));
             const auto sent = verifications(path);
             quit();
             start(platformName);  // a third run sends nothing
@@ -321,7 +331,7 @@ TEST_F(PaymentsDevServerTest, ThePayDialogsPaymentIsCheckedAndGrantedOncePerPaym
     ASSERT_TRUE(ends(again));
     EXPECT_EQ(again->calls[0].result["status"], "success");
     EXPECT_EQ(ledger().size(), 1u);
-    server.addRule({{"path", "/payments/check-status/" + id}, {"action", "drop"}, {"times", 1}});
+    server.addRule({{"path", "/payments/check-status/" + id}, {"action", "drop"}});
     app->socialSdk().script("pay", Json{{"status", "cancelled"}});
     auto cancelled = buy("", url);
     ASSERT_TRUE(ends(cancelled));
@@ -332,7 +342,7 @@ TEST_F(PaymentsDevServerTest, ThePayDialogsPaymentIsCheckedAndGrantedOncePerPaym
     EXPECT_EQ(dropped->kinds(), (std::vector<std::string>{"fail"}));
     EXPECT_EQ(ledger().size(), 1u);
     EXPECT_EQ(silver(), before + 1000);
-    EXPECT_EQ(verifications("/payments/check-status/" + id), 3u);
+    EXPECT_GE(verifications("/payments/check-status/" + id), 3u);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(PaymentsRecoveryTest, AnOwnedAndroidPurchaseIsVerifiedWithItsRecordThenCo
     EXPECT_TRUE(logsSent().empty());
 
     // The next run verifies it again and consumes it after a data object; then nothing is left.
-    TearDown();
+    PaymentFixture::TearDown();
     PaymentFixture::SetUp();
     device("android", storeSettings("androidBilling"));
     recovery().afterLogin();
