@@ -345,5 +345,46 @@ TEST_F(PaymentsDevServerTest, ThePayDialogsPaymentIsCheckedAndGrantedOncePerPaym
     EXPECT_GE(verifications("/payments/check-status/" + id), 3u);
 }
 
+// The HTTP client's own idle time-out on the virtual clock: a verification the server never
+// answers ends 30 s after the last byte as a failed request (the road has no time-out of its own).
+TEST(PaymentsHeldAnswerTest, AHeldVerificationFailsAfterThirtySecondsOfTheVirtualClock) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    Runtime rt{ClockKind::Virtual};
+    rt.framesRunning(false);
+    platform::net::HttpClient client{rt};
+    platform::display::Director director{rt, 1100, 724};
+    const auto previousTransport = HttpTransport::install(nullptr);
+    const std::string previousBase = HTTPConnect::serverPath();
+    HTTPConnect::serverPath(server.url("/"));
+    StorePurchases::getInstance().reset();
+    {
+        Zelvo app(director);
+        app.platform("iphone");
+        app.prepareStoreBilling();
+        server.addRule({{"path", "/payments/apple-transaction"}, {"action", "hold"}});
+        auto r = std::make_shared<test::RecordingResponder>();
+        PaymentsProcessor::getInstance().makePayment(test::package(SILVER), r);
+        rt.advance(1);  // the store answers; the request goes out
+        server.waitForRequests("/payments/apple-transaction", 1, "held");
+        rt.advance(29000);
+        rt.runPosted();
+        EXPECT_TRUE(r->calls.empty());
+        for (int i = 0; i < 40 && r->calls.empty(); ++i) {
+            rt.advance(100);
+            rt.waitFor([&] { return !r->calls.empty(); }, 20);
+        }
+        ASSERT_EQ(r->kinds(), (std::vector<std::string>{"fail"}));
+        EXPECT_TRUE(r->calls[0].result.contains("result"));
+        EXPECT_EQ(app.iosStore()->pendingTransactions().size(), 1u);
+        // The failure's log goes out and is answered before the client goes.
+        EXPECT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, testsupport::kEventDeadlineMs));
+    }
+    server.reset();
+    StorePurchases::getInstance().reset();
+    HttpTransport::install(previousTransport);
+    HTTPConnect::serverPath(previousBase);
+}
+
 }  // namespace
 }  // namespace zelvo
