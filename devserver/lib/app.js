@@ -38,13 +38,15 @@ function readBody(req) {
   });
 }
 
-function answerFromRoutes(ctx, res) {
+// What the routes answer to a request: { status?, body } or { bytes, contentType }.
+function routeAnswer(ctx) {
   const route = routes.find((r) => (!r.method || r.method === ctx.method) && r.match(ctx.path));
-  if (!route) {
-    sendJson(res, 404, { error: 404, message: `no route for ${ctx.method} ${ctx.path}` });
-    return;
-  }
-  const answer = route.handle(ctx);
+  if (!route) return { status: 404, body: { error: 404, message: `no route for ${ctx.method} ${ctx.path}` } };
+  return route.handle(ctx);
+}
+
+function answerFromRoutes(ctx, res) {
+  const answer = routeAnswer(ctx);
   if (answer.bytes) {
     res.writeHead(answer.status || 200, { 'Content-Type': answer.contentType, 'Content-Length': answer.bytes.length });
     res.end(answer.bytes);
@@ -99,6 +101,13 @@ function createServer() {
       }
       case 'drop':
         control.setState(entry, 'dropped');
+        req.socket.destroy();
+        break;
+      case 'lose':
+        // The route runs (what it does, such as a grant, happens), then the answer is lost on
+        // the way: the connection closes without it.
+        control.setState(entry, 'lost');
+        routeAnswer(ctx);
         req.socket.destroy();
         break;
       case 'answer': {

@@ -6,7 +6,7 @@ const { describe } = require('./request');
 const graph = require('./graph');
 const { game, CONTROL_PREFIX: GAME_PREFIX } = require('./game');
 
-const ACTIONS = new Set(['hold', 'stall', 'drop', 'answer']);
+const ACTIONS = new Set(['hold', 'stall', 'drop', 'lose', 'answer']);
 
 class Control {
   constructor() {

@@ -26,6 +26,8 @@ function defaultState() {
     ]),
     posts: [],
     activities: [],
+    payments: [],  // {id, product, user}: the pay dialog's completed payments
+    nextPaymentId: 9001,
   };
 }
 
@@ -46,6 +48,8 @@ function reset() {
   state.users = fresh.users;
   state.posts = fresh.posts;
   state.activities = fresh.activities;
+  state.payments = fresh.payments;
+  state.nextPaymentId = fresh.nextPaymentId;
 }
 
 // A token the stand-in issued: login with it on the game server names this user.
@@ -111,6 +115,13 @@ function handle(ctx) {
     return { body: { data: user.likes.includes(page) ? [{ id: page, name: 'Zelvo' }] : [] } };
   }
   if (ctx.method === 'GET' && path === 'me/invitable_friends') return invitablePage(user, ctx);
+  if (ctx.method === 'POST' && path === 'me/payments') {
+    // The SDK stand-in records a completed pay dialog: the product object and the payment id (a
+    // fresh one unless it names its own).
+    const id = ctx.param('payment_id') || String(state.nextPaymentId++);
+    state.payments.push({ id, product: ctx.param('product') || '', user: user.id });
+    return { body: { id } };
+  }
   if (ctx.method === 'POST' && parts.length === 2 && parts[1] === 'activities') {
     state.activities.push({ app: parts[0], user: user.id, form: ctx.form.filter(([k]) => k !== 'access_token') });
     return { body: { success: true } };

@@ -12,6 +12,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/login/CLoginComponent.h"
 #include "gameViews/login/MLoginComponent.h"
+#include "utils/payments/PaymentsRecovery.h"
 #include "platform/display/Events.h"
 #include "platform/display/Stage.h"
 #include "storage/GameStorage.h"
@@ -217,22 +218,19 @@ void Zelvo::onAssetsLoaded() {
 }
 
 void Zelvo::prepareStoreBilling() {
+    paymentsRecovery_.reset();
+    iosStore_.reset();
+    androidBilling_.reset();
     if (_platform == IPHONE || _platform == IPAD) {
         auto store = std::make_unique<pdev::IosStore>(deviceSettings_);
         if (store->isSupported()) iosStore_ = std::move(store);
-        return;
+    } else if (auto billing = std::make_unique<pdev::AndroidBilling>(deviceSettings_); billing->isSupported()) {
+        androidBilling_ = std::move(billing);
+        androidBilling_->start(settings_.billingPublicKey);
     }
-    auto billing = std::make_unique<pdev::AndroidBilling>(deviceSettings_);
-    if (!billing->isSupported()) return;
-    androidBilling_ = std::move(billing);
-    androidBilling_->addEventListener(pdev::AndroidBilling::SERVICE_READY, [this] { androidBilling_->loadInventory(); });
-    // The purchases left unfinished are kept for the payments, which verify each with the server
-    // before consuming it: consuming here would lose a purchase the server never granted.
-    androidBilling_->addEventListener(pdev::AndroidBilling::INVENTORY_LOADED, [this](platform::core::Event& e) {
-        if (const auto* data = e.dataAs<pj::Json>(); data && data->contains("purchases"))
-            unfinishedPurchases_ = (*data)["purchases"];
-    });
-    androidBilling_->start(settings_.billingPublicKey);
+    // The purchases a run left unfinished are verified after the login (the requests need its
+    // token), never consumed unverified: that would lose a purchase the server never granted.
+    if (iosStore_ || androidBilling_) paymentsRecovery_ = std::make_unique<PaymentsRecovery>(iosStore_.get(), androidBilling_.get());
 }
 
 void Zelvo::registerForPush() {

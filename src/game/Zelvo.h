@@ -23,6 +23,7 @@ class EmbdedSounds;
 class FacebookConnect;
 class KeyboardController;
 class MainTextureUI;
+class PaymentsRecovery;
 class ReadFlashVars;
 class ResponseEnvelope;
 class SoundController;
@@ -97,14 +98,17 @@ public:
     platform::device::SocialSdk& socialSdk() { return *social_; }
     platform::device::DeviceInfo& deviceInfo() { return deviceInfo_; }
     platform::device::PushNotifications& pushNotifications() { return push_; }
-    // The purchases the Android store still holds unfinished at start-up; the payments verify
-    // them with the server before anything is consumed.
-    const platform::json::Json& unfinishedPurchases() const { return unfinishedPurchases_; }
+    // Verifies the store purchases no processor finished, after each login; none where the
+    // device has no store.
+    PaymentsRecovery* paymentsRecovery() const { return paymentsRecovery_.get(); }
 
     // Start-up steps, in their order.
     void startLoadSounds() override;
     void startLoadAssets();
     void initGameClasses();
+    // Makes the store of the device (iOS on "iphone" and "ipad", else Android billing, whose
+    // service starts with the billing key) and the recovery of unfinished purchases.
+    void prepareStoreBilling();
 
     // Fits the display at once (the game screen calls it after each building stage).
     void startResize();
@@ -129,7 +133,6 @@ private:
     void startDisplayRoot();
     void onProgressLoadAssets(double ratio);
     void onAssetsLoaded();
-    void prepareStoreBilling();
     void registerForPush();
     void onPushOutcome(const std::string& token);
     void requestEnvironment();
@@ -157,6 +160,8 @@ private:
     std::unique_ptr<platform::device::SocialSdk> social_;
     std::unique_ptr<platform::device::IosStore> iosStore_;
     std::unique_ptr<platform::device::AndroidBilling> androidBilling_;
+    // Listens to the stores above: goes before them.
+    std::unique_ptr<PaymentsRecovery> paymentsRecovery_;
 
     std::shared_ptr<ZelvoScene> scene_;
     std::unique_ptr<ReadFlashVars> mFlashVars_;
@@ -173,7 +178,6 @@ private:
     std::string _notification_token;
     std::string pushToken_;
     bool pushAnswered_ = false;
-    platform::json::Json unfinishedPurchases_ = platform::json::Json::array();
 
     platform::core::ListenerId progressListener_ = 0;
     platform::core::ListenerId loadedListener_ = 0;

@@ -11,6 +11,8 @@ const { Players, BET } = require('./players');
 const chakras = require('./chakras');
 const bonus = require('./bonus');
 const rules = require('./rules');
+const products = require('./products');
+const { Payments } = require('./payments');
 const { GameLive } = require('./live');
 
 const HOST = '127.0.0.1';
@@ -24,13 +26,14 @@ const SHARE_OBJECT = {
   image: 'img/invite.png',
 };
 
-// The free-spin offer every spin answer carries.
+// The free-spin offer every spin answer carries: the spins product.
 const FREE_SPIN_OFFER = {
   id: 501,
   name: 'Free spins',
   description: '10 free spins',
   price: 0.99,
   currency: 'USD',
+  ...products.storeIds(products.byId(501)),
   items: [{ id: 601, name: 'Free spins', type: 3, count: 10, description: '10 free spins' }],
 };
 
@@ -72,6 +75,7 @@ class Game {
   constructor() {
     this.players = new Players();
     this.live = new GameLive();
+    this.payments = new Payments();
     this.random = Math.random;
     this.reset();
   }
@@ -87,6 +91,7 @@ class Game {
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
     this.logs = [];
+    this.payments.reset();
   }
 
   flashVars(ctx) {
@@ -248,6 +253,15 @@ class Game {
     return { body: { data: chakras.record(chakra, base) } };
   }
 
+  // The purchase verifications (lib/game/payments.js), for the player of the access token.
+  payment(ctx, route, id) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    if (route === 'apple') return { body: this.payments.apple(ctx, player) };
+    if (route === 'google') return { body: this.payments.google(ctx, player) };
+    return this.payments.checkStatus(ctx, player, id);
+  }
+
   log(ctx) {
     const player = this.players.byAccessToken(ctx.param('access_token'));
     const text = ctx.param('message');
@@ -335,6 +349,7 @@ class Game {
       return { players: all.map(Players.summary) };
     }
     if (route === 'GET logs') return { logs: this.logs };
+    if (route === 'GET payments') return { payments: this.payments.ledger };
     if (route === 'GET live') return { clients: this.live.identified() };
     return undefined;
   }
@@ -344,11 +359,27 @@ const game = new Game();
 
 const exact = (p) => (path) => path === p;
 const USER_PATH = /^\/users\/(\d{1,15})$/;
+const CHECK_STATUS_PATH = /^\/payments\/check-status\/([^/]{1,64})$/;
+// A percent-encoded path segment as text; a malformed one stays as it came (and names nothing).
+const decodeSegment = (segment) => {
+  try {
+    return decodeURIComponent(segment);
+  } catch (e) {
+    return segment;
+  }
+};
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
   { method: 'GET', match: exact('/vadar'), handle: (ctx) => game.spin(ctx) },
   { method: 'POST', match: exact('/logs'), handle: (ctx) => game.log(ctx) },
+  { method: 'POST', match: exact('/payments/apple-transaction'), handle: (ctx) => game.payment(ctx, 'apple') },
+  { method: 'POST', match: exact('/payments/google-transaction'), handle: (ctx) => game.payment(ctx, 'google') },
+  {
+    method: 'POST',
+    match: (path) => CHECK_STATUS_PATH.test(path),
+    handle: (ctx) => game.payment(ctx, 'pay', decodeSegment(CHECK_STATUS_PATH.exec(ctx.path)[1])),
+  },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },

@@ -33,6 +33,7 @@ class Players {
       silver: START_SILVER,
       zelvo: 0,
       freeSpins: 0,
+      amulets: {},  // amulet id -> copies bought
       lastVadar: null,
       lastSilverWin: 0,
       lastZelvoWin: 0,
@@ -154,6 +155,7 @@ class Players {
       silver: player.silver,
       zelvo: player.zelvo,
       free_spins: player.freeSpins,
+      amulets: player.amulets,
       chakraId: Players.chakraId(player),
       logins: player.logins,
       spins: player.spins,

@@ -1,5 +1,7 @@
 #include "platform/device/IosStore.h"
 
+#include "platform/core/Base64.h"
+
 namespace platform::device {
 
 using namespace platform::json;
@@ -20,7 +22,8 @@ std::string IosStore::purchase(const std::string& productId, int quantity) {
             r["error"] = outcome == "alreadyOwned" ? "already owned" : readText(script, "reason", "purchase failed");
             dispatchEventWith(PURCHASE_FAILED, false, r);
         } else if (outcome == "deferred") {
-            deferred_[record["transactionId"].get<std::string>()] = record;
+            kept("deferred")[record["transactionId"].get<std::string>()] = record;
+            save();
             dispatchEventWith(PURCHASE_DEFERRED, false, record);
             const std::string then = readText(script, "then");
             if (then == "approve" || then == "decline") {
@@ -42,27 +45,33 @@ void IosStore::complete(const Json& record) {
     dispatchEventWith(PURCHASE_SUCCEEDED, false, record);
 }
 
-bool IosStore::approveDeferred(const std::string& transactionId) {
-    auto it = deferred_.find(transactionId);
-    if (it == deferred_.end()) return false;
+std::optional<Json> IosStore::takeDeferred(const std::string& transactionId) {
+    Json& deferred = kept("deferred");
+    auto it = deferred.find(transactionId);
+    if (it == deferred.end()) return std::nullopt;
     Json record = *it;
-    deferred_.erase(it);
-    complete(record);
+    deferred.erase(it);
+    save();
+    return record;
+}
+
+bool IosStore::approveDeferred(const std::string& transactionId) {
+    auto record = takeDeferred(transactionId);
+    if (!record) return false;
+    complete(*record);
     return true;
 }
 
 bool IosStore::declineDeferred(const std::string& transactionId) {
-    auto it = deferred_.find(transactionId);
-    if (it == deferred_.end()) return false;
-    Json record = *it;
-    deferred_.erase(it);
-    record["error"] = "declined";
-    dispatchEventWith(PURCHASE_FAILED, false, record);
+    auto record = takeDeferred(transactionId);
+    if (!record) return false;
+    (*record)["error"] = "declined";
+    dispatchEventWith(PURCHASE_FAILED, false, *record);
     return true;
 }
 
 std::string IosStore::appReceipt() {
-    return stringify(Json{{"store", "stand-in"}, {"transactions", owned()}});
+    return platform::core::Base64::encode(stringify(Json{{"store", "stand-in"}, {"transactions", owned()}}));
 }
 
 bool IosStore::finishTransaction(const std::string& transactionId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/device/ScriptedStore.h"
@@ -12,7 +13,8 @@ namespace platform::device {
 // (failed, reason "already owned") or "deferred", which later, per "then" ("approve" or
 // "decline", after "thenDelayMs"), gives the succeeded or failed event of the same transaction.
 // A bought transaction stays pending (in the receipt and `pendingTransactions`) until
-// `finishTransaction`, across restarts when a state file is set.
+// `finishTransaction`, and a deferred one waits for its approval or refusal, both across restarts
+// when a state file is set.
 class IosStore : public ScriptedStore {
 public:
     static constexpr const char* PURCHASE_SUCCEEDED = "purchaseSucceeded";
@@ -24,8 +26,11 @@ public:
 
     // Starts a purchase; returns its transaction id ("" when the store is not supported).
     std::string purchase(const std::string& productId, int quantity = 1);
-    // The app's store receipt: JSON text listing the pending transactions.
+    // The app's store receipt: Base64 of the JSON text {store, transactions} that lists the
+    // pending transactions, as a store receipt is Base64 text.
     std::string appReceipt();
+    // The deferred transactions still waiting, by transaction id.
+    Json deferredTransactions() { return kept("deferred"); }
     Json pendingTransactions() { return owned(); }
     bool finishTransaction(const std::string& transactionId);
     // Ends a deferred purchase now (a parent's approval or refusal).
@@ -34,7 +39,8 @@ public:
 
 private:
     void complete(const Json& record);
-    Json deferred_ = Json::object();  // transaction id -> record
+    // Takes a deferred transaction out of the state; none when it is not waiting.
+    std::optional<Json> takeDeferred(const std::string& transactionId);
 };
 
 }  // namespace platform::device

@@ -46,6 +46,12 @@ std::string ScriptedStore::nextId() {
     return idPrefix_ + std::to_string(n);
 }
 
+Json& ScriptedStore::kept(const std::string& key) {
+    Json& part = state_[key];
+    if (!part.is_object()) part = Json::object();
+    return part;
+}
+
 void ScriptedStore::save() {
     if (stateFile_.empty()) return;
     // Write beside the file and rename, so a crash never leaves half a state file.

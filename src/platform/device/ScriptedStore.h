@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
@@ -23,6 +24,8 @@ public:
     void script(const std::string& productId, Json script);
     // Dispatches an event as if the store had sent it: a repeated or a foreign event.
     void inject(const std::string& type, Json data) { dispatchEventWith(type, false, std::move(data)); }
+    // Lets a listener that outlives this store know it is gone.
+    std::weak_ptr<void> lifeToken() const { return life_; }
 
 protected:
     ScriptedStore(const Json& section, const char* idPrefix);
@@ -30,6 +33,8 @@ protected:
     std::string nextId();
     // Purchases not yet finished or consumed, as kept in the state file: a list of records.
     Json& owned() { return state_["owned"]; }
+    // Another part of the state file: an object kept under `key` (made empty when missing).
+    Json& kept(const std::string& key);
     void save();
     ScriptedAnswers answers_;
 
@@ -40,6 +45,7 @@ private:
     std::string stateFile_;
     Json state_;
     std::string idPrefix_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform::device

@@ -183,18 +183,44 @@ void SocialSdk::share(const std::string&, const std::string&, const std::string&
 }
 
 void SocialSdk::ui(const std::string& method, const Json& params, std::function<void(const Json&)> done) {
-    const Json& script = scriptOf(method);
-    Json answer;
-    if (!supported_) {
-        answer = Json{{"status", "fail"}, {"error", notSupported()}};
-    } else if (method == "pay") {
-        answer = Json{{"status", readText(script, "status", "completed")},
-                      {"payment_id", isSet(script, "payment_id") ? script["payment_id"] : Json(1)}};
-        if (const Json* product = find(params, "product")) answer["product"] = *product;
-    } else {
-        answer = Json{{"status", "fail"}, {"error", Json{{"message", "unknown dialog " + method}}}};
+    if (supported_ && method == "pay") {
+        pay(params, std::move(done));
+        return;
     }
-    answers_.schedule(supported_ ? script : Json::object(), [done, answer] { done(answer); });
+    const Json answer = supported_ ? Json{{"status", "fail"}, {"error", Json{{"message", "unknown dialog " + method}}}}
+                                   : Json{{"status", "fail"}, {"error", notSupported()}};
+    answers_.schedule(0, [done, answer] { done(answer); });
+}
+
+void SocialSdk::pay(const Json& params, std::function<void(const Json&)> done) {
+    const Json& script = scriptOf("pay");
+    const std::string status = readText(script, "status", "complete");
+    // A script's "payment_id": null leaves the id out of the answer.
+    const bool omitId = present(script, "payment_id") && script["payment_id"].is_null();
+    const Json scriptedId = isSet(script, "payment_id") ? script["payment_id"] : Json();
+    const std::string product = readText(params, "product");
+    answers_.schedule(script, [this, status, omitId, scriptedId, product, done] {
+        Json answer{{"status", status}};
+        if (!product.empty()) answer["product"] = product;
+        if (status != "complete") {
+            if (!scriptedId.is_null()) answer["payment_id"] = scriptedId;
+            done(answer);
+            return;
+        }
+        // The Graph side learns of the payment, so the game server can look it up by its id.
+        Params form{{"product", product}, {"access_token", token_}};
+        if (!scriptedId.is_null()) form.emplace_back("payment_id", toText(scriptedId));
+        std::weak_ptr<void> alive = life_;
+        transport_("POST", graphBase_ + "me/payments", form,
+                   [alive, answer, omitId, scriptedId, done](int, const std::string& body, const std::string& error) mutable {
+                       if (alive.expired()) return;
+                       Json id = scriptedId;
+                       if (auto parsed = parse(body); error.empty() && parsed && isSet(*parsed, "id") && id.is_null())
+                           id = (*parsed)["id"];
+                       if (!omitId && !id.is_null()) answer["payment_id"] = id;
+                       done(answer);
+                   });
+    });
 }
 
 }  // namespace platform::device

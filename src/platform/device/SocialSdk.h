@@ -23,7 +23,7 @@ namespace platform::device {
 //   "login": {"outcome": "loggedIn"|"loggedOut"|"cancelled"|"failed", "token": "...", timing}
 //   "permissions": {"<name>": "grant"|"refuse"}                  outcome of permission requests
 //   "gameRequest": {"outcome": "finished"|"cancelled"|"failed", "results": [...], timing}
-//   "pay": {"status": "completed", "payment_id": 1, timing}
+//   "pay": {"status": "complete", "payment_id": N, timing}       "payment_id": null leaves it out
 //   "share": {timing}
 // Every call answers exactly once (or never, when its script says so), never inside the call.
 // When the SDK is not supported every call still answers once, as a failure. The access token
@@ -94,6 +94,8 @@ public:
     void share(const std::string& message, const std::string& pictureUrl, const std::string& link,
                std::function<void()> done = nullptr);
     // A named dialog such as "pay"; answers once with the dialog's record ({status, payment_id}).
+    // A completed payment is recorded with the Graph side first ("me/payments" with the product
+    // and the script's payment id, if any), whose answer gives the payment id.
     void ui(const std::string& method, const Json& params, std::function<void(const Json&)> done);
 
     // Tests: replace a script section, or the transport.
@@ -106,6 +108,7 @@ public:
 
 private:
     const Json& scriptOf(const std::string& section) const;
+    void pay(const Json& params, std::function<void(const Json&)> done);
     void addPermissions(const std::string& commaList);
 
     bool supported_;

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas/Base64.h"
+#include "platform/core/Base64.h"
 #include "platform/canvas/BitmapData.h"
 
 using namespace platform::canvas;
+using platform::core::Base64;
 
 namespace {
 std::vector<std::uint8_t> bytes(const std::string& s) { return {s.begin(), s.end()}; }

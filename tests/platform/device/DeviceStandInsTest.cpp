@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Base64.h"
 #include "platform/core/Runtime.h"
 #include "platform/device/AndroidBilling.h"
 #include "platform/device/DeviceInfo.h"
@@ -143,7 +144,9 @@ TEST_F(DeviceTest, IosStoreOutcomesCarryTheIdsOfTheirPurchase) {
 
     // Both bought transactions are pending in the receipt until finished.
     EXPECT_EQ(store.pendingTransactions().size(), 2u);
-    EXPECT_NE(store.appReceipt().find(s), std::string::npos);
+    const auto receipt = platform::core::Base64::decode(store.appReceipt());
+    ASSERT_TRUE(receipt);
+    EXPECT_NE(std::string(receipt->begin(), receipt->end()).find(s), std::string::npos);
     EXPECT_TRUE(store.finishTransaction(s));
     EXPECT_FALSE(store.finishTransaction(s));
     EXPECT_EQ(store.pendingTransactions().size(), 1u);
@@ -282,6 +285,75 @@ TEST_F(DeviceTest, PublishPermissionIsCheckedAndRequested) {
     EXPECT_EQ(urls, (std::vector<std::string>{base + "me/permissions", base + "me/permissions", base + "me/ns:win"}));
 }
 
+TEST_F(DeviceTest, AnIosTransactionOnHoldAndTheReceiptSurviveARestart) {
+    const std::string file = tempPath("zelvo-ios-state-");
+    std::remove(file.c_str());
+    const std::string json = R"({"iosStore": {"stateFile": ")" + file + R"(", "default": {"outcome": "deferred"}}})";
+    std::string held;
+    {
+        IosStore store(settings(json.c_str()));
+        held = store.purchase("silver");
+        rt.advance(1);
+        ASSERT_TRUE(store.deferredTransactions().contains(held));
+    }
+    IosStore again(settings(json.c_str()));
+    record(again, {IosStore::PURCHASE_SUCCEEDED});
+    EXPECT_TRUE(again.approveDeferred(held));
+    EXPECT_FALSE(again.approveDeferred(held));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(held), std::string::npos);
+    // Bought transactions make the receipt grow past the padding-free lengths: Base64 with "+",
+    // "/" or "=" somewhere, which decodes to the JSON text of the pending transactions.
+    std::string receipt;
+    for (int i = 0; i < 8 && receipt.find_first_of("+/=") == std::string::npos; ++i) {
+        again.script("", Json::object());
+        again.purchase("silver.pack_" + std::to_string(i) + "?>");
+        rt.advance(1);
+        receipt = again.appReceipt();
+    }
+    EXPECT_NE(receipt.find_first_of("+/="), std::string::npos) << receipt;
+    const auto decoded = platform::core::Base64::decode(receipt);
+    ASSERT_TRUE(decoded);
+    const auto parsed = platform::json::parse(std::string(decoded->begin(), decoded->end()));
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ((*parsed)["transactions"].size(), again.pendingTransactions().size());
+    IosStore third(settings(json.c_str()));
+    EXPECT_TRUE(third.deferredTransactions().empty());
+    std::remove(file.c_str());
+}
+
+TEST_F(DeviceTest, APaidDialogIsRecordedWithTheGraphSideWhoseIdItAnswers) {
+    SocialSdk sdk(settings(R"({"social": {}})"));
+    std::vector<std::string> graph;
+    sdk.transport([&](const std::string& method, const std::string& url, const SocialSdk::Params& params,
+                      SocialSdk::TransportReply reply) {
+        std::string line = method + " " + url;
+        for (const auto& [k, v] : params) line += " " + k + "=" + v;
+        graph.push_back(line);
+        reply(200, R"({"id": "9001"})", "");
+    });
+    std::vector<std::string> got;
+    auto pay = [&] { sdk.ui("pay", Json{{"product", "url"}}, [&](const Json& a) { got.push_back(a.dump()); }); };
+    pay();
+    rt.advance(1);
+    sdk.script("pay", Json{{"payment_id", 5}});
+    pay();
+    rt.advance(1);
+    sdk.script("pay", Json{{"payment_id", nullptr}});
+    pay();
+    rt.advance(1);
+    sdk.script("pay", Json{{"status", "cancelled"}});
+    pay();
+    rt.advance(1);
+    EXPECT_EQ(got, (std::vector<std::string>{R"({"status":"complete","product":"url","payment_id":"9001"})",
+                                             R"({"status":"complete","product":"url","payment_id":5})",
+                                             R"({"status":"complete","product":"url"})",
+                                             R"({"status":"cancelled","product":"url"})"}));
+    ASSERT_EQ(graph.size(), 3u);  // the completed ones
+    EXPECT_EQ(graph[0], "POST http://127.0.0.1:8090/graph/me/payments product=url access_token=");
+    EXPECT_EQ(graph[1], "POST http://127.0.0.1:8090/graph/me/payments product=url access_token= payment_id=5");
+}
+
 TEST_F(DeviceTest, GameRequestDialogAndPayAnswerOnce) {
     SocialSdk sdk(settings(R"({"social": {"gameRequest": {"outcome": "cancelled", "delayMs": 300},
                                           "pay": {"status": "completed", "payment_id": 77}}})"));
@@ -289,7 +361,8 @@ TEST_F(DeviceTest, GameRequestDialogAndPayAnswerOnce) {
     sdk.gameRequestDialog(Json{{"to", {"1", "2"}}}, [&](const SocialSdk::DialogResult& r) { got.push_back(r.outcome); });
     sdk.ui("pay", Json{{"product", "url"}}, [&](const Json& a) { got.push_back(a.dump()); });
     rt.advance(100);
-    EXPECT_EQ(got, (std::vector<std::string>{R"({"status":"completed","payment_id":77,"product":"url"})"}));
+    // A status other than "complete" is answered as scripted, without going to the Graph side.
+    EXPECT_EQ(got, (std::vector<std::string>{R"({"status":"completed","product":"url","payment_id":77})"}));
     rt.advance(1000);
     EXPECT_EQ(got.size(), 2u);
     EXPECT_EQ(got[1], "cancelled");

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/canvas/Base64.h"
+#include "platform/core/Base64.h"
 #include "platform/display/RenderSupport.h"
 #include "platform/render/DisplayRenderer.h"
 
@@ -72,7 +72,7 @@ platform::json::Json BitmapUtils::export3DScreenshot(pd::DisplayObject* gameScre
     std::optional<pc::BitmapData> bitmap = copyAsBitmapData(gameScreen, true);
     if (!bitmap) return nullptr;
     bitmap->boxBlur(15, 15, 3);
-    return platform::json::Json{{"data", pc::Base64::encode(bitmap->encodePNG())},
+    return platform::json::Json{{"data", platform::core::Base64::encode(bitmap->encodePNG())},
                                 {"width", bitmap->width()},
                                 {"height", bitmap->height()}};
 }

@@ -9,7 +9,7 @@
 
 #include "core/assets/DynamicAssets.h"
 #include "game/support/RemotePictures.h"
-#include "platform/canvas/Base64.h"
+#include "platform/core/Base64.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/StandardFetcher.h"
 #include "platform/net/HttpClient.h"
@@ -33,11 +33,11 @@ class RemotePicturesHttp : public ::testing::Test {
             {{"path", "/res/chakra/chakra_3.png"},
              {"action", "answer"},
              {"contentType", "image/png"},
-             {"bodyBase64", platform::canvas::Base64::encode(test::pngOf(6, 4, 0xCC8800))}},
+             {"bodyBase64", platform::core::Base64::encode(test::pngOf(6, 4, 0xCC8800))}},
             {{"path", "/graph/100/picture"},
              {"action", "answer"},
              {"contentType", "image/png"},
-             {"bodyBase64", platform::canvas::Base64::encode(test::pngOf(80, 80, 0x224466))}},
+             {"bodyBase64", platform::core::Base64::encode(test::pngOf(80, 80, 0x224466))}},
         }));
     }
     void TearDown() override {

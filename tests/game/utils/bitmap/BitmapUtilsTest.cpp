@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/canvas/Base64.h"
+#include "platform/core/Base64.h"
 #include "platform/canvas/DisplayNode.h"
 #include "platform/canvas/Graphics.h"
 #include "platform/display/Quad.h"
@@ -83,7 +83,7 @@ TEST_F(GpuPictures, ScreenshotIsABlurredPngInBase64) {
     ASSERT_TRUE(shot.is_object());
     EXPECT_EQ(shot["width"], 60);
     EXPECT_EQ(shot["height"], 40);
-    auto png = pc::Base64::decode(shot["data"].get<std::string>());
+    auto png = platform::core::Base64::decode(shot["data"].get<std::string>());
     ASSERT_TRUE(png.has_value());
     auto decoded = pc::BitmapData::decodePNG(*png);
     ASSERT_TRUE(decoded.has_value());

@@ -17,6 +17,7 @@
 #include "storage/tournament/TournamentVO.h"
 #include "storage/vo/IgnoredRecord.h"
 #include "utils/connections/serverBridges/Daily.h"
+#include "utils/payments/PaymentsRecovery.h"
 #include "utils/connections/serverBridges/ResponseChakras.h"
 #include "utils/connections/serverBridges/ResponseVadar.h"
 #include "utils/globals/GlobalChackra.h"
@@ -119,6 +120,8 @@ void ResponseUsers::parseResponse(const Json& user) {
     auto& factory = ServerFactory::getInstance();
     if (auto friends = factory.createByPreset(PresetEnums::GET_FRIENDS)) friends->start();
     if (auto strangers = factory.createByPreset(PresetEnums::GET_STRANGERS)) strangers->start();
+    // A login: the purchases a run left unfinished can be verified with its token now.
+    if (Zelvo::zelvo() && Zelvo::zelvo()->paymentsRecovery()) Zelvo::zelvo()->paymentsRecovery()->afterLogin();
 }
 
 void ResponseUsers::parseResponseManual(const Json& user) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::canvas {
+namespace platform::core {
 
 // Standard Base64 (RFC 4648 alphabet, "=" padding, no line breaks).
 struct Base64 {
@@ -17,4 +17,4 @@ struct Base64 {
     static std::optional<std::vector<std::uint8_t>> decode(std::string_view text);
 };
 
-}  // namespace platform::canvas
+}  // namespace platform::core

@@ -1,8 +1,8 @@
-#include "platform/canvas/Base64.h"
+#include "platform/core/Base64.h"
 
 #include <array>
 
-namespace platform::canvas {
+namespace platform::core {
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -77,4 +77,4 @@ std::optional<std::vector<std::uint8_t>> Base64::decode(std::string_view text) {
     return out;
 }
 
-}  // namespace platform::canvas
+}  // namespace platform::core
