@@ -19,6 +19,7 @@
 #include "storage/player/IPlayerSettings.h"
 #include "storage/player/PlayerStorage.h"
 #include "storage/tournament/TournamentVO.h"
+#include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/ReadFlashVars.h"
@@ -77,12 +78,14 @@ Zelvo::Zelvo(pd::Director& director, ZelvoSettings settings)
       deviceInfo_(deviceSettings_),
       push_(deviceSettings_),
       social_(std::make_unique<pdev::SocialSdk>(deviceSettings_)),
+      shareSheet_(social_->isSupported()),
       // Made with the object, so the services that reach the sound switches find it at any time;
       // its sounds are registered by the start-up.
       mEmbdedSounds_(std::make_shared<EmbdedSounds>()),
       previous_(latest()) {
     latest() = this;
     stageWidth() = IPAD_STAGE_WIDTH;
+    shareSheet_.trace([](const std::string& line) { DebugTrace::write(line); });
 }
 
 namespace {

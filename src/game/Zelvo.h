@@ -12,6 +12,7 @@
 #include "platform/device/DeviceSettings.h"
 #include "platform/device/IosStore.h"
 #include "platform/device/PushNotifications.h"
+#include "platform/device/ShareSheet.h"
 #include "platform/device/SocialSdk.h"
 #include "platform/display/Director.h"
 #include "platform/json/Json.h"
@@ -96,6 +97,8 @@ public:
     platform::device::IosStore* iosStore() const { return iosStore_.get(); }
     platform::device::AndroidBilling* androidBilling() const { return androidBilling_.get(); }
     platform::device::SocialSdk& socialSdk() { return *social_; }
+    // The native share sheet, offered where the social-network SDK is; its shares go to the debug trace.
+    platform::device::ShareSheet& shareSheet() { return shareSheet_; }
     platform::device::DeviceInfo& deviceInfo() { return deviceInfo_; }
     platform::device::PushNotifications& pushNotifications() { return push_; }
     // Verifies the store purchases no processor finished, after each login; none where the
@@ -158,6 +161,7 @@ private:
     platform::device::DeviceInfo deviceInfo_;
     platform::device::PushNotifications push_;
     std::unique_ptr<platform::device::SocialSdk> social_;
+    platform::device::ShareSheet shareSheet_;
     std::unique_ptr<platform::device::IosStore> iosStore_;
     std::unique_ptr<platform::device::AndroidBilling> androidBilling_;
     // Listens to the stores above: goes before them.

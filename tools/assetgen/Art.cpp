@@ -519,6 +519,28 @@ const std::map<std::string, Painter>& painters() {
              }
              ring(c.g, c.w, c.h, shade(c.look.fill, -0.5), std::max(2.0, r / 15));
          }},
+        {"sectors",
+         [](Canvas& c) {
+             // Sector i spans from i / n to (i + 1) / n of a turn clockwise from the top.
+             const int n = std::max<int>(1, static_cast<int>(c.f.values.size()));
+             const double cx = c.w / 2, cy = c.h / 2, r = std::min(c.w, c.h) / 2 - 2;
+             const auto at = [&](double a, double radius) {
+                 return std::make_pair(cx + radius * std::sin(a), cy - radius * std::cos(a));
+             };
+             for (int i = 0; i < n; ++i) {
+                 const double a0 = 2 * PI * i / n, a1 = 2 * PI * (i + 1) / n;
+                 std::vector<std::pair<double, double>> points{{cx, cy}};
+                 for (int k = 0; k <= 8; ++k) points.push_back(at(a0 + (a1 - a0) * k / 8, r));
+                 polygon(c.g, points, i % 2 ? c.look.fill : shade(c.look.fill, 0.45));
+                 c.g.lineStyle(2, shade(c.look.fill, -0.6));
+                 const auto [ex, ey] = at(a0, r);
+                 c.g.moveTo(cx, cy);
+                 c.g.lineTo(ex, ey);
+                 c.g.lineStyle();
+             }
+             ring(c.g, c.w, c.h, shade(c.look.fill, -0.5), std::max(2.0, r / 30));
+             c.label.clear();
+         }},
         {"hourglass",
          [](Canvas& c) {
              double w = c.w, h = c.h, sand = c.f.count > 1 ? double(c.f.index) / (c.f.count - 1) : 0.5;
@@ -657,6 +679,32 @@ void addLabel(Sprite& root, const FrameSpec& f, const Look& look, std::string te
     root.addChild(field);
 }
 
+// The value of each sector of a value wheel, upright at the sector's middle.
+void addSectorLabels(Sprite& root, const FrameSpec& f) {
+    const int n = static_cast<int>(f.values.size());
+    const double cx = f.width / 2.0, cy = f.height / 2.0, r = std::min(f.width, f.height) / 2.0 - 2;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * PI * (i + 0.5) / n;
+        const double x = cx + r * f.labelAt * std::sin(a), y = cy - r * f.labelAt * std::cos(a);
+        auto field = std::make_shared<TextField>();
+        TextFormat format;
+        format.font = platform::canvas::Fonts::ARIAL;
+        const double size = std::clamp(r * 0.16, 12.0, 40.0);
+        format.size = size;
+        format.bold = true;
+        format.align = platform::canvas::TextAlign::Center;
+        format.color = 0xffffff;
+        field->setTextFormat(format);
+        field->width(80);
+        field->height(size * 1.4);
+        field->x(x - 40);
+        field->y(y - size * 0.7);
+        field->verticalAlign(platform::canvas::VerticalAlign::Center);
+        field->text(f.values[static_cast<std::size_t>(i)]);
+        root.addChild(field);
+    }
+}
+
 }  // namespace
 
 BitmapData drawFrame(const FrameSpec& f) {
@@ -671,6 +719,7 @@ BitmapData drawFrame(const FrameSpec& f) {
              f.label == "-" ? "" : defaultLabel(f)};
     it->second(c);
     if (!c.label.empty()) addLabel(*root, f, c.look, c.label);
+    if (f.shape == "sectors") addSectorLabels(*root, f);
     BitmapData out(f.width, f.height, true, 0);
     out.draw(*root);
     return out;

@@ -26,6 +26,13 @@ void readOptions(const Json& o, FrameSpec& f, const std::string& where) {
     if (o.contains("label")) f.label = o.at("label").get<std::string>();
     if (o.contains("font")) f.font = o.at("font").get<std::string>();
     if (o.contains("state")) f.state = o.at("state").get<std::string>();
+    if (o.contains("values")) {
+        const Json& v = o.at("values");
+        if (!v.is_array() || v.empty()) fail(where, "values must be a list of labels");
+        f.values.clear();
+        for (const auto& value : v) f.values.push_back(value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    if (o.contains("labelAt")) f.labelAt = o.at("labelAt").get<double>();
     if (o.contains("size")) {
         const Json& s = o.at("size");
         if (!s.is_array() || s.size() != 2) fail(where, "size must be [width, height]");

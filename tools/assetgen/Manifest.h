@@ -26,6 +26,8 @@ struct FrameSpec {
     int index = 0;                           // place in its series, 0-based
     int count = 1;                           // length of its series
     std::vector<int> line;                   // win line: the face (0..2) of each drum
+    std::vector<std::string> values;         // value wheel: the label of each sector, clockwise from the top
+    double labelAt = 0.75;                   // value wheel: the labels' distance from the centre, by radius
 };
 
 struct AtlasSpec {

@@ -59,8 +59,14 @@ function environment(port) {
 const serverBase = (ctx) => `http://${HOST}:${ctx.localPort}/`;
 
 // The share post of a bonus-wheel win, naming that win.
+// The points of a bonus wheel record: its two values (0 for none or a value that is no number).
+function wheelSum(reel) {
+  if (!reel || typeof reel !== 'object') return 0;
+  return (finiteInt(reel.firstReal) || 0) + (finiteInt(reel.secondReal) || 0);
+}
+
 function wheelShareObject(reel, base) {
-  const sum = (Number(reel.firstReal) || 0) + (Number(reel.secondReal) || 0);
+  const sum = wheelSum(reel);
   return {
     title: `I won ${sum} Zelvo points on the bonus wheel`,
     description: `The wheels stopped at ${reel.firstReal} and ${reel.secondReal}`,
@@ -179,6 +185,10 @@ class Game {
     if ('isZelvoStorm' in forced) storm = Boolean(forced.isZelvoStorm);
     else storm = !rules.isWindow(forced) && this.random() < rules.STORM_CHANCE;
     const result = rules.evaluate(window, { bet: BET, direction: Number(direction), storm, random: this.random });
+    // A forced bonus wheel replaces the drawn one in the points won, so that the totals count it.
+    if ('zelvoReal' in forced) {
+      result.totalWinningZelvo += wheelSum(forced.zelvoReal) - wheelSum(result.zelvoReal);
+    }
 
     silver += result.totalWinningSilver;
     freeSpins += result.freeSpinsWon;

@@ -4,6 +4,7 @@
 #include "ZelvoScene.h"
 
 #include "gameViews/Bonus/BonusGame.h"
+#include "gameViews/Bonus/BonusView.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
 #include "gameViews/Clouds/FreeSpinsCloudController.h"

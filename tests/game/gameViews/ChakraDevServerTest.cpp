@@ -18,6 +18,7 @@
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
 #include "game/gameViews/GeneratedArt.h"
+#include "game/gameViews/SpinWindows.h"
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
@@ -134,7 +135,10 @@ protected:
         ASSERT_FALSE(model->isBarrelLocked());
         screen->startRotation(1);
         ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, 10000)) << "the answer";
-        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) rt.advance(10);
+        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
+            test::pressThroughSpinWindows(*screen, director.stage());
+            rt.advance(10);
+        }
         ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
         ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000)) << "the commands";
     }

@@ -312,15 +312,15 @@ TEST_F(GameModelTest, TasksWaitForTheNewChakraWindowToClose) {
 
 TEST_F(GameModelTest, TheSendSilverWindowOpensWhenTheSettingEqualsTheWheelsOpened) {
     player(1000, 25, 2);
-    auto wheel = std::make_shared<BonusGame>();
-    screen->bonusGame_ = wheel;
+    const auto wheel = screen->bonusGame();
     for (int spin = 0; spin < 3; ++spin) {
         spinTo(Answer{});
         model()->zelvoReelTimer();
-        ms(3000);  // the wheel opens and closes at once
+        ms(3000);
+        ASSERT_NE(wheel->window(), nullptr);
         model()->endFirstAnimationIconWin();
         model()->endZelvoEffect();
-        ASSERT_FALSE(model()->isBarrelLocked());
+        ASSERT_TRUE(runUntilStop());  // the player presses through the wheel
         const bool open = screen->popupWindows()->checkExist(PopupWindowsController::GIFT_SEND_SILVER) != nullptr;
         EXPECT_EQ(open, spin == 1) << "spin " << spin;
         if (auto w = screen->popupWindows()->checkExist(PopupWindowsController::GIFT_SEND_SILVER)) w->close();

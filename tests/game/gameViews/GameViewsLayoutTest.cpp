@@ -9,6 +9,7 @@
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
 #include "gameViews/Bonus/BonusGame.h"
+#include "gameViews/Bonus/BonusView.h"
 #include "gameViews/GameTextureBack.h"
 #include "gameViews/invite/MainInviteButton.h"
 #include "gameViews/GameViews.h"

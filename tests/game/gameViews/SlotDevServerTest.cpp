@@ -16,6 +16,7 @@
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
 #include "game/gameViews/GeneratedArt.h"
+#include "game/gameViews/SpinWindows.h"
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
@@ -28,6 +29,12 @@
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineView.h"
 #include "gameViews/barrel/Icons/fBarrelSlot.h"
+#include "gameViews/footer/Footer.h"
+#include "ui/components/buttons/BigPinkButton.h"
+#include "gameViews/userProfileAndFunds/UserProfileController.h"
+#include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoController.h"
+#include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoView.h"
+#include "platform/canvas/GpuTextField.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Director.h"
@@ -37,6 +44,7 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "support/DevServer.h"
+#include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/HttpTransport.h"
@@ -45,6 +53,7 @@
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/ChipsArays.h"
 #include "utils/globals/user/Player.h"
+#include "utils/settings/ZelvoSettings.h"
 
 namespace zelvo {
 namespace {
@@ -66,6 +75,7 @@ protected:
         ReadFlashVars::builtInServerPath(server.url("/"));
         SoketConnect::socket(nullptr);
         app.platform("android");
+        app.initGameClasses();  // the social-network facade, as the start-up makes it
         screen->preInit();
         screen->initClass(&director.stage());
         screen->model()->addEventListener(GameModel::BARREL_STOPPED, [this] { ++stops; });
@@ -167,7 +177,15 @@ protected:
     Runtime rt{ClockKind::Virtual};
     platform::display::Director director{rt, 1100, 724};
     platform::net::HttpClient http{rt};
-    Zelvo app;
+    // The social-network SDK talks to the stand-in's Graph API with the session of its default
+    // user, so that a player made a social-network user posts where the test can see it.
+    static ZelvoSettings settingsFor(DevServer& server) {
+        ZelvoSettings settings;
+        settings.devices = Json{{"social", {{"graphBase", server.url("/graph/")},
+                                            {"session", {{"token", "stand-in-social-token"}}}}}};
+        return settings;
+    }
+    Zelvo app{director, settingsFor(server)};
     std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
     int stops = 0;
 
@@ -208,8 +226,10 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         EXPECT_EQ(model->existsServerResponse(), failing ? -1 : 1);
         for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
             rt.advance(10);
-            // A balancing bonus shows its window, which the player collects.
+            // A balancing bonus shows its window, which the player collects; the bonus wheel is
+            // played through.
             if (auto bonus = screen->popupWindows()->checkExist(PopupWindowsController::BALANCING_BONUS)) bonus->close();
+            test::pressThroughSpinWindows(*screen, director.stage());
         }
         ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
         EXPECT_EQ(stops, stopsBefore + 1);
@@ -245,6 +265,83 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
     for (const auto& log : logs["logs"])
         if (log["message"].is_object() && log["message"].value("message", "") == "SpinError") ++spinErrors;
     EXPECT_EQ(spinErrors, 8);
+}
+
+TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesAndShares) {
+    login();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto model = screen->model();
+    const Json answer = {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 10, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+                         {"zelvoReal", {{"firstReal", 5}, {"secondReal", 100}, {"author", "A. Sage"}, {"quote", "Q"}}}};
+    enum class Close { Ok, Share };
+    struct Case {
+        const char* what;
+        bool social;
+        Close close;
+    };
+    for (const auto& c : std::vector<Case>{{"a guest presses OK", false, Close::Ok},
+                                           {"a social-network user shares", true, Close::Share},
+                                           {"a guest shares", false, Close::Share}}) {
+        SCOPED_TRACE(c.what);
+        current()->facebook_id(c.social ? "100200300" : "");
+        app.shareSheet().clear();
+        const std::size_t postsBefore = server.control("GET", "graph/posts")["posts"].size();
+        server.control("POST", "game/vadar", Json{{"answer", answer}, {"times", 1}});
+        const int stopsBefore = stops;
+        screen->startRotation(1);  // red
+        ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, testsupport::kEventDeadlineMs));
+        std::int64_t standAt = -1;
+        std::int64_t openAt = -1;
+        for (int ms = 0; ms < 30000 && openAt < 0; ms += 10) {
+            rt.advance(10);
+            if (standAt < 0 && model->gameState() == GameModel::STATE_PLAY_WIN) standAt = rt.nowMs();
+            if (test::openWheel(*screen)) openAt = rt.nowMs();
+        }
+        ASSERT_GE(openAt, 0) << "the wheel opens";
+        EXPECT_NEAR(static_cast<double>(openAt - standAt), 3000, 20);
+        auto wheel = test::openWheel(*screen);
+        rt.advance(1000);
+        test::tapOn(director.stage(), *wheel->ooosh()->button());  // a pointer event at its place
+        EXPECT_TRUE(wheel->ooosh()->pressed());
+        for (int ms = 0; ms < 20000 && !wheel->winInformation()->visible(); ms += 10) rt.advance(10);
+        ASSERT_TRUE(wheel->winInformation()->visible());
+        EXPECT_EQ(wheel->winInformation()->amountField()->text(), "105");
+        if (c.close == Close::Ok) test::tapOn(director.stage(), *wheel->winInformation()->okButton());
+        else test::tapOn(director.stage(), *wheel->winInformation()->shareButton());
+        EXPECT_EQ(test::openWheel(*screen), nullptr);
+        wheel.reset();
+        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) rt.advance(10);
+        ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
+        EXPECT_EQ(stops, stopsBefore + 1);
+        rt.advance(2000);  // the counters count up
+        EXPECT_EQ(stops, stopsBefore + 1);
+
+        const Json balances = held();
+        EXPECT_EQ(current()->resources()->zelvo(), balances["zelvo"].get<int>());
+        EXPECT_EQ(screen->userProfile()->zelvo()->view()->valueLabel()->text(), std::to_string(balances["zelvo"].get<int>()));
+        EXPECT_GE(screen->footer()->betAndWin()->zelvoWin().model()->mWin(), 105);
+
+        const Json posts = server.control("GET", "graph/posts")["posts"];
+        const auto& shares = app.shareSheet().shares();
+        if (c.close == Close::Share && c.social) {
+            ASSERT_EQ(posts.size(), postsBefore + 1);
+            const Json& post = posts.back();
+            EXPECT_EQ(post["action"], MainServerVars::APP_NAMESPACE() + ":win");
+            std::string object;
+            for (const auto& pair : post["form"])
+                if (pair[0] == "zelvo_wheel") object = pair[1].get<std::string>();
+            EXPECT_EQ(object.rfind(GameEnums::FACEBOOK_OBJECTS_PATH() + "objects/zelvo-wheel/105?cc=", 0), 0u) << object;
+            EXPECT_TRUE(shares.empty());
+        } else if (c.close == Close::Share) {
+            EXPECT_EQ(posts.size(), postsBefore);
+            ASSERT_EQ(shares.size(), 1u);
+            EXPECT_EQ(shares[0].subject, "I won 105 Zelvo points on the bonus wheel");
+            EXPECT_EQ(shares[0].text.rfind("The wheels stopped at 5 and 100 http", 0), 0u) << shares[0].text;
+        } else {
+            EXPECT_EQ(posts.size(), postsBefore);
+            EXPECT_TRUE(shares.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Zelvo.h"
+#include "game/gameViews/SpinWindows.h"
 #include "game/utils/connections/FakeTransport.h"
 #include "gameViews/Clouds/FreeSpinsCloudController.h"
 #include "gameViews/Clouds/ZelvoStormCloudController.h"
@@ -198,10 +199,21 @@ protected:
         while (rt.frameCount() < target) rt.advance(1);
     }
     void ms(std::int64_t n) { rt.advance(n); }
-    // Runs the clock until the machine is back in "stop" (at most `limitMs`).
+    // Runs the clock until the machine is back in "stop" (at most `limitMs`), pressing through the
+    // windows the spin opens.
     bool runUntilStop(std::int64_t limitMs = 30000) {
-        for (std::int64_t t = 0; t < limitMs && model()->isBarrelLocked(); t += 10) ms(10);
+        for (std::int64_t t = 0; t < limitMs && model()->isBarrelLocked(); t += 10) {
+            pressThroughSpinWindows(*screen, director.stage());
+            ms(10);
+        }
         return !model()->isBarrelLocked();
+    }
+    // Spins and runs the clock until every drum stands.
+    void spinUntilStand(const Answer& answer, int direction) {
+        screen->startRotation(direction);
+        answerSpin(lastSpin(), answer);
+        for (int t = 0; t < 20000 && model()->gameState() == "barrel_move"; ++t) ms(1);
+        ASSERT_NE(model()->gameState(), "barrel_move");
     }
 
     // What the footer and the clouds show.

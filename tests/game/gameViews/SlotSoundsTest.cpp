@@ -125,9 +125,12 @@ TEST_F(SlotSoundsTest, TheDrumsTheStormAndTheBonusSymbolAreHeard) {
             const auto appear = heard("zelvo_reel_appear", Action::Play);
             ASSERT_EQ(appear.size(), 1u);
             EXPECT_EQ(appear[0].atMs, lastStands);
-            // 17 at full controlled volume, 4 at a quarter of it; back to full once the wheel closed.
+            // 17 at full controlled volume, 4 at a quarter of it while the wheel is awaited (and
+            // silence while its window is open, when the player's stored music switch is on); back
+            // to full once the wheel closed.
             ASSERT_FALSE(music.empty());
-            EXPECT_EQ(*std::min_element(music.begin(), music.end()), 4);
+            EXPECT_NE(std::find(music.begin(), music.end(), 4), music.end());
+            EXPECT_LE(*std::min_element(music.begin(), music.end()), 4);
             EXPECT_EQ(music.back(), 17);
         } else {
             EXPECT_EQ(plays("zelvo_reel_appear"), 0);

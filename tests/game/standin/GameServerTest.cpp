@@ -448,5 +448,28 @@ TEST_F(GameServerTest, ARecordFieldReachesTheLoginAndTheArtServesAnimationsAndPr
     EXPECT_EQ(picture.body.substr(1, 3), "PNG");
 }
 
+TEST_F(GameServerTest, AForcedBonusWheelCountsItsValuesInThePointsTotals) {
+    const std::string token = login("device-f")["data"]["flash_vars"]["auth_key"];
+    // No line pays and no scatter stands: the points won are the wheel's alone.
+    const Json window = {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 10, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}}};
+    int before = spin(token).second["data"]["totalZelvo"].get<int>();
+    for (const auto& [first, second] : std::vector<std::pair<int, int>>{{5, 100}, {13, 8}}) {
+        SCOPED_TRACE(std::to_string(first) + " + " + std::to_string(second));
+        Json answer = window;
+        answer["zelvoReal"] = {{"firstReal", first}, {"secondReal", second}};
+        force(answer);
+        const Json data = spin(token).second["data"];
+        EXPECT_EQ(data["totalWinningZelvo"], first + second);
+        EXPECT_EQ(data["totalZelvo"], before + first + second);
+        before = data["totalZelvo"].get<int>();
+    }
+    Json none = window;
+    none["zelvoReal"] = nullptr;
+    force(none);
+    const Json data = spin(token).second["data"];
+    EXPECT_EQ(data["totalWinningZelvo"], 0);
+    EXPECT_EQ(data["totalZelvo"], before);
+}
+
 }  // namespace
 }  // namespace zelvo

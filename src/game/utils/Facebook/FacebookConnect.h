@@ -22,6 +22,11 @@ public:
     // Does nothing.
     void initClass() {}
 
+    // Posts an Open Graph action: the SDK's Graph request POST on `space` with
+    // "fb:explicitly_shared" true and `object_param_name` = `object_id`. The answer is not
+    // reported and a missing publish permission is not asked for.
+    void ShareOnFeed(const std::string& object_id, const std::string& object_param_name, const std::string& space);
+
 private:
     std::string access_token_;
 };

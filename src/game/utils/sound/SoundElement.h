@@ -48,6 +48,7 @@ class SoundElement {
     void popupSilence(bool value);
     // The controlled-volume target 0..100; a non-zero value starts a ramp towards it.
     void controlledVolume(double value);
+    double controlledVolume() const { return mControlledVolume; }
 
     // Starts a pass (nothing without sound data).
     virtual void soundPlay();

@@ -32,13 +32,6 @@ protected:
     const std::vector<std::shared_ptr<BarrelVadarLineController>>& lines() const {
         return screen->barrel()->barrelVadar()->lines();
     }
-    // Spins and runs the clock until every drum stands.
-    void spinUntilStand(const Answer& answer, int direction) {
-        screen->startRotation(direction);
-        answerSpin(lastSpin(), answer);
-        for (int t = 0; t < 20000 && model()->gameState() == "barrel_move"; ++t) ms(1);
-        ASSERT_EQ(model()->gameState() == "barrel_move", false);
-    }
     static Json win(int line, int count) { return Json{{"line", line}, {"slot_count", count}, {"slot", 3}, {"silver", 5}}; }
 };
 
@@ -91,7 +84,9 @@ TEST_F(PresentationTest, ABonusSymbolOpensTheWheel3000MsAfterTheDrumsStand) {
     EXPECT_EQ(screen->bonusGame()->countRun(), 0);
     ms(10);
     EXPECT_EQ(screen->bonusGame()->countRun(), 1);
-    EXPECT_EQ(stops, 1);  // the wheel's least form closes at once
+    EXPECT_EQ(stops, 0);  // the wheel is open
+    EXPECT_TRUE(runUntilStop());
+    EXPECT_EQ(stops, 1);
 }
 
 TEST_F(PresentationTest, TheWinCyclePlaysEachLineFor44FramesThenBlinksAllLinesAndRepeats) {

@@ -1,0 +1,62 @@
+#pragma once
+// Plays through the windows a spin opens, as the player does, with pointer presses on the stage:
+// the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows. Tests
+// that spin call it while they run the clock, so that no window keeps a spin from ending.
+
+#include <functional>
+#include <memory>
+
+#include "gameViews/Bonus/BonusGame.h"
+#include "gameViews/Bonus/ReelOoosh.h"
+#include "gameViews/Bonus/ZelvoReelController.h"
+#include "gameViews/Bonus/ZelvoReelWinIfomation.h"
+#include "gameViews/GameMain.h"
+#include "platform/controls/Control.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "ui/components/buttons/CBlinckButton.h"
+#include "ui/components/buttons/cButton.h"
+
+namespace zelvo::test {
+
+// A press and release at the middle of `target` as the stage sees it.
+inline void tapOn(platform::display::Stage& stage, platform::display::DisplayObject& target) {
+    if (auto* control = dynamic_cast<platform::controls::Control*>(&target)) control->validate();
+    const auto bounds = target.getBounds(&stage);
+    const double x = bounds.x + bounds.width / 2, y = bounds.y + bounds.height / 2;
+    stage.pointerDown(x, y);
+    stage.pointerUp(x, y);
+}
+
+// The open bonus wheel window of the screen, or none.
+inline std::shared_ptr<ZelvoReelController> openWheel(GameMain& screen) {
+    const auto bonus = screen.bonusGame();
+    return bonus ? bonus->window() : nullptr;
+}
+
+// A tap on the button; where the tap finds nothing to press (a test without the art draws the
+// button with no size), the button's own click.
+inline void press(platform::display::Stage& stage, cButton& button, const std::function<bool()>& pressed) {
+    tapOn(stage, button);
+    if (pressed()) return;
+    if (auto click = button.buttonClick()) click();
+}
+
+// One press on what the open spin window offers next; whether it pressed anything.
+inline bool pressThroughSpinWindows(GameMain& screen, platform::display::Stage& stage) {
+    const auto wheel = openWheel(screen);
+    if (!wheel) return false;
+    if (const auto ooosh = wheel->ooosh(); ooosh && ooosh->visible() && !ooosh->pressed() && ooosh->button()) {
+        press(stage, *ooosh->button(), [ooosh] { return ooosh->pressed(); });
+        return true;
+    }
+    if (const auto win = wheel->winInformation(); win && win->visible() && win->okButton()) {
+        const auto button = win->okButton();
+        const std::weak_ptr<ZelvoReelController> open = wheel;
+        press(stage, *button, [&screen, open] { return openWheel(screen) != open.lock(); });
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zelvo::test
