@@ -6,6 +6,7 @@
 //   BM_GameScreenAtRest        the screen after start-up, nothing pressed
 //   BM_GameScreenSpin          spins back to back (the right arrow pressed whenever the drums
 //                              stand): drums at full speed, win lines, count-ups, a flying point
+//   BM_GameScreenErrorWindow   the error window of a failed spin over the screen
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
 //
@@ -234,6 +235,29 @@ void BM_GameScreenSpin(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_GameScreenSpin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1440);
+
+void BM_GameScreenErrorWindow(benchmark::State& state) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    // The next spin's request fails, and so do its repeats: the error window opens over the
+    // screen once the drums stop. (An answer of status 200 with an error in its body does not
+    // open it on the spin's road: that road hands such an answer to the spin's own handler.)
+    c.server.addRule(Json{{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "broken"}, {"times", 3}});
+    c.key(kKeyRight);
+    const auto deadline = Clock::now() + std::chrono::seconds(120);
+    while (!Client::popupOpen() && Clock::now() < deadline) c.frame();
+    if (!Client::popupOpen()) {
+        state.SkipWithError("no error window opened");
+        return;
+    }
+    for (int i = 0; i < 96; ++i) c.frame();
+    measureFrames(state, c, [] {});
+    c.key(kKeyEscape);
+}
+BENCHMARK(BM_GameScreenErrorWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

@@ -27,16 +27,27 @@ void Texture::initRoot(Texture& t, double widthPoints, double heightPoints, doub
     t.region_ = Rectangle{0, 0, t.data_->width / scale, t.data_->height / scale};
 }
 
-std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint32_t> pixels, double scale) {
+std::shared_ptr<Texture> Texture::sizedRoot(int width, int height, double scale) {
     if (width < 0 || height < 0) throw std::invalid_argument("texture size must not be negative");
-    if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-        throw std::invalid_argument("texture pixels do not match its size");
     std::shared_ptr<Texture> t = std::make_shared<MakeShared>();
     initRoot(*t, width / scale, height / scale, scale);
     t->data_->width = width;
     t->data_->height = height;
     t->region_ = Rectangle{0, 0, width / scale, height / scale};
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromPixels(int width, int height, std::vector<std::uint32_t> pixels, double scale) {
+    if (width >= 0 && height >= 0 && pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        throw std::invalid_argument("texture pixels do not match its size");
+    auto t = sizedRoot(width, height, scale);
     t->data_->pixels = std::move(pixels);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromSource(int width, int height, PixelSource makePixels, double scale) {
+    auto t = sizedRoot(width, height, scale);
+    t->data_->source = std::move(makePixels);
     return t;
 }
 
@@ -111,10 +122,25 @@ Point Texture::rootTexCoords(double u, double v) const {
 
 int Texture::pixelWidth() const { return root().data_->width; }
 int Texture::pixelHeight() const { return root().data_->height; }
-bool Texture::hasPixels() const { return !root().data_->pixels.empty(); }
+bool Texture::hasPixels() const {
+    const RootData& d = *root().data_;
+    return !d.pixels.empty() || (d.source && d.width > 0 && d.height > 0);
+}
+bool Texture::pixelsInMemory() const { return !root().data_->pixels.empty(); }
 const std::vector<std::uint32_t>& Texture::pixels() const {
     const Texture& r = root();
-    return r.disposed_ ? kNoPixels : r.data_->pixels;
+    if (r.disposed_) return kNoPixels;
+    r.makePixels();
+    return r.data_->pixels;
+}
+
+void Texture::makePixels() const {
+    RootData& d = *data_;
+    if (!d.pixels.empty() || !d.source || d.width <= 0 || d.height <= 0) return;
+    std::vector<std::uint32_t> made = d.source();
+    if (made.size() != static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height)) return;
+    d.pixels = std::move(made);
+    d.released = false;
 }
 
 void Texture::setPixels(int width, int height, std::vector<std::uint32_t> pixels) {
@@ -124,12 +150,18 @@ void Texture::setPixels(int width, int height, std::vector<std::uint32_t> pixels
     d.width = width;
     d.height = height;
     d.pixels = std::move(pixels);
+    d.source = nullptr;  // the pixels given replace the source's
     d.released = false;
     if (isRoot()) region_ = Rectangle{0, 0, width / d.scale, height / d.scale};
     ++d.version;
 }
 
-std::vector<std::uint32_t>& Texture::mutablePixels() { return root().data_->pixels; }
+std::vector<std::uint32_t>& Texture::mutablePixels() {
+    Texture& r = root();
+    r.makePixels();
+    r.data_->source = nullptr;  // changed in place: the source no longer makes these pixels
+    return r.data_->pixels;
+}
 void Texture::pixelsChanged() { ++root().data_->version; }
 std::uint64_t Texture::version() const { return root().data_->version; }
 std::uint64_t Texture::serial() const { return root().data_->serial; }
@@ -159,6 +191,7 @@ void Texture::dispose() {
     if (data_) {
         data_->pixels.clear();
         data_->pixels.shrink_to_fit();
+        data_->source = nullptr;
         data_->native.reset();
         data_->nativeVersion = 0;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +33,13 @@ public:
     // A root texture over premultiplied ARGB pixels (width * height of them).
     static std::shared_ptr<Texture> fromPixels(int width, int height, std::vector<std::uint32_t> pixels,
                                                double scale = 1.0);
+    // A root texture whose pixels are made only when first needed (its first upload or read) by
+    // `makePixels`, which must give width * height premultiplied ARGB values (anything else leaves
+    // the texture without pixels). Once uploaded they go like any other's; a later read makes
+    // them again. For pictures kept in their file's form until drawn (an atlas that a screen
+    // may never show holds megabytes decoded).
+    using PixelSource = std::function<std::vector<std::uint32_t>()>;
+    static std::shared_ptr<Texture> fromSource(int width, int height, PixelSource makePixels, double scale = 1.0);
     // A root texture of one colour (0xAARRGGBB, straight alpha; premultiplied here).
     static std::shared_ptr<Texture> fromColor(int width, int height, std::uint32_t argb, double scale = 1.0);
     // A root texture without CPU pixels, of `width` x `height` points (pixels to come by setPixels).
@@ -74,8 +82,12 @@ public:
     // --- root data (on a sub-texture these answer for its root) ---
     int pixelWidth() const;
     int pixelHeight() const;
+    // Whether there are pixels to draw: in memory, or to be made by the texture's source.
     bool hasPixels() const;
+    // The pixels; a texture with a source makes them here when they are not in memory.
     const std::vector<std::uint32_t>& pixels() const;
+    // Whether the pixels are in memory now (a source's not made yet, or released, are not).
+    bool pixelsInMemory() const;
     // Replaces the pixels (premultiplied ARGB) and bumps the version.
     void setPixels(int width, int height, std::vector<std::uint32_t> pixels);
     // After changing pixels in place through `mutablePixels`, call `pixelsChanged`.
@@ -116,6 +128,7 @@ private:
         int height = 0;
         double scale = 1.0;
         std::vector<std::uint32_t> pixels;
+        PixelSource source;  // makes the pixels when they are needed and not in memory
         std::uint64_t version = 1;
         std::uint64_t serial = 0;
         std::shared_ptr<void> native;
@@ -126,7 +139,11 @@ private:
     };
     friend class RenderTexture;
     static void initRoot(Texture& t, double widthPoints, double heightPoints, double scale);
+    // A root of `width` x `height` pixels without pixels yet.
+    static std::shared_ptr<Texture> sizedRoot(int width, int height, double scale);
     void renderTarget(bool on) { data_->renderTarget = on; }
+    // Makes the pixels from the source when they are not in memory.
+    void makePixels() const;
 
     std::shared_ptr<Texture> parent_;
     Rectangle region_;

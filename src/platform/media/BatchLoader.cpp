@@ -13,19 +13,6 @@ struct BatchLoader::Token {};
 LoadItem::LoadItem(const Token&, std::string url, std::string name, LoadKind kind)
     : url_(std::move(url)), name_(std::move(name)), kind_(kind) {}
 
-Bitmap LoadItem::takeBitmap() {
-    Bitmap out;
-    if (!bitmap_) return out;
-    // The only holder may move the pixels out: the picture was made here, not const.
-    if (bitmap_.use_count() == 1 && ownBitmap_)
-        out = std::move(*ownBitmap_);
-    else
-        out = *bitmap_;
-    bitmap_.reset();
-    ownBitmap_ = nullptr;
-    return out;
-}
-
 BatchLoader::BatchLoader(const Token&, std::string name, int connections, bool startAtOnce)
     : name_(std::move(name)), connections_(std::max(1, connections)), running_(startAtOnce) {}
 
@@ -131,17 +118,30 @@ void BatchLoader::fetched(const std::shared_ptr<LoadItem>& item, Result<Fetched>
     }
     ImageDecoder* decoder = ImageDecoder::current();
     if (!decoder) return finish(item, MediaError{MediaError::UNSUPPORTED, "cannot decode \"" + item->url_ + "\": no image decoder"});
-    decoder->decode(std::move(result.value().bytes), [weak = weakSelf(), item](Result<Bitmap> bitmap) {
+    auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(result.value().bytes));
+    auto failed = [](LoadItem& item, MediaError error) {
+        error.text = "\"" + item.url_ + "\": " + error.text;
+        return error;
+    };
+    if (item->kind_ == LoadKind::EncodedImage) {
+        // Only checked now (its pixels would be dropped at once): the file is what is kept.
+        return decoder->check(file, [weak = weakSelf(), item, file, failed](Result<ImageSize> size) {
+            auto self = weak.lock();
+            if (!self || self->disposed_) return;
+            if (!size.ok()) return self->finish(item, failed(*item, size.error()));
+            item->imageWidth_ = size.value().width;
+            item->imageHeight_ = size.value().height;
+            item->bytes_ = file;
+            self->finish(item, std::nullopt);
+        });
+    }
+    decoder->decode(file, [weak = weakSelf(), item, failed](Result<Bitmap> bitmap) {
         auto self = weak.lock();
         if (!self || self->disposed_) return;
-        if (!bitmap.ok()) {
-            MediaError error = bitmap.error();
-            error.text = "\"" + item->url_ + "\": " + error.text;
-            return self->finish(item, error);
-        }
-        auto made = std::make_shared<Bitmap>(std::move(bitmap.value()));
-        item->ownBitmap_ = made.get();
-        item->bitmap_ = std::move(made);
+        if (!bitmap.ok()) return self->finish(item, failed(*item, bitmap.error()));
+        item->imageWidth_ = bitmap.value().width;
+        item->imageHeight_ = bitmap.value().height;
+        item->bitmap_ = std::make_shared<const Bitmap>(std::move(bitmap.value()));
         self->finish(item, std::nullopt);
     });
 }

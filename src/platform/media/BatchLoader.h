@@ -17,6 +17,9 @@ namespace platform::media {
 enum class LoadKind {
     Binary,  // the file's bytes
     Image,   // a picture, decoded to a premultiplied bitmap as soon as it arrives
+    // A picture decoded as it arrives only to check it and learn its size, then kept as its file
+    // (`bytes`): for pictures decoded again when first drawn, which a screen may never draw.
+    EncodedImage,
 };
 
 // One file of a batch loader: where it comes from, its state, and what it gave.
@@ -41,14 +44,13 @@ public:
     bool failed() const { return status_ == Status::Failed; }
     bool ended() const { return loaded() || failed(); }
 
-    // Binary items: the bytes, once loaded (shared by everyone who asks).
+    // Binary and EncodedImage items: the file's bytes, once loaded (shared by everyone who asks).
     const std::shared_ptr<const std::vector<std::uint8_t>>& bytes() const { return bytes_; }
     // Image items: the decoded picture, once loaded (shared by everyone who asks).
     const std::shared_ptr<const Bitmap>& bitmap() const { return bitmap_; }
-    // Image items: hands the decoded picture over and forgets it, without a copy of its pixels
-    // when nobody else holds it (a picture of an atlas is a few megabytes). Empty when there is
-    // none.
-    Bitmap takeBitmap();
+    // Image and EncodedImage items: the picture's size in pixels, once loaded (0 before).
+    int imageWidth() const { return imageWidth_; }
+    int imageHeight() const { return imageHeight_; }
     // Failed items: why.
     const std::optional<MediaError>& error() const { return error_; }
     // The final HTTP status of an item fetched over HTTP (0 otherwise, or when no answer came).
@@ -62,7 +64,8 @@ private:
     Status status_ = Status::Waiting;
     std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
     std::shared_ptr<const Bitmap> bitmap_;
-    Bitmap* ownBitmap_ = nullptr;  // the same picture, made here (not const), for takeBitmap
+    int imageWidth_ = 0;
+    int imageHeight_ = 0;
     std::optional<MediaError> error_;
     int httpStatus_ = 0;
     Fetcher::Ticket ticket_;

@@ -94,7 +94,10 @@ std::optional<MediaError> refusedJpeg(std::span<const std::uint8_t> bytes) {
 }
 }  // namespace
 
-Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
+namespace {
+// The picture as SDL_image reads it, after the checks every picture passes first; the caller
+// frees it.
+Result<SDL_Surface*> loadSurface(std::span<const std::uint8_t> bytes) {
     // SDL_image sets up its format libraries on first use; do it once, before any thread races.
     static std::once_flag initOnce;
     std::call_once(initOnce, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -116,34 +119,86 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
     SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
     if (!loaded) return decodeError("cannot decode image");
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!argb) return decodeError("cannot convert image");
+    return loaded;
+}
+}  // namespace
 
+Result<ImageSize> checkImage(std::span<const std::uint8_t> bytes) {
+    auto loaded = loadSurface(bytes);
+    if (!loaded.ok()) return loaded.error();
+    const ImageSize size{loaded.value()->w, loaded.value()->h};
+    SDL_FreeSurface(loaded.value());
+    return size;
+}
+
+Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
+    auto read = loadSurface(bytes);
+    if (!read.ok()) return read.error();
+    SDL_Surface* loaded = read.value();
+    // Straight into the bitmap where SDL converts that way (no palette, no colour key), so that
+    // one copy of the picture stands beside the file's reading, not two: an atlas is 16 MB.
+    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded);
+    SDL_Surface* argb = nullptr;
+    if (!direct) {
+        argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        loaded = nullptr;
+        if (!argb) return decodeError("cannot convert image");
+    }
+    SDL_Surface* from = direct ? loaded : argb;
     Bitmap bitmap;
     try {
-        bitmap = Bitmap(argb->w, argb->h);
+        bitmap = Bitmap(from->w, from->h);
     } catch (const std::bad_alloc&) {
-        SDL_FreeSurface(argb);
+        SDL_FreeSurface(from);
         return MediaError{MediaError::SIZE_LIMIT, "image too large for memory"};
     }
     int rc = 0;
     if (!bitmap.empty()) {
-        rc = SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
-                                  SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), argb->w * 4);
+        void* out = bitmap.pixels.data();
+        const int pitch = bitmap.width * 4;
+        if (direct) {
+            rc = SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch,
+                                   SDL_PIXELFORMAT_ARGB8888, out, pitch);
+            SDL_FreeSurface(from);
+            from = nullptr;
+            if (rc != 0) return decodeError("cannot convert image");
+            rc = SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, out, pitch,
+                                      SDL_PIXELFORMAT_ARGB8888, out, pitch);
+        } else {
+            rc = SDL_PremultiplyAlpha(from->w, from->h, SDL_PIXELFORMAT_ARGB8888, from->pixels, from->pitch,
+                                      SDL_PIXELFORMAT_ARGB8888, out, pitch);
+        }
     }
-    SDL_FreeSurface(argb);
+    if (from) SDL_FreeSurface(from);
     if (rc != 0) return decodeError("cannot premultiply image");
     return bitmap;
 }
 
+namespace {
+// Runs `work` over `bytes` on a worker and hands its result to `done` on the loop thread.
+template <class T, class Work>
+void runOn(WorkQueue& queue, std::shared_ptr<const std::vector<std::uint8_t>> bytes, Work work,
+           std::function<void(Result<T>)> done) {
+    queue.run([bytes = std::move(bytes), work, done = std::move(done)]() mutable -> WorkQueue::Completion {
+        auto result = std::make_shared<Result<T>>(work(*bytes));
+        return [result, done = std::move(done)] { done(std::move(*result)); };
+    });
+}
+}  // namespace
+
 ImageDecoder::ImageDecoder(core::Runtime& runtime, int threads) : work_(runtime, threads) {}
 
 void ImageDecoder::decode(std::vector<std::uint8_t> bytes, Done done) {
-    work_.run([bytes = std::move(bytes), done = std::move(done)]() mutable -> WorkQueue::Completion {
-        auto result = std::make_shared<Result<Bitmap>>(decodeImage(bytes));
-        return [result, done = std::move(done)] { done(std::move(*result)); };
-    });
+    decode(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), std::move(done));
+}
+
+void ImageDecoder::decode(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Done done) {
+    runOn<Bitmap>(work_, std::move(bytes), [](std::span<const std::uint8_t> b) { return decodeImage(b); }, std::move(done));
+}
+
+void ImageDecoder::check(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Checked done) {
+    runOn<ImageSize>(work_, std::move(bytes), [](std::span<const std::uint8_t> b) { return checkImage(b); }, std::move(done));
 }
 
 }  // namespace platform::media

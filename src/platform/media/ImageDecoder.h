@@ -21,6 +21,14 @@ namespace platform::media {
 // and with SIZE_LIMIT on a picture of more than 8192 pixels a side or 4096 x 4096 pixels in all.
 Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes);
 
+// Reads a picture as `decodeImage` does, with the same refusals, but keeps no pixels: whether it
+// can be decoded, and its size. A third of the memory of a decoding while it runs.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+Result<ImageSize> checkImage(std::span<const std::uint8_t> bytes);
+
 // Decodes pictures off the loop thread.
 //
 // `decode` hands the bytes to a worker; `done` runs later on the loop thread with the bitmap or the
@@ -31,10 +39,15 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes);
 class ImageDecoder : public CurrentInstance<ImageDecoder> {
 public:
     using Done = std::function<void(Result<Bitmap>)>;
+    using Checked = std::function<void(Result<ImageSize>)>;
 
     explicit ImageDecoder(core::Runtime& runtime = core::Runtime::get(), int threads = 2);
 
     void decode(std::vector<std::uint8_t> bytes, Done done);
+    // The same over a file that the caller keeps too (read only, by the worker, until `done`).
+    void decode(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Done done);
+    // `checkImage` off the loop thread, `done` as for `decode`.
+    void check(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Checked done);
 
 private:
     WorkQueue work_;

@@ -68,36 +68,36 @@ TEST(BatchLoaderFiles, LoadsPicturesAndBytesFromDiskAndReportsBadFiles) {
     EXPECT_EQ(counts.progressOnes, 1);
     EXPECT_EQ(q->get("pic"), pic);
 
-    // Taking the picture: a copy while someone else holds it, its own pixels (not copied) when
-    // nobody does; the item forgets it.
-    {
-        const auto held = pic->bitmap();
-        const Bitmap copy = pic->takeBitmap();
-        EXPECT_EQ(copy.pixels, held->pixels);
-        EXPECT_NE(copy.pixels.data(), held->pixels.data());
-        EXPECT_EQ(pic->bitmap(), nullptr);
-    }
-    auto again = q->get("pic");
-    EXPECT_TRUE(again->takeBitmap().empty());
 }
 
-TEST(BatchLoaderFiles, TheOnlyHolderOfAPictureHandsItsPixelsOverWithoutACopy) {
+TEST(BatchLoaderFiles, AnEncodedPictureIsCheckedAndKeptAsItsFile) {
     Runtime rt{ClockKind::Virtual};
     ImageDecoder decoder(rt);
     StandardFetcher fetcher(rt);
     media_test::TempDir dir;
-    const std::string picture = dir.write("pic.png", media_test::encodePicture(2, 2, kPixels));
-    auto q = BatchLoader::create("take", 1);
+    const auto png = media_test::encodePicture(2, 2, kPixels);
+    const std::string picture = dir.write("pic.png", png);
+    const std::string cut = dir.write("cut.png", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)});
+    auto q = BatchLoader::create("encoded", 2);
     Counts counts(*q);
-    auto pic = q->add(picture, LoadKind::Image);
+    auto pic = q->add(picture, LoadKind::EncodedImage);
+    auto plain = q->add(picture, LoadKind::Image);
+    auto broken = q->add(cut, LoadKind::EncodedImage);
     q->start();
     ASSERT_TRUE(rt.waitFor([&] { return counts.completes == 1; }));
-    ASSERT_TRUE(pic->loaded());
-    const std::uint32_t* own = pic->bitmap()->pixels.data();
-    const Bitmap taken = pic->takeBitmap();
-    EXPECT_EQ(taken.pixels.data(), own);
-    EXPECT_EQ(taken.width, 2);
-    EXPECT_EQ(taken.pixels.size(), 4u);
+
+    ASSERT_TRUE(pic->loaded()) << pic->error()->text;
+    EXPECT_EQ(*pic->bytes(), png);
+    EXPECT_EQ(pic->bitmap(), nullptr);  // its pixels are not kept
+    EXPECT_EQ(pic->imageWidth(), 2);
+    EXPECT_EQ(pic->imageHeight(), 2);
+    ASSERT_TRUE(plain->loaded());
+    EXPECT_EQ(plain->bytes(), nullptr);
+    EXPECT_EQ(plain->imageWidth(), 2);
+    // The file is checked as it arrives: one that cannot be decoded fails the load.
+    ASSERT_TRUE(broken->failed());
+    EXPECT_EQ(broken->error()->id, MediaError::DECODE_ERROR);
+    EXPECT_EQ(broken->bytes(), nullptr);
 }
 
 class BatchLoaderHttp : public ::testing::Test {

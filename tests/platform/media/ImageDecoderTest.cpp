@@ -146,3 +146,49 @@ TEST(ImageDecoder, CurrentIsTheNewestAliveWhateverTheOrderOfDestruction) {
     second.reset();
     EXPECT_EQ(ImageDecoder::current(), nullptr);
 }
+
+namespace {
+// The picture as SDL reads it, converted to ARGB and premultiplied through a whole converted
+// surface: what the decoder must give, however it gets there.
+std::vector<std::uint32_t> throughAConvertedSurface(const std::vector<std::uint8_t>& file) {
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(argb->w * argb->h));
+    SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
+                         SDL_PIXELFORMAT_ARGB8888, out.data(), argb->w * 4);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+    return out;
+}
+}  // namespace
+
+// Every alpha over a few colours, as an RGBA file and as a paletted one with a transparent index:
+// the pixels are those of SDL's own conversion, and a check of the file gives its size alone.
+TEST(DecodeImage, GivesTheConvertedSurfacesPixelsAndACheckGivesTheSize) {
+    std::vector<std::uint32_t> straight;
+    for (std::uint32_t colour : {0xFFFFFFu, 0x804020u, 0x00FF7Fu, 0x123456u})
+        for (std::uint32_t a = 0; a < 256; ++a) straight.push_back(a << 24 | colour);
+    const auto rgba = media_test::encodePicture(256, 4, straight);
+
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 16, 2, 8, SDL_PIXELFORMAT_INDEX8);
+    for (int i = 0; i < 32; ++i) static_cast<std::uint8_t*>(indexed->pixels)[(i / 16) * indexed->pitch + i % 16] = static_cast<std::uint8_t>(i * 7);
+    for (int i = 0; i < 256; ++i) indexed->format->palette->colors[i] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 3), 255};
+    SDL_SetColorKey(indexed, SDL_TRUE, 7);
+    std::vector<std::uint8_t> paletted(8192);
+    SDL_RWops* rw = SDL_RWFromMem(paletted.data(), static_cast<int>(paletted.size()));
+    IMG_SavePNG_RW(indexed, rw, 0);
+    paletted.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(indexed);
+
+    for (const std::vector<std::uint8_t>* file : std::vector<const std::vector<std::uint8_t>*>{&rgba, &paletted}) {
+        auto decoded = decodeImage(*file);
+        ASSERT_TRUE(decoded.ok()) << decoded.error().text;
+        EXPECT_EQ(decoded.value().pixels, throughAConvertedSurface(*file));
+        auto size = checkImage(*file);
+        ASSERT_TRUE(size.ok());
+        EXPECT_EQ(size.value().width, decoded.value().width);
+        EXPECT_EQ(size.value().height, decoded.value().height);
+    }
+    EXPECT_EQ(checkImage(bytesOf("not a picture")).error().id, MediaError::DECODE_ERROR);
+}

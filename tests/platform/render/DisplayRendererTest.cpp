@@ -336,6 +336,42 @@ TEST_F(StageScene, UploadedPixelsAreReleasedAndThePictureStillDraws) {
     EXPECT_EQ(display.stats().uploads, 5u);  // two pictures, then three new contents
 }
 
+// A picture kept in its file's form is made only when first drawn, leaves the CPU once uploaded,
+// and is made again only when read after that; one never drawn is never made.
+TEST_F(StageScene, APictureFromASourceIsMadeWhenFirstDrawn) {
+    display.releaseUploadedPixels(true);
+    int made = 0, unusedMade = 0;
+    auto blue = Texture::fromSource(20, 20, [&] {
+        ++made;
+        return std::vector<std::uint32_t>(400, 0xFF0000FFu);
+    });
+    auto unused = Texture::fromSource(20, 20, [&] {
+        ++unusedMade;
+        return std::vector<std::uint32_t>(400, 0xFFFFFFFFu);
+    });
+    auto wrongSize = Texture::fromSource(20, 20, [] { return std::vector<std::uint32_t>(3, 0xFFFFFFFFu); });
+    EXPECT_TRUE(blue->hasPixels());
+    EXPECT_FALSE(blue->pixelsInMemory());
+    EXPECT_EQ(blue->pixelWidth(), 20);
+    image(blue, 10, 10);
+    image(wrongSize, 50, 10);
+    Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(20, 20), 0x0000FF));
+    EXPECT_FALSE(colorNear(px.at(60, 20), 0xFFFFFF));  // a source that gives the wrong size draws nothing
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(blue->pixelsInMemory());
+    px = shot();
+    EXPECT_TRUE(colorNear(px.at(20, 20), 0x0000FF));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(blue->pixels().size(), 400u);  // read back: made again
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(unusedMade, 0);
+    unused->dispose();
+    EXPECT_FALSE(unused->hasPixels());
+    EXPECT_TRUE(unused->pixels().empty());
+    EXPECT_EQ(unusedMade, 0);
+}
+
 // A frame in which nothing moved or changed is recognised; any change of place, tint, picture
 // content, picture (even one of the same size at the same place), filter or visibility is not.
 TEST_F(StageScene, AnUnchangedFrameIsRecognisedAndEveryChangeIsNot) {

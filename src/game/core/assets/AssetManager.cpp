@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/json/Json.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/media/MediaError.h"
 #include "utils/DebugTrace.h"
 
@@ -45,7 +46,7 @@ void AssetManager::loadQueue(Progress onProgress) {
     if (loader_) loader_->dispose();
     loader_ = BatchLoader::create("assets", connections_);
     for (const auto& url : queue_)
-        loader_->add(url, endsWith(url, ".xml") ? LoadKind::Binary : LoadKind::Image);
+        loader_->add(url, endsWith(url, ".xml") ? LoadKind::Binary : LoadKind::EncodedImage);
     queue_.clear();
     std::weak_ptr<AssetManager> weak = std::static_pointer_cast<AssetManager>(shared_from_this());
     loader_->addEventListener(BatchLoader::ERROR, [weak](platform::core::Event& e) {
@@ -80,17 +81,21 @@ void AssetManager::onLoaded() {
     const auto items = loader_->items();
     // Pictures first, so that every description finds the picture it names.
     for (const auto& item : items) {
-        if (!item->loaded() || item->kind() != LoadKind::Image || !item->bitmap()) continue;
-        // The decoded pixels move into the texture: the loader is done with them.
-        platform::media::Bitmap bmp = item->takeBitmap();
-        textures_[baseName(item->url())] =
-            platform::display::Texture::fromPixels(bmp.width, bmp.height, std::move(bmp.pixels));
+        if (!item->loaded() || item->kind() != LoadKind::EncodedImage || !item->bytes()) continue;
+        // An atlas is decoded when first drawn, and leaves the CPU once uploaded: a screen draws
+        // a few of them, and each one decoded holds up to 16 MB. The loader decoded it once
+        // already, so a file that cannot be read failed here, with the load.
+        textures_[baseName(item->url())] = platform::display::Texture::fromSource(
+            item->imageWidth(), item->imageHeight(), [file = item->bytes()] {
+                auto decoded = platform::media::decodeImage(*file);
+                return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
+            });
         if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
     }
     // A description whose picture failed was reported with the picture: it is left out quietly.
     std::set<std::string> failedPictures;
     for (const auto& item : items)
-        if (item->failed() && item->kind() == LoadKind::Image) failedPictures.insert(baseName(item->url()));
+        if (item->failed() && item->kind() == LoadKind::EncodedImage) failedPictures.insert(baseName(item->url()));
     for (const auto& item : items) {
         if (item->loaded() && item->kind() == LoadKind::Binary && item->bytes())
             makeAtlas(item->url(), *item->bytes(), failedPictures);
