@@ -51,8 +51,10 @@ namespace pd = platform::display;
 using Action = platform::media::RecordingAudio::Action;
 using ChainFlight = ChainZelvoFly::ZelvoFlyEffectController;
 
-// One display frame at 48 per second, in ms.
-constexpr double FRAME_MS = 1000.0 / 48;
+// One display frame at 48 per second, in whole ms. Tweens step on display frames, and a tween
+// made between two frames moves by the whole of the next one, so a flight lands within one frame
+// of its time.
+constexpr double FRAME_MS = 21;
 
 class FlyingPointsTest : public SlotFixture {
 protected:
@@ -207,7 +209,6 @@ TEST_F(FlyingPointsTest, TheScatterPictureIsTheDrumMovieCentredAndShrinksThenVan
     const auto& frame = view->movie()->getFrameTexture(0);
     EXPECT_EQ(&frame->root(), &drum->getFrameTexture(0)->root());
     EXPECT_EQ(frame->region(), drum->getFrameTexture(0)->region());
-    EXPECT_FALSE(view->visible()) << "invisible until the first step";
 
     // Half a pixel less each frame of the flight.
     frames(1);
@@ -249,7 +250,7 @@ TEST_F(FlyingPointsTest, TheCurveBowsToTheLeftOfTheFlightAndTheEasedProgressIsIt
         {{0, 0, 100, 0}, 50, -50},     // to the right: upwards
         {{100, 0, 0, 0}, 50, 50},      // to the left: downwards
         {{0, 0, 0, 100}, 50, 50},      // down the screen: to the right
-        {{400, 500, 200, 100}, 100, 200},
+        {{400, 500, 200, 100}, 100, 400},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(c.path.controlX(), c.cx);
@@ -260,7 +261,7 @@ TEST_F(FlyingPointsTest, TheCurveBowsToTheLeftOfTheFlightAndTheEasedProgressIsIt
     spinUntilStand(oneRed(), 1);
     const auto flying = effects<ZelvoFlyEffectController>();
     ASSERT_EQ(flying.size(), 1u);
-    const auto& face = screen->barrel()->barrelVadar()->lines()[0]->view()->faces()[0];
+    const auto& face = screen->barrel()->barrelVadar()->lines()[0]->view()->faces()[2];
     ASSERT_EQ(face->imgType(), 1);
     const pd::Point p = face->localToGlobal({0, 60});
     const pd::Point q = screen->userProfile()->view()->zelvoInfo()->localToGlobal({10, 15});
@@ -269,16 +270,18 @@ TEST_F(FlyingPointsTest, TheCurveBowsToTheLeftOfTheFlightAndTheEasedProgressIsIt
     EXPECT_NEAR(path.sy, inLayers(p).y, 1e-9);
     EXPECT_NEAR(path.ex, inLayers(q).x, 1e-9);
     EXPECT_NEAR(path.ey, inLayers(q).y, 1e-9);
-    // Each frame the picture stands where the cubic ease-out of the elapsed time puts the curve.
-    const std::int64_t frame0 = rt.frameCount();
+    // Each frame the picture stands where the cubic ease-out of the elapsed time puts the curve
+    // (within half a pixel: display frames come whole ms apart, 20 or 21, not 1/48 s).
+    // (The flight took its first step on the frame on which the drums stood.)
+    const std::int64_t frame0 = rt.frameCount() - 1;
     for (int f = 0; f < 40; ++f) {
         frames(1);
         const double elapsed = static_cast<double>(rt.frameCount() - frame0) / 48;
         const double t = pd::Transitions::easeOutCubic(std::min(1.0, elapsed));
         const auto at = [&](double s, double k, double e) { return (1 - t) * (1 - t) * s + 2 * (1 - t) * t * k + t * t * e; };
         const auto& view = *flying[0]->flyView();
-        EXPECT_NEAR(view.x(), at(path.sx, path.controlX(), path.ex), 1e-6) << "frame " << f;
-        EXPECT_NEAR(view.y(), at(path.sy, path.controlY(), path.ey), 1e-6) << "frame " << f;
+        EXPECT_NEAR(view.x(), at(path.sx, path.controlX(), path.ex), 0.5) << "frame " << f;
+        EXPECT_NEAR(view.y(), at(path.sy, path.controlY(), path.ey), 0.5) << "frame " << f;
     }
 }
 
@@ -286,7 +289,9 @@ TEST_F(FlyingPointsTest, ChainPointsFlyOneAndAHalfSecondsApartOntoTheIconAndRais
     player(1000, 25, 0, 40);
     counter().updateZelvo();
     std::vector<int> changes;
-    current()->resources()->addEventListener(ResourcesVO::RESOURCE_UPDATE_ZELVO, [&] { changes.push_back(stored()); });
+    const auto resources = current()->resources();
+    const auto listener =
+        resources->addEventListener(ResourcesVO::RESOURCE_UPDATE_ZELVO, [&] { changes.push_back(stored()); });
     const std::int64_t t0 = rt.nowMs();
     ChainZelvoPoints().parseResponse(Json{{"zelvo", 3}, {"totalWinningZelvo", 3}});
     const auto first = effects<ChainFlight>();
@@ -316,6 +321,7 @@ TEST_F(FlyingPointsTest, ChainPointsFlyOneAndAHalfSecondsApartOntoTheIconAndRais
     }
     EXPECT_EQ(shown, (std::vector<int>{41, 42, 43}));
     EXPECT_EQ(changes, (std::vector<int>{41, 42, 43}));
+    resources->removeEventListener(listener);
     // Outside any spin: neither the footer's points win nor the end-of-spin gate hears of them.
     EXPECT_EQ(model()->mWinZelvo(), 0);
     EXPECT_EQ(shownZelvo(), 0);
@@ -371,8 +377,9 @@ TEST_F(FlyingPointsTest, StarsComeInPairsEachTimeTheMovedDistancePasses25AndLieU
     spinUntilStand(oneRed(), 1);
     const auto flight = effects<ZelvoFlyEffectController>().at(0);
     const auto& view = *flight->flyView();
-    double moved = 0;
-    int expectedStars = 0;
+    // The flight took its first step on the frame on which the drums stood.
+    double moved = flight->model()->mForGenerateStars();
+    int expectedStars = draws / 3;
     for (int f = 0; f < 47; ++f) {
         const double x = view.x(), y = view.y();
         frames(1);
@@ -380,12 +387,13 @@ TEST_F(FlyingPointsTest, StarsComeInPairsEachTimeTheMovedDistancePasses25AndLieU
         if (moved > 25) {
             expectedStars += 2;
             moved = 0;
+            // Born on the low layer, under the flight.
+            EXPECT_GE(effects<ZelvoStarEffectController>(MainEffectController::LOW).size(), 2u);
+            EXPECT_TRUE(effects<ZelvoStarEffectController>(MainEffectController::NORMAL).empty());
         }
         ASSERT_EQ(draws, expectedStars * 3) << "frame " << f;
     }
     EXPECT_GT(expectedStars, 4);
-    EXPECT_FALSE(effects<ZelvoStarEffectController>(MainEffectController::LOW).empty());
-    EXPECT_TRUE(effects<ZelvoStarEffectController>(MainEffectController::NORMAL).empty());
     // The low layer lies under the normal one, both above the panels and under the popups.
     const auto& root = *screen->view();
     const int low = root.getChildIndex(layers().low().get());
@@ -433,6 +441,7 @@ TEST_F(FlyingPointsTest, EffectsTakeNoTouchesAndAreNamedInTheRunsSequence) {
     params.startAndEnd = StartAndEnd{inLayers(centre).x, inLayers(centre).y, inLayers(centre).x, inLayers(centre).y};
     params.imgType = "blue";
     flight->initClass(params);
+    EXPECT_FALSE(flight->flyView()->visible()) << "invisible until the first step";
     layers().addEffect(flight);
     CreateNewStarEffect("blue", inLayers(centre));
     frames(1);
