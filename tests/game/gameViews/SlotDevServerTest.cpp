@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,15 @@
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
+#include "gameViews/animationEffects/ChainZelvoFly/ZelvoFlyEffectController.h"
+#include "gameViews/animationEffects/MainEffectController.h"
+#include "gameViews/animationEffects/ZelvoFly/ZelvoFlyEffectController.h"
+#include "gameViews/animationEffects/ZelvoFly/ZelvoFlyEffectView.h"
 #include "gameViews/barrel/Barrel.h"
+#include "gameViews/footer/Footer.h"
+#include "gameViews/footer/buttonsSpin/ButtonsSpin.h"
+#include "gameViews/userProfileAndFunds/UserProfileController.h"
+#include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoController.h"
 #include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/BarrelVadar/BarrelSlotShaft.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarController.h"
@@ -342,6 +351,71 @@ TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesA
             EXPECT_TRUE(shares.empty());
         }
     }
+}
+
+TEST_F(SlotDevServerTest, ARedSpinFliesOnlyItsRedScattersAndPushedChainPointsFlyInWhileTheButtonsStayUsable) {
+    login();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(rt.waitFor([&] { return server.control("GET", "game/live")["clients"].size() == 1; },
+                           testsupport::kEventDeadlineMs))
+        << "the live channel";
+    const auto model = screen->model();
+    const auto& layers = *screen->mainEffect();
+    // Two red scatters and a blue one.
+    server.control("POST", "game/vadar",
+                   Json{{"answer", {{"fistLine", {1, 2, 3, 0, 4}}, {"secondLine", {5, 1, 6, 7, 8}}, {"thirdLine", {8, 9, 2, 3, 4}}}},
+                        {"times", 1}});
+    screen->startRotation(1);
+    ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, testsupport::kEventDeadlineMs));
+    std::set<std::string> flights;
+    std::set<std::string> types;
+    for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
+        rt.advance(10);
+        for (const auto& effect : layers.effects(MainEffectController::NORMAL))
+            if (const auto flight = std::dynamic_pointer_cast<ZelvoFlyEffectController>(effect)) {
+                flights.insert(flight->name());
+                types.insert(flight->flyView()->type());
+            }
+    }
+    ASSERT_FALSE(model->isBarrelLocked());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(flights.size(), 2u);
+    EXPECT_EQ(types, (std::set<std::string>{"red"}));
+    rt.advance(1500);  // the counter counts to the stored points
+    const auto& line = *screen->userProfile()->zelvo();
+    EXPECT_EQ(line.zelvoValue(), held()["zelvo"].get<int>());
+    EXPECT_EQ(current()->resources()->zelvo(), held()["zelvo"].get<int>());
+    EXPECT_EQ(screen->footer()->betAndWin()->zelvoWin().model()->mWin(), 2);
+
+    // The partner's three points, pushed over the live channel.
+    const int before = line.zelvoValue();
+    server.control("POST", "live/emit",
+                   Json{{"name", "chain_zelvo_point"}, {"args", Json::array({{{"zelvo", 3}, {"totalWinningZelvo", 3}}})}});
+    const auto chainFlights = [&] {
+        int n = 0;
+        for (const auto& effect : layers.effects(MainEffectController::NORMAL))
+            n += std::dynamic_pointer_cast<ChainZelvoFly::ZelvoFlyEffectController>(effect) ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(rt.waitFor([&] { return chainFlights() == 1; }, testsupport::kEventDeadlineMs)) << "the pushed points";
+    std::set<std::string> chain;
+    std::vector<int> shown;
+    for (int ms = 0; ms < 5000; ms += 10) {
+        rt.advance(10);
+        for (const auto& effect : layers.effects(MainEffectController::NORMAL))
+            if (std::dynamic_pointer_cast<ChainZelvoFly::ZelvoFlyEffectController>(effect)) chain.insert(effect->name());
+        if (shown.empty() || shown.back() != line.zelvoValue()) shown.push_back(line.zelvoValue());
+        // The machine is free meanwhile: both spin buttons wait for a press.
+        const auto& buttons = *screen->footer()->buttonsSpin();
+        ASSERT_FALSE(model->isBarrelLocked());
+        ASSERT_EQ(buttons.leftButton()->state(), ButtonSpinVersion2::State::Up);
+        ASSERT_EQ(buttons.rightButton()->state(), ButtonSpinVersion2::State::Up);
+    }
+    EXPECT_EQ(chain.size(), 3u);
+    EXPECT_EQ(shown, (std::vector<int>{before, before + 1, before + 2, before + 3}));
+    EXPECT_EQ(current()->resources()->zelvo(), before + 3);
+    EXPECT_EQ(screen->footer()->betAndWin()->zelvoWin().model()->mWin(), 2) << "not the spin's points";
+    EXPECT_EQ(stops, 1);
 }
 
 }  // namespace

@@ -5,17 +5,25 @@
 #include "platform/display/Point.h"
 #include <memory>
 
+#include "gameViews/StageFriendList/Chain/ChainController.h"
 #include "gameViews/ViewController.h"
 
 namespace zelvo {
 
-// The friends panel, in its least form until it lands: an empty view.
+// The friends panel, in its least form until it lands: an empty view holding the chain row.
 class StageFreandsController : public ViewController {
 public:
-    virtual void initClass() {}
+    virtual void initClass() {
+        chain_ = std::make_shared<ChainController>();
+        chain_->initClass();
+        view()->addChild(chain_);
+    }
 
     // The stage point of a player's row in the lists, or none.
     virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t /*user_id*/) { return std::nullopt; }
+
+private:
+    std::shared_ptr<ChainController> chain_;
 };
 
 }  // namespace zelvo

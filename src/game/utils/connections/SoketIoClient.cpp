@@ -6,6 +6,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "utils/connections/Log.h"
+#include "utils/connections/SocketBriges/ChainZelvoPoints.h"
 #include "utils/connections/SocketBriges/UserInfoResponse.h"
 
 namespace zelvo {
@@ -63,7 +64,7 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {"in_chain", {}},
         {"off_chain", {}},
         {"close_chain_request", {}},
-        {"chain_zelvo_point", {}},
+        {"chain_zelvo_point", kind<ChainZelvoPoints>()},
         {"resume_chain", {}},
         {"zelvo_balance_change", {}},
         {"zelvo_reel_win", {}},

@@ -62,12 +62,13 @@ TEST_F(PresentationTest, ScattersOfTheSpinsColourFlyHalfASecondApart) {
             EXPECT_TRUE(stormLook());
         }
         EXPECT_EQ(CreateNewZelvoEffect::flying(), 1);  // the first leaves at once
-        // The points effect ends when the last point lands: 0.5 s apart, 1.25 s in flight.
+        // The points effect ends when the last point lands: 0.5 s apart, 1.25 s in flight (to
+        // the display frame that ends the flight's tweens).
         const int endMs = 500 * (c.flights - 1) + 1250;
-        ms(endMs - 1);
+        ms(endMs - 25);
         EXPECT_EQ(model()->mZelvoEffectEnded(), false);
         EXPECT_EQ(model()->mWinZelvo(), c.flights - 1);
-        ms(1);
+        ms(50);
         EXPECT_EQ(stops, before + 1);
         EXPECT_EQ(model()->mWinZelvo(), c.flights);
         EXPECT_EQ(shownZelvo(), c.flights);

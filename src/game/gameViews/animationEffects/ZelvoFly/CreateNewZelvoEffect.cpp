@@ -1,94 +1,72 @@
 #include "gameViews/animationEffects/ZelvoFly/CreateNewZelvoEffect.h"
 
-#include <deque>
-#include <list>
-
-#include "gameViews/GameMain.h"
-#include "gameViews/GameModel.h"
-#include "platform/core/Runtime.h"
+#include "gameViews/animationEffects/EffectTargets.h"
+#include "gameViews/animationEffects/MainEffectController.h"
+#include "gameViews/animationEffects/SpacedStarts.h"
+#include "gameViews/animationEffects/ZelvoFly/ZelvoFlyAfterEffect.h"
+#include "gameViews/animationEffects/ZelvoFly/ZelvoFlyEffectController.h"
+#include "gameViews/barrel/BarrelVadar/BarrelSlotShaft.h"
+#include "gameViews/userProfileAndFunds/zelvo/ZelvoInfoView.h"
+#include "utils/sound/EmbdedSounds.h"
 
 namespace zelvo {
 
-namespace pc = platform::core;
+namespace pd = platform::display;
+namespace et = effect_targets;
 
 namespace {
 
-// The flights of the run. They belong to the runtime that timed them: a new runtime (a test)
-// starts with none under way.
-struct Flights {
-    std::weak_ptr<void> runtime;
-    std::deque<std::string> sTurn;
-    bool sOpenTimer = false;
-    int mCounter = 0;
-    pc::TimeoutHandle spacing;
-    std::list<pc::TimeoutHandle> landings;
+struct ScatterFlight {
+    std::weak_ptr<BarrelSlotShaft> face;
+    int direction = 0;
+    std::string type;
 };
+using Starts = SpacedStarts<ScatterFlight>;
 
-Flights& flights() {
-    static Flights f;
-    auto* rt = pc::Runtime::current();
-    const bool same = rt && !f.runtime.expired() && f.runtime.lock() == rt->lifeToken().lock();
-    if (!same) {
-        f.sTurn.clear();
-        f.sOpenTimer = false;
-        f.mCounter = 0;
-        f.spacing = pc::TimeoutHandle();
-        f.landings.clear();
-        if (rt) f.runtime = rt->lifeToken();
+// Half the height of a drum icon: the point leaves from the middle of the face.
+constexpr double FACE_MIDDLE = 60;
+// Where on the points line the point lands.
+constexpr double LANDING_X = 10;
+constexpr double LANDING_Y = 15;
+
+void create(const ScatterFlight& flight) {
+    const auto face = flight.face.lock();
+    pd::Point p = et::stageOrigin(face.get());
+    p.y += FACE_MIDDLE;
+    pd::Point q = et::stageOrigin(et::zelvoInfoView().get());
+    q.x += LANDING_X;
+    q.y += LANDING_Y;
+    const pd::Point s = et::toEffectLayers(p);
+    const pd::Point e = et::toEffectLayers(q);
+
+    auto effect = std::make_shared<ZelvoFlyEffectController>();
+    EffectParams params;
+    params.startAndEnd = StartAndEnd{s.x, s.y, e.x, e.y};
+    params.imgType = flight.type;
+    effect->initClass(params);
+    if (const auto layers = et::mainEffect()) layers->addEffect(effect, MainEffectController::NORMAL);
+    if (const auto& view = effect->view()) {
+        view->x(p.x);
+        view->y(p.y);
     }
-    return f;
-}
-
-void land(std::list<pc::TimeoutHandle>::iterator self) {
-    Flights& f = flights();
-    if (auto main = GameMain::main())
-        if (auto model = main->model()) model->addWinZelvo(1);
-    --f.mCounter;
-    f.landings.erase(self);
-    if (f.mCounter <= 0 && f.sTurn.empty()) {
-        f.mCounter = 0;
-        if (auto main = GameMain::main()) main->endZelvoEffect();
-    }
-}
-
-void openSpacing();
-
-void create() {
-    Flights& f = flights();
-    ++f.mCounter;
-    f.landings.emplace_back();
-    auto it = std::prev(f.landings.end());
-    *it = pc::TimeoutHandle(CreateNewZelvoEffect::TIME_TO_LAND, [it] { land(it); });
-    openSpacing();
-}
-
-void openSpacing() {
-    Flights& f = flights();
-    f.sOpenTimer = true;
-    f.spacing = pc::TimeoutHandle(CreateNewZelvoEffect::TIME_BETWEEN_GENERATION, [] {
-        Flights& g = flights();
-        if (g.sTurn.empty()) {
-            g.sOpenTimer = false;
-            return;
-        }
-        g.sTurn.pop_front();
-        create();
-    });
+    ZelvoFlyAfterEffect::addZelvoEffect();
+    et::sound(EmbdedSounds::POINT_WIN);
 }
 
 }  // namespace
 
-CreateNewZelvoEffect::CreateNewZelvoEffect(const std::shared_ptr<BarrelSlotShaft>&, int, const std::string& type) {
-    Flights& f = flights();
-    if (!f.sTurn.empty() || f.sOpenTimer) {
-        f.sTurn.push_back(type);
-        return;
-    }
-    create();
+CreateNewZelvoEffect::CreateNewZelvoEffect(const std::shared_ptr<BarrelSlotShaft>& face, int direction,
+                                           const std::string& type) {
+    Starts::start(ScatterFlight{face, direction, type}, TIME_BETWEEN_GENERATION, &create);
 }
 
-bool CreateNewZelvoEffect::lastZelvo() { return flights().sTurn.empty(); }
+bool CreateNewZelvoEffect::lastZelvo() { return Starts::state().sTurn.empty(); }
 
-int CreateNewZelvoEffect::flying() { return flights().mCounter; }
+int CreateNewZelvoEffect::flying() { return ZelvoFlyAfterEffect::mCounter(); }
+
+void CreateNewZelvoEffect::reset() {
+    Starts::reset();
+    ZelvoFlyAfterEffect::reset();
+}
 
 }  // namespace zelvo

@@ -7,23 +7,23 @@ namespace zelvo {
 
 class BarrelSlotShaft;
 
-// Starts one scatter point's flight from a drum face to the points counter, or queues it while
-// another left less than 500 ms ago. This form draws no flight: each point lands 1250 ms after
-// it leaves, adds one to the footer's points won in the spin, and the last one to land tells the
-// game screen that the points effect has ended.
+// Starts one scatter point's flight from a drum face of the result window to the points line of
+// the profile panel, or queues it while another left less than 500 ms ago: the points of a spin
+// leave 500 ms apart, in the order they were handed over.
 class CreateNewZelvoEffect {
 public:
-    static constexpr const char* BLUE = "blue";
-    static constexpr const char* RED = "red";
     static constexpr int TIME_BETWEEN_GENERATION = 500;
-    static constexpr int TIME_TO_LAND = 1250;
 
+    // `type` is the picture, "blue" or "red"; the drum's direction is kept with a waiting flight
+    // and not used.
     CreateNewZelvoEffect(const std::shared_ptr<BarrelSlotShaft>& face, int direction, const std::string& type);
 
     // True when no flight waits to leave.
     static bool lastZelvo();
     // Flights that left and have not landed.
     static int flying();
+    // Forgets the waiting flights, the spacing timer and the count of flights under way.
+    static void reset();
 };
 
 }  // namespace zelvo

@@ -5,6 +5,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/animationEffects/ZelvoFly/CreateNewZelvoEffect.h"
+#include "gameViews/animationEffects/ZelvoFly/ZelvoFlyEffectController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelSlotShaft.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineController.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarLineView.h"
@@ -99,7 +100,7 @@ void BarrelVadarModel::zelvoAndReelPlayWin() {
             const bool red = symbol == BarrelSlotShaft::sScatterRedName && (line->direction() == 1 || storm);
             if (!blue && !red) continue;
             if (face->icon()) face->icon()->startAnimation();
-            CreateNewZelvoEffect(face, line->direction(), blue ? CreateNewZelvoEffect::BLUE : CreateNewZelvoEffect::RED);
+            CreateNewZelvoEffect(face, line->direction(), blue ? ZelvoFlyEffectController::BLUE : ZelvoFlyEffectController::RED);
             flights = true;
         }
     }

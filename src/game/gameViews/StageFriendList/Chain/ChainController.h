@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace zelvo {
+
+// The chain row at the top of the friends panel, in its least form until the co-play chain's
+// views land: an empty container at the panel's origin. The partner's chain points start their
+// flight from it.
+class ChainController : public platform::display::Sprite {
+public:
+    // Becomes the row that `chain()` answers.
+    void initClass();
+    // The row of the friends panel; none while no panel has made one.
+    static std::shared_ptr<ChainController> chain();
+};
+
+}  // namespace zelvo
