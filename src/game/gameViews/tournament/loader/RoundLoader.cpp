@@ -12,6 +12,7 @@
 #include "platform/display/Transitions.h"
 #include "storage/tournament/TournamentVO.h"
 #include "ui/components/draw/RectangleDrawer.h"
+#include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/ServerResponses.h"
@@ -49,6 +50,13 @@ void stopTweens(const std::shared_ptr<platform::display::DisplayObject>& object)
 EmbdedSounds* sounds() {
     auto* app = Zelvo::zelvo();
     return app ? app->embdedSound().get() : nullptr;
+}
+
+// A line of the debug trace with the frame it was written in (the end-to-end tests match the
+// overlay's steps with their pictures by it).
+void trace(const std::string& what) {
+    const auto* runtime = platform::core::Runtime::current();
+    DebugTrace::write("round loader: " + what + " at frame " + std::to_string(runtime ? runtime->frameCount() : 0));
 }
 
 void hideInviteButton() {
@@ -158,6 +166,11 @@ void RoundLoader::show(const std::shared_ptr<TournamentVO>& vo, bool isRepeat) {
     view()->visible(true);
     tournament_ = vo;
     buildTexts(vo ? vo->round_time() : 0);
+    if (description_) {
+        std::string line = description_->text();
+        for (auto& c : line) c = c == '\n' ? ' ' : c;
+        trace("shown \"" + line + "\"");
+    }
     const int generation = generation_;
     auto weak = weakSelf();
     loadAtlases([weak, generation, isRepeat](const GameAssets::AdditionalAssets& answer) {
@@ -180,6 +193,7 @@ void RoundLoader::onAtlases(const GameAssets::AdditionalAssets& answer, bool isR
         return;
     }
     if (answer.progress != 1) return;
+    trace("atlases in");
     TournamentUtils::getInstance().isLoadedResources(true);
     hide(isRepeat);
 }
@@ -190,6 +204,7 @@ void RoundLoader::failedLoad(const GameAssets::AdditionalAssets& answer) {
     removeTexts();
     view()->visible(false);
     if (content_) content_->visible(false);
+    trace("atlases missing");
     Log::sendLogToServer(Log::CATEGORY_CLIENT,
                          {{"message", "TournamentAtlasesMissing"},
                           {"atlases", {BUTTONS_ATLAS, SMALL_ATLAS}},
@@ -255,6 +270,7 @@ void RoundLoader::showCount(const std::string& text) {
     field->scale(0.1);
     view()->addChild(field);
     count_ = field;
+    trace("count " + text);
     auto weak = weakSelf();
     std::weak_ptr<GpuTextField> zoomed = field;
     auto zoom = std::make_shared<Tween>(field, COUNT_ZOOM_FRAMES);
@@ -281,6 +297,7 @@ void RoundLoader::finish() {
         const auto self = weak.lock();
         if (!self) return;
         self->view()->visible(false);
+        trace("hidden");
         if (self->background_) self->background_->alpha(1);
         self->counter_ = COUNTER_AT_REST;
         if (self->content_) self->content_->alpha(1);
