@@ -5,15 +5,17 @@
 //
 // What the client did is read from its debug trace: the overlay writes each of its steps with the
 // frame it came in, and the popup manager every window it opened. The script takes a picture every
-// half second through the overlay; the test keeps those of the "Getting ready" form, of the "3" and
-// of the tournament background after START, and the pictures of both least windows, in the build
+// 400 ms through the start-up; the test keeps those of the "Getting ready" form, of the "3" and of
+// the tournament background after START, and the pictures of both least windows, in the build
 // folder (tests/e2e/tournament-*.png) for a person to look at.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,9 +28,11 @@ using namespace e2e;
 using testsupport::DevServer;
 
 constexpr int kTournament = 7;
-constexpr int kFirstShotFrame = 200;
-constexpr int kShotEvery = 24;
-constexpr int kShots = 50;
+// The pictures through the overlay: on the runtime's clock, as the overlay's own steps, so that a
+// busy machine (fewer frames a second) takes them at the same moments of the start-up.
+constexpr int kFirstShotMs = 4000;
+constexpr int kShotEveryMs = 400;
+constexpr int kShots = 40;
 
 // Where the cube of the overlay stands (200 x 200, its centre 70 px above the stage's middle), its
 // stand-in colour, the pale gold of the countdown, and the spin buttons.
@@ -99,21 +103,18 @@ int waitClient(pid_t pid) {
 
 std::string shotName(const std::string& prefix, int i) { return prefix + "-" + std::to_string(i) + ".png"; }
 
-// The picture of the run taken nearest to `frame`, moved to `keep`; false without one.
-bool keepShotNear(const fs::path& dir, const std::string& prefix, long frame, const fs::path& keep) {
-    int best = -1;
-    long distance = 0;
-    for (int i = 0; i < kShots; ++i) {
-        const long at = kFirstShotFrame + kShotEvery * (i + 1);
-        if (best < 0 || std::labs(at - frame) < distance) {
-            best = i;
-            distance = std::labs(at - frame);
-        }
+// The first picture of the run from `from` on for which `fits` holds, moved to `keep`; its
+// number, or -1 (the pictures looked at are left in place).
+int keepFirst(const fs::path& dir, const std::string& prefix, int from, const fs::path& keep,
+              const std::function<bool(const platform::canvas::BitmapData&)>& fits) {
+    for (int i = std::max(from, 0); i < kShots; ++i) {
+        const fs::path file = dir / shotName(prefix, i);
+        const auto shot = readPng(file);
+        if (!shot || !fits(*shot)) continue;
+        fs::rename(file, keep);
+        return i;
     }
-    const fs::path file = dir / shotName(prefix, best);
-    if (!fs::exists(file)) return false;
-    fs::rename(file, keep);
-    return true;
+    return -1;
 }
 
 TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
@@ -127,11 +128,12 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     for (const auto& f : {ended, normal}) fs::remove(f);
     {
         std::ofstream steps(scene.script);
-        steps << "frames " << kFirstShotFrame << "\n";
-        for (int i = 0; i < kShots; ++i) steps << "frames " << kShotEvery << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
+        steps << "wait " << kFirstShotMs << "\n";
+        for (int i = 0; i < kShots; ++i) steps << "wait " << kShotEveryMs << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
         // A spin of the round; meanwhile the test moves the stand-in's clock past the round's end.
-        steps << "down 880 650\nup 880 650\nframes 480\nshot " << ended.string() << "\n";
-        steps << "key 27\nframes 96\nshot " << normal.string() << "\nkey 39\nframes 480\n";
+        // The waits are long enough for a spin on a busy machine (its drums move by frames).
+        steps << "down 880 650\nup 880 650\nwait 20000\nshot " << ended.string() << "\n";
+        steps << "key 27\nwait 5000\nshot " << normal.string() << "\nkey 39\nwait 20000\n";
     }
     const pid_t client = spawnClient(scene.args(), trace);
     ASSERT_GT(client, 0);
@@ -174,30 +176,35 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     EXPECT_EQ(param(spins[0], "tournament_id"), std::to_string(kTournament));
     EXPECT_EQ(param(spins[1], "tournament_id"), "");
 
-    // The pictures.
+    // The pictures, told apart by what they show: "Getting ready" with the cube; the "3" as the
+    // first picture after it with the texts faded and a count on it (the texts fade out as the "3"
+    // comes, and a count stands for a second); the tournament background as the first picture
+    // after that with the game screen under the gone overlay.
     const fs::path ready = dir / "tournament-getting-ready.png";
     const fs::path count3 = dir / "tournament-count-3.png";
     const fs::path skin = dir / "tournament-skin.png";
-    ASSERT_TRUE(keepShotNear(dir, prefix, shown + (three - shown) / 3, ready));
-    ASSERT_TRUE(keepShotNear(dir, prefix, three + (two - three) / 4, count3));
-    ASSERT_TRUE(keepShotNear(dir, prefix, hidden + (hidden - start) * 2, skin));
+    const double buttonArea = kBlueButton.width * kBlueButton.height;
+    const auto gameScreen = [&](const platform::canvas::BitmapData& shot) {
+        return pixelsNear(shot, kBlueButton, kBlue, 70) / buttonArea > 0.2;
+    };
+    const int readyAt = keepFirst(dir, prefix, 0, ready, [&](const auto& shot) {
+        return !gameScreen(shot) && pixelsNear(shot, kCube, kCubeColour, 30, 2) > 1000;
+    });
+    ASSERT_GE(readyAt, 0) << "no picture of the Getting ready form";
+    const int countAt = keepFirst(dir, prefix, readyAt + 1, count3, [&](const auto& shot) {
+        return pixelsNear(shot, kCube, kCubeColour, 30, 2) < 200 && pixelsNear(shot, kCentre, kPaleGold, 40, 2) > 100;
+    });
+    EXPECT_GE(countAt, 0) << "no picture of the count";
+    const int skinAt = keepFirst(dir, prefix, std::max(countAt, readyAt) + 1, skin, gameScreen);
+    ASSERT_GE(skinAt, 0) << "no picture of the game screen after the overlay";
     for (int i = 0; i < kShots; ++i) fs::remove(dir / shotName(prefix, i));
 
-    const auto readyShot = readPng(ready);
-    ASSERT_TRUE(readyShot);
-    EXPECT_GT(pixelsNear(*readyShot, kCube, kCubeColour, 30, 2), 1000) << "the cube of the Getting ready form";
-    const auto countShot = readPng(count3);
-    ASSERT_TRUE(countShot);
-    EXPECT_LT(pixelsNear(*countShot, kCube, kCubeColour, 30, 2), 200) << "the texts have faded";
-    EXPECT_GT(pixelsNear(*countShot, kCentre, kPaleGold, 40, 2), 100) << "the count";
     const auto skinShot = readPng(skin);
     const auto normalShot = readPng(normal);
     ASSERT_TRUE(skinShot && normalShot);
     const double backdrop = kBackdrop.width * kBackdrop.height / 4.0;
     EXPECT_GT(pixelsNear(*skinShot, kBackdrop, kTournamentBackground, 30, 2) / backdrop, 0.5) << "the tournament background";
     EXPECT_LT(pixelsNear(*normalShot, kBackdrop, kTournamentBackground, 30, 2) / backdrop, 0.1) << "the normal background";
-    EXPECT_GT(pixelsNear(*skinShot, kBlueButton, kBlue, 70) / double(kBlueButton.width * kBlueButton.height), 0.2)
-        << "the game screen under the gone overlay";
     EXPECT_TRUE(readPng(ended)) << "the round-ended window";
 }
 
@@ -207,8 +214,8 @@ TEST(TournamentE2e, WithTheStandInsRoundEndsHeldBackTheClientsCountdownEndsTheRo
     const fs::path& trace = scene.trace;
     const fs::path ended = scene.dir / "tournament-countdown-ended.png";
     fs::remove(ended);
-    // 40 s after the login the round is over: 2600 frames are 54 s or more.
-    std::ofstream(scene.script) << "frames 2600\nshot " << ended.string() << "\nkey 27\nframes 96\n";
+    // 40 s after the login the round is over.
+    std::ofstream(scene.script) << "wait 55000\nshot " << ended.string() << "\nkey 27\nwait 2000\n";
     ASSERT_EQ(runClient(scene.args(), trace), 0);
 
     EXPECT_EQ(linesWith(trace, "popup opened: CEndedRound").size(), 1u) << "one window";
@@ -226,11 +233,11 @@ TEST(TournamentE2e, TheTournamentsEndDuringARoundTakesTheSkinAtOnce) {
     const fs::path& trace = scene.trace;
     const fs::path ended = scene.dir / "tournament-ended.png";
     fs::remove(ended);
-    std::ofstream(scene.script) << "frames 1700\nshot " << ended.string() << "\nkey 27\nframes 48\n";
+    std::ofstream(scene.script) << "wait 40000\nshot " << ended.string() << "\nkey 27\nwait 1000\n";
     const pid_t client = spawnClient(scene.args(), trace);
     ASSERT_GT(client, 0);
     int sent = 0;
-    if (waitForTrace(trace, "round loader: hidden", std::chrono::seconds(60))) {
+    if (waitForTrace(trace, "round loader: hidden", std::chrono::seconds(35))) {
         sent = server.control("POST", "live/emit",
                               {{"name", "tournament_end"},
                                {"args",

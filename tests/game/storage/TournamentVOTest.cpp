@@ -233,11 +233,5 @@ TEST_F(TournamentVOTest, ConnectingFollowsOnceAndADroppedRecordLeavesNoListener)
     EXPECT_FALSE(live.hasEventListener("change_silver_jackpot"));
 }
 
-TEST_F(TournamentVOTest, WithoutALiveConnectionARecordStaysUnconnected) {
-    SoketConnect::socket(nullptr);
-    auto record = join(100);
-    EXPECT_FALSE(record->connected());
-}
-
 }  // namespace
 }  // namespace zelvo::test

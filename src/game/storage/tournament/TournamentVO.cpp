@@ -120,10 +120,10 @@ bool TournamentVO::handOverRound() {
 
 void TournamentVO::connect() {
     if (connected_) return;
+    connected_ = true;
     SoketIoClient* client = SoketConnect::socket();
     const auto live = client ? client->socket() : nullptr;
     if (!live) return;
-    connected_ = true;
     liveSocket_ = live;
     std::weak_ptr<TournamentVO> weak = self<TournamentVO>();
     for (const char* name : kLiveEvents) {

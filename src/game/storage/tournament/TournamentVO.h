@@ -78,9 +78,8 @@ public:
     // `disableEvents` the countdown's next tick still announces "round_ended".
     bool forceStop(bool disableEvents = false);
 
-    // Following the tournament's live events; a second connect does nothing. Without a live
-    // connection there is nothing to follow and the record stays unconnected, so that the next
-    // connect (after the next login) follows.
+    // Following the tournament's live events; a second connect does nothing (the login answer
+    // opens the live connection before it connects the record).
     void connect();
     void disconnect();
     bool connected() const { return connected_; }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game/welcome/WelcomeSteps.h"
 #include "core/game/welcome/commands/Tournament.h"
 #include "game/gameViews/tournament/TournamentFixture.h"
 #include "gameViews/tournament/loader/RoundLoader.h"
@@ -239,8 +238,8 @@ protected:
     }
     // Runs the step as the chain does; whether it has completed.
     std::shared_ptr<Command> run() {
-        auto step = WelcomeSteps::make(Tournament::NAME);
-        EXPECT_TRUE(step);
+        // Made as the chain's definition makes it (other tests of the program redefine the steps).
+        std::shared_ptr<Command> step = std::make_shared<Tournament>();
         completed = false;
         step->addEventListener(Command::COMPLETE, [this] { completed = true; });
         step->start();

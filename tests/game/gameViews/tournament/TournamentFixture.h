@@ -30,6 +30,10 @@ class TournamentFixture : public SlotFixture {
 protected:
     void SetUp() override {
         SlotFixture::SetUp();
+        // The player of every tournament payload here is 7, whatever an earlier login made him.
+        GameStorage::getInstance().playerStorage()->createCurrentPlayer(
+            Json{{"id", 7}, {"user_id", 7}, {"silver", 1000}, {"setting", {{"rate", 25}}}});
+        ASSERT_EQ(current()->id(), 7);
         current()->current_tournament(nullptr);
         current()->deferred_tournament_popup(nullptr);
         host_ = SoketConnect::host();

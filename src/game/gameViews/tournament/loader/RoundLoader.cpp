@@ -29,6 +29,7 @@ using platform::display::Tween;
 
 constexpr double DESCRIPTION_WIDTH = 400;
 constexpr double DESCRIPTION_HEIGHT = 90;
+constexpr double DESCRIPTION_LEADING = -4;
 constexpr double READY_WIDTH = 130;
 constexpr int COUNT_ZOOM_FRAMES = 50;
 constexpr int BACKGROUND_FADE_FRAMES = 30;
@@ -116,10 +117,12 @@ void RoundLoader::buildTexts(double roundTime) {
     description_ = std::make_shared<GpuTextField>(DESCRIPTION_WIDTH, DESCRIPTION_HEIGHT,
                                                   TimeHelper::getTimeLeftByTemplate(roundTime, DESCRIPTION),
                                                   platform::canvas::Fonts::TITLE, 30, PALE_GOLD);
-    description_->leading(-15);
+    // Two lines drawn close together; the title face is wider than the block at 30 px, so the
+    // size comes down until both lines fit it, each on one line.
+    description_->leading(DESCRIPTION_LEADING);
     description_->hAlign(platform::canvas::TextAlign::Center);
     description_->vAlign(platform::canvas::VerticalAlign::Top);
-    description_->autoScale(false);
+    description_->autoScale(true);
     description_->touchable(false);
     description_->x(std::round((width - DESCRIPTION_WIDTH) / 2));
     description_->y(std::round(cubeBottom + 5));
@@ -159,6 +162,11 @@ void RoundLoader::show(const std::shared_ptr<TournamentVO>& vo, bool isRepeat) {
     cancelWaits();
     ++generation_;
     counter_ = COUNTER_AT_REST;
+    finishing_ = false;
+    if (background_) {
+        stopTweens(background_);
+        background_->alpha(1);
+    }
     if (const auto count = count_.lock()) {
         stopTweens(count);
         count->removeFromParent(true);
@@ -292,10 +300,15 @@ void RoundLoader::showCount(const std::string& text) {
 }
 
 void RoundLoader::finish() {
+    // The first zoom to end after START fades the overlay out; on a slow machine the earlier
+    // counts may still be zooming then, and their ends change nothing.
+    if (finishing_) return;
+    finishing_ = true;
     auto weak = weakSelf();
     auto done = [weak] {
         const auto self = weak.lock();
         if (!self) return;
+        self->finishing_ = false;
         self->view()->visible(false);
         trace("hidden");
         if (self->background_) self->background_->alpha(1);

@@ -96,6 +96,7 @@ private:
     std::shared_ptr<platform::display::Tween> readyTween_;
     std::shared_ptr<TournamentVO> tournament_;
     int counter_ = COUNTER_AT_REST;
+    bool finishing_ = false;
     // Bumped by every show and dispose: an answer of the loader for an earlier show is dropped.
     int generation_ = 0;
     platform::core::TimeoutHandle fadeWait_;

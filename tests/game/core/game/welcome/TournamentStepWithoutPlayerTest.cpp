@@ -3,7 +3,6 @@
 // made a player; in the full run, where one usually exists already, it is skipped.
 #include <gtest/gtest.h>
 
-#include "core/game/welcome/WelcomeSteps.h"
 #include "core/game/welcome/commands/Tournament.h"
 #include "platform/core/Runtime.h"
 #include "platform/json/Json.h"
@@ -17,8 +16,7 @@ TEST(TournamentStepWithoutPlayer, WaitsForTheFirstPlayer) {
     const auto storage = GameStorage::getInstance().playerStorage();
     if (storage->current()) GTEST_SKIP() << "a player exists in this run";
     platform::core::Runtime rt{platform::core::ClockKind::Virtual};
-    auto step = WelcomeSteps::make(Tournament::NAME);
-    ASSERT_TRUE(step);
+    std::shared_ptr<Command> step = std::make_shared<Tournament>();
     bool completed = false;
     step->addEventListener(Command::COMPLETE, [&] { completed = true; });
     step->start();
