@@ -1,7 +1,8 @@
 'use strict';
 // The stand-in game server: the application environment ("users/flash-vars"), guest and
 // social-network login ("users/login"), the player lookup ("users/<id>"), the spin ("vadar") and
-// the log ("logs"), with every player's state kept in memory, and the control API under
+// the log ("logs"), the round time left ("tournaments/left-time/<id>"), with every player's state
+// and the tournaments (lib/game/tournaments.js) kept in memory, and the control API under
 // /_control/game/ (see README.md).
 //
 // Answers are the API's envelope: { data: ... } on success, application errors inside it.
@@ -14,6 +15,7 @@ const rules = require('./rules');
 const products = require('./products');
 const { Payments } = require('./payments');
 const { GameLive } = require('./live');
+const { Tournaments } = require('./tournaments');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -82,6 +84,7 @@ class Game {
     this.players = new Players();
     this.live = new GameLive();
     this.payments = new Payments();
+    this.tournaments = new Tournaments(this.live);
     this.random = Math.random;
     this.reset();
   }
@@ -93,6 +96,7 @@ class Game {
 
   reset() {
     this.players.reset();
+    this.tournaments.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -142,6 +146,7 @@ class Game {
     if (forced && --forced.times <= 0) this.bonuses.shift();
     const start = bonus.forLogin(player, base, forced);
     const user = Players.record(player, start, base);
+    user.current_tournament = this.tournaments.currentTournament(player.id);
     if (start && finiteInt(start.total) !== undefined) player.silver += finiteInt(start.total);
     return {
       body: {
@@ -235,6 +240,13 @@ class Game {
       if (!(key in forced)) data[key] = place;
     }
     return { body: { data } };
+  }
+
+  // The seconds left in the player's round of that tournament (0 when none runs).
+  leftTime(ctx, tournamentId) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    return { body: { data: { left_time_round: this.tournaments.leftTime(player.id, tournamentId) } } };
   }
 
   // The player lookup: another player's record, with whether that player is in a co-play chain
@@ -353,6 +365,27 @@ class Game {
       this.bonuses.push({ kind: given.kind, fields, times: times(given.times) });
       return { ok: true, pending: this.bonuses.length };
     }
+    if (route === 'POST tournaments') {
+      const t = this.tournaments.create(given);
+      return { ok: true, id: t.id, tournament: this.tournaments.record(t) };
+    }
+    if (route === 'POST tournament-round') {
+      let player;
+      if (given.user_id !== undefined) player = this.players.byId.get(Number(given.user_id));
+      else if (typeof given.device_id === 'string' && given.device_id) player = this.players.guest(given.device_id);
+      else throw new Error('"device_id" (a non-empty text) or "user_id" names the player');
+      if (!player) throw new Error(`no player ${given.user_id}`);
+      const round = this.tournaments.putInRound(player, given);
+      return { ok: true, user_id: player.id, end_at: round.end_at };
+    }
+    if (route === 'POST clock') return this.tournaments.clock(given);
+    if (route === 'GET clock') return this.tournaments.state();
+    if (route === 'POST hold-round-ends') {
+      if (typeof given.hold !== 'boolean') throw new Error('"hold" must be true or false');
+      this.tournaments.holdRoundEnds = given.hold;
+      return { ok: true, ...this.tournaments.state() };
+    }
+    if (route === 'GET tournament-events') return { events: this.tournaments.fired };
     if (route === 'GET players') {
       const id = url.searchParams.get('id');
       const all = [...this.players.byId.values()].filter((p) => !id || String(p.id) === id);
@@ -378,6 +411,7 @@ const decodeSegment = (segment) => {
     return segment;
   }
 };
+const LEFT_TIME_PATH = /^\/tournaments\/left-time\/(\d{1,15})$/;
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
@@ -391,6 +425,7 @@ const routes = [
     handle: (ctx) => game.payment(ctx, 'pay', decodeSegment(CHECK_STATUS_PATH.exec(ctx.path)[1])),
   },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
+  { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },
 ];

@@ -49,6 +49,17 @@ class GameLive {
     }
   }
 
+  // Sends the event to every client identified as that player; how many there were.
+  emitTo(userId, name, payload) {
+    let sent = 0;
+    for (const client of this.clients.values()) {
+      if (client.user_id !== userId) continue;
+      client.socket.emit(name, payload);
+      sent++;
+    }
+    return sent;
+  }
+
   // What the control API shows: the identified clients.
   identified() {
     return [...this.clients.entries()].map(([sid, c]) => ({ sid, user_id: c.user_id, platform: c.platform }));

@@ -91,8 +91,8 @@ public:
 
     // The tournament skin on (a new round) and off (at once with `isRound` false; with true after the
     // round-ended popup, opened once the drums stand, has closed).
-    void SetTournamentSkin();
-    void DisableTournamentSkin(bool isRound = true);
+    virtual void SetTournamentSkin();
+    virtual void DisableTournamentSkin(bool isRound = true);
     bool tournamentSkinOn() const { return static_cast<bool>(tournamentController_); }
 
     // The social-network login from the game screen; the screen is rebuilt whatever its outcome.

@@ -53,6 +53,17 @@ public:
         ++reLogins;
         GameMain::ReLogin();
     }
+    // The tournament skin switch, written down; with `fakeSkin` the calls stop there.
+    std::vector<std::string> skinCalls;
+    bool fakeSkin = false;
+    void SetTournamentSkin() override {
+        skinCalls.push_back("SetTournamentSkin");
+        if (!fakeSkin) GameMain::SetTournamentSkin();
+    }
+    void DisableTournamentSkin(bool isRound) override {
+        skinCalls.push_back(isRound ? "DisableTournamentSkin(true)" : "DisableTournamentSkin(false)");
+        if (!fakeSkin) GameMain::DisableTournamentSkin(isRound);
+    }
 };
 
 class SlotFixture : public ::testing::Test {

@@ -2,6 +2,7 @@
 // have the shape the client reads, and it keeps every player's balances as it answered them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -469,6 +470,88 @@ TEST_F(GameServerTest, AForcedBonusWheelCountsItsValuesInThePointsTotals) {
     const Json data = spin(token).second["data"];
     EXPECT_EQ(data["totalWinningZelvo"], 0);
     EXPECT_EQ(data["totalZelvo"], before);
+}
+
+// The tournaments: a clock the test drives, rounds that end by it, and the answers that follow it.
+class TournamentServerTest : public GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        server.control("POST", "game/tournaments", {{"id", 7}, {"title", "Spring cup"}, {"round_time", 60}, {"package", {{"price", 250}}}});
+    }
+    Json round(const std::string& device, double timeLeft, Json extra = Json::object()) {
+        Json body = {{"tournament_id", 7}, {"device_id", device}, {"time_left", timeLeft}};
+        for (const auto& [key, value] : extra.items()) body[key] = value;
+        return server.control("POST", "game/tournament-round", body);
+    }
+    Json advance(double seconds) { return server.control("POST", "game/clock", {{"advance", seconds}}); }
+    std::pair<int, Json> leftTime(const std::string& token, int tournament) {
+        return call(HttpRequest::get(server.url("/tournaments/left-time/" + std::to_string(tournament)),
+                                     {{"access_token", token}, {"cc", "0.5"}}));
+    }
+};
+
+TEST_F(TournamentServerTest, AnAdvanceRunsTheRoundEndsItPassesInTimeOrder) {
+    const int a = round("t-a", 10)["user_id"];
+    const int b = round("t-b", 30)["user_id"];
+    const int c = round("t-c", 20, {{"best_position", 2}, {"current_position", 5}})["user_id"];
+    const Json first = advance(25);
+    ASSERT_EQ(first["ran"].size(), 2u);
+    EXPECT_EQ(first["ran"][0]["user_id"], a);
+    EXPECT_EQ(first["ran"][1]["user_id"], c);
+    EXPECT_LT(first["ran"][0]["at"].get<double>(), first["ran"][1]["at"].get<double>());
+    EXPECT_EQ(first["ran"][1]["name"], "round_end");
+    EXPECT_EQ(first["ran"][1]["payload"], (Json{{"best_position", 2}, {"current_position", 5}}));
+    EXPECT_EQ(advance(0)["ran"].size(), 0u) << "nothing runs twice";
+    const Json second = advance(10);
+    ASSERT_EQ(second["ran"].size(), 1u);
+    EXPECT_EQ(second["ran"][0]["user_id"], b);
+    EXPECT_EQ(server.control("GET", "game/tournament-events")["events"].size(), 3u);
+}
+
+TEST_F(TournamentServerTest, HeldBackRoundEndsStaySilent) {
+    server.control("POST", "game/hold-round-ends", {{"hold", true}});
+    round("t-held", 5);
+    const Json ran = advance(6)["ran"];
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0]["held"], true);
+    EXPECT_EQ(ran[0]["clients"], 0) << "sent to nobody";
+    EXPECT_TRUE(login("t-held")["data"]["user"]["current_tournament"].is_null()) << "the round is over all the same";
+}
+
+TEST_F(TournamentServerTest, TheLoginCarriesTheRoundOnlyWhileItRuns) {
+    round("t-login", 30, {{"best_position", 3}, {"tournament_zelvo", 40}, {"round_count", 2}});
+    const Json current = login("t-login")["data"]["user"]["current_tournament"];
+    ASSERT_TRUE(current.is_object());
+    EXPECT_EQ(current["left_time_round"], 30);
+    EXPECT_EQ(current["best_position"], 3);
+    EXPECT_EQ(current["tournament_zelvo"], 40);
+    const Json& tournament = current["tournament"];
+    EXPECT_EQ(tournament["id"], 7);
+    EXPECT_EQ(tournament["title"], "Spring cup");
+    EXPECT_EQ(tournament["round_time"], 60);
+    EXPECT_EQ(tournament["package"], (Json{{"price", 250}}));
+    EXPECT_EQ(tournament["current_round_count"], 2);
+    const double timeLeft = tournament["time_left"].get<double>();
+    advance(10);
+    const Json later = login("t-login")["data"]["user"]["current_tournament"];
+    ASSERT_TRUE(later.is_object());
+    EXPECT_EQ(later["left_time_round"], 20);
+    EXPECT_NEAR(later["tournament"]["time_left"].get<double>(), timeLeft - 10, 1) << "time left follows the clock";
+    advance(3600);
+    EXPECT_TRUE(login("t-login")["data"]["user"]["current_tournament"].is_null());
+}
+
+TEST_F(TournamentServerTest, TheLeftTimeRouteFollowsTheClock) {
+    const std::string token = login("t-left")["data"]["flash_vars"]["auth_key"];
+    round("t-left", 60);
+    EXPECT_EQ(leftTime(token, 7).second["data"]["left_time_round"], 60);
+    advance(15);
+    EXPECT_EQ(leftTime(token, 7).second["data"]["left_time_round"], 45);
+    EXPECT_EQ(leftTime(token, 8).second["data"]["left_time_round"], 0) << "another tournament";
+    advance(50);
+    EXPECT_EQ(leftTime(token, 7).second["data"]["left_time_round"], 0);
+    EXPECT_EQ(leftTime("no-such-token", 7).first, 401);
 }
 
 }  // namespace

@@ -9,23 +9,33 @@
 
 namespace zelvo {
 
-TournamentController::~TournamentController() {
-    if (tournament_ && roundEnded_) tournament_->removeEventListener(roundEnded_);
-}
+TournamentController::~TournamentController() { stopListening(); }
 
 void TournamentController::init() {
+    stopListening();
     tournament_ = TournamentUtils::getInstance().CurrentTournament();
     if (!tournament_) return;
-    roundEnded_ = tournament_->addEventListener(TournamentVO::ROUND_ENDED, [] {
+    std::weak_ptr<TournamentVO> weak = tournament_;
+    roundEnded_ = tournament_->addEventListener(TournamentVO::ROUND_ENDED, [weak] {
+        const auto record = weak.lock();
+        if (!record || !record->handOverRound()) return;
         if (auto screen = GameMain::main()) screen->DisableTournamentSkin(true);
     });
 }
 
-void TournamentController::dispose(bool disconnect) {
+void TournamentController::stopListening() {
     if (tournament_ && roundEnded_) tournament_->removeEventListener(roundEnded_);
     roundEnded_ = 0;
+}
+
+void TournamentController::dispose(bool isDisconnect) {
+    stopListening();
+    if (!isDisconnect) {
+        tournament_.reset();
+        return;
+    }
+    if (tournament_) tournament_->disconnect();
     tournament_.reset();
-    if (!disconnect) return;
     if (const auto& player = GameStorage::getInstance().playerStorage()->current()) player->current_tournament(nullptr);
 }
 

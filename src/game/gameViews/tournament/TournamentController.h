@@ -9,19 +9,27 @@ namespace zelvo {
 
 class TournamentVO;
 
-// The watcher of the current round while the tournament skin is on, in its least form until the
-// tournaments land: the round's end switches the skin off.
+// The round watcher, made with the tournament skin: when the running record announces
+// "round_ended" it hands the round to the screen (`DisableTournamentSkin(true)`), unless the live
+// round end has handed it over already. Disposed with disconnection when the normal screen comes
+// back: the record stops following the live channel and the player's current tournament is
+// cleared, which the hub announces as "tournament_ended".
 class TournamentController : public GameController {
 public:
     ~TournamentController() override;
 
-    // Takes the current tournament and listens to its "round_ended".
+    // Takes the current tournament (none without a running round) and listens to its "round_ended".
     void init();
-    // Stops listening; with `disconnect` also forgets the current player's tournament.
-    void dispose(bool disconnect);
+    // Stops listening; with `isDisconnect` also disconnects the record, forgets it and clears the
+    // current player's tournament.
+    void dispose(bool isDisconnect);
     void dispose() override { dispose(true); }
 
+    const std::shared_ptr<TournamentVO>& tournament() const { return tournament_; }
+
 private:
+    void stopListening();
+
     std::shared_ptr<TournamentVO> tournament_;
     platform::core::ListenerId roundEnded_ = 0;
 };

@@ -1,10 +1,40 @@
 #include "storage/tournament/TournamentVO.h"
 
+#include <array>
+
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayer.h"
+#include "storage/player/PlayerStorage.h"
+#include "utils/ExternalTrace.h"
+#include "utils/connections/SoketConnect.h"
+#include "utils/connections/SoketIoClient.h"
+
 namespace zelvo {
 
 namespace pj = platform::json;
 
-TournamentVO::~TournamentVO() { stopListening(); }
+namespace {
+
+// The live events the record follows once connected.
+constexpr std::array<const char*, 6> kLiveEvents = {
+    TournamentVO::CHANGE_SILVER_JACKPOT, TournamentVO::CHANGE_ZELVO_JACKPOT, TournamentVO::CHANGE_TOP_3,
+    TournamentVO::CHANGE_RANKING,        TournamentVO::CHANGE_ZELVO,         TournamentVO::CHANGE_ZELVO_IN_CHAIN};
+
+std::int32_t currentPlayerId() {
+    const auto& player = GameStorage::getInstance().playerStorage()->current();
+    return player ? player->id() : 0;
+}
+
+bool isCurrentPlayer(const pj::Json& payload) {
+    return pj::isSet(payload, "user_id") && pj::readInt(payload, "user_id") == currentPlayerId();
+}
+
+}  // namespace
+
+TournamentVO::~TournamentVO() {
+    stopListening();
+    disconnect();
+}
 
 const pj::PropertyTable<TournamentVO>& TournamentVO::properties() {
     using T = TournamentVO;
@@ -82,7 +112,78 @@ bool TournamentVO::forceStop(bool disableEvents) {
     return true;
 }
 
-void TournamentVO::connect() { connected_ = true; }
-void TournamentVO::disconnect() { connected_ = false; }
+bool TournamentVO::handOverRound() {
+    if (roundHandedOver_) return false;
+    roundHandedOver_ = true;
+    return true;
+}
+
+void TournamentVO::connect() {
+    if (connected_) return;
+    connected_ = true;
+    SoketIoClient* client = SoketConnect::socket();
+    const auto live = client ? client->socket() : nullptr;
+    if (!live) return;
+    liveSocket_ = live;
+    std::weak_ptr<TournamentVO> weak = self<TournamentVO>();
+    for (const char* name : kLiveEvents) {
+        liveListeners_.push_back(live->addEventListener(name, [weak, name](platform::core::Event& e) {
+            const auto record = weak.lock();
+            if (!record || !SoketIoClient::isEnable()) return;
+            const Json* args = e.dataAs<Json>();
+            if (!args || !args->is_array() || args->empty() || !args->front().is_object()) return;
+            record->onLiveEvent(name, args->front());
+        }));
+    }
+}
+
+void TournamentVO::disconnect() {
+    if (!connected_) return;
+    connected_ = false;
+    if (const auto live = liveSocket_.lock())
+        for (const auto id : liveListeners_) live->removeEventListener(id);
+    liveListeners_.clear();
+    liveSocket_.reset();
+}
+
+void TournamentVO::onLiveEvent(const std::string& name, const Json& payload) {
+    ExternalTrace(name + " " + pj::stringify(payload));
+    const bool thisTournament = pj::isSet(payload, "tournament_id") && pj::readInt(payload, "tournament_id") == id();
+    if (name == CHANGE_SILVER_JACKPOT) {
+        if (!thisTournament) return;
+        silver_jackpot(pj::readInt(payload, "silver_jackpot", silver_jackpot_));
+        dispatchEventWith(CHANGE_SILVER_JACKPOT, false, silver_jackpot_);
+    } else if (name == CHANGE_ZELVO_JACKPOT) {
+        if (!thisTournament) return;
+        zelvo_jackpot(pj::readInt(payload, "zelvo_jackpot", zelvo_jackpot_));
+        dispatchEventWith(CHANGE_ZELVO_JACKPOT, false, zelvo_jackpot_);
+    } else if (name == CHANGE_TOP_3) {
+        if (!thisTournament) return;
+        const Json* rows = pj::find(payload, "top3");
+        Json top = Json::array();
+        if (rows && rows->is_array())
+            for (const Json& row : *rows) top.push_back(row);
+        top_3_ = std::move(top);
+        dispatchEventWith(CHANGE_TOP_3);
+    } else if (name == CHANGE_RANKING) {
+        if (!thisTournament || !isCurrentPlayer(payload)) return;
+        const Json* rank = pj::find(payload, "rank");
+        if (rank && rank->is_object()) {
+            if (pj::isSet(*rank, "current_position")) current_position(pj::readInt(*rank, "current_position"));
+            if (pj::isSet(*rank, "best_position")) best_position(pj::readNumber(*rank, "best_position"));
+        }
+        dispatchEventWith(CHANGE_RANKING, false, payload);
+    } else if (name == CHANGE_ZELVO) {
+        const double gain = pj::readNumber(payload, "add_zelvo", 0);
+        if (!isCurrentPlayer(payload) || !(gain > 0)) return;
+        second_count_zelvo_ += gain;
+        dispatchEventWith(CHANGE_ZELVO, false, payload);
+    } else if (name == CHANGE_ZELVO_IN_CHAIN) {
+        const double gain = pj::readNumber(payload, "zelvo", 0);
+        if (!(gain > 0)) return;
+        second_count_zelvo_ += gain;
+        dispatchEventWith(CHANGE_ZELVO, false, payload);
+    }
+}
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Timer.h"
 #include "storage/vo/BaseVO.h"
@@ -12,6 +13,11 @@ namespace zelvo {
 // A tournament as the player takes part in it: settings and jackpots, the player's places and
 // points, the top three, the entry package, and the seconds left in the player's round, which the
 // record counts down itself, announcing "round_ended" at the end.
+//
+// Once connected it follows six events of the live channel (the jackpots, the top three, the
+// player's ranking, the player's points and the partner's points), takes those about this
+// tournament and this player, and announces each accepted change on itself. Events that arrive
+// while the channel is disabled are dropped.
 class TournamentVO : public BaseVO {
 public:
     static constexpr const char* ROUND_ENDED = "round_ended";
@@ -72,10 +78,18 @@ public:
     // `disableEvents` the countdown's next tick still announces "round_ended".
     bool forceStop(bool disableEvents = false);
 
-    // Following the tournament's live events; a second connect does nothing.
+    // Following the tournament's live events; a second connect does nothing (the login answer
+    // opens the live connection before it connects the record).
     void connect();
     void disconnect();
     bool connected() const { return connected_; }
+
+    // Whether the round's end was handed to the screen (the round-ended window and the restore).
+    // The live round end and the round watcher both may see the end of one round; the first to
+    // take it hands it over, the other does nothing.
+    bool roundHandedOver() const { return roundHandedOver_; }
+    // Marks the round as handed over; true only for the first call.
+    bool handOverRound();
 
     bool countdownRunning() const { return timer_ && timer_->running(); }
 
@@ -87,6 +101,7 @@ protected:
 private:
     void tick();
     void stopListening();
+    void onLiveEvent(const std::string& name, const Json& payload);
 
     std::string title_;
     std::string description_;
@@ -109,6 +124,11 @@ private:
     Json top_3_ = Json::array();
     Json store_package_;
     bool connected_ = false;
+    bool roundHandedOver_ = false;
+
+    // The live listeners while connected, on the socket they were added to.
+    std::weak_ptr<platform::core::EventDispatcher> liveSocket_;
+    std::vector<platform::core::ListenerId> liveListeners_;
 
     // The round countdown, made when first needed; the record stops hearing it at the round's end.
     std::shared_ptr<platform::core::Timer> timer_;

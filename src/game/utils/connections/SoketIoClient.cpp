@@ -7,6 +7,8 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
+#include "utils/connections/SocketBriges/RoundEnded.h"
+#include "utils/connections/SocketBriges/TournamentEnd.h"
 #include "utils/connections/SocketBriges/UserInfoResponse.h"
 
 namespace zelvo {
@@ -58,8 +60,8 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {RELOAD_BY_TOURNAMENT, {}},  // handled by the connection itself
         {"user_joined_tournament", {}},
         {"change_ranking", {}},
-        {"round_end", {}},
-        {"tournament_end", {}},
+        {RoundEnded::NAME, kind<RoundEnded>()},
+        {TournamentEnd::NAME, kind<TournamentEnd>()},
         {"user_offline", {}},
         {"in_chain", {}},
         {"off_chain", {}},
