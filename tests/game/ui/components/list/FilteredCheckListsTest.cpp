@@ -108,7 +108,7 @@ TEST_F(FilteredCheckListsTest, TheFilterShowsTheMatchingRowsAndTellsTheirCount) 
 }
 
 TEST_F(FilteredCheckListsTest, ANameCutOnScreenIsFoundByAPartBeyondTheCut) {
-    auto list = makeList<FilterList>(named({"Bartholomew Alexandrovich Wellington-Smythe", "Ann"}), 300, 200);
+    auto list = makeList<FilterList>(named({"Bartholomew Alexandrovich Wellington-Smythe", "Ann", "Анна Павлова"}), 300, 200);
     auto& group = list->group();
     const auto& cut = static_cast<BaseItemRender&>(*group.getItemById(1)).title()->text();
     ASSERT_TRUE(cut.ends_with("..."));
@@ -116,6 +116,10 @@ TEST_F(FilteredCheckListsTest, ANameCutOnScreenIsFoundByAPartBeyondTheCut) {
     list->itemFilter("smythe");
     ASSERT_EQ(group.filteredItems().size(), 1u);
     EXPECT_EQ(group.filteredItems()[0], group.getItemById(1));
+    // Case is folded beyond ASCII.
+    list->itemFilter("АН");
+    ASSERT_EQ(group.filteredItems().size(), 1u);
+    EXPECT_EQ(group.filteredItems()[0], group.getItemById(3));
     list->dispose();
 }
 

@@ -1,24 +1,18 @@
 #include "ui/components/list/filtered/FilteredItemsList.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/canvas/TextCase.h"
 #include "ui/components/list/events/ListEvents.h"
 
 namespace zelvo {
 
 namespace pj = platform::json;
 
-namespace {
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-}  // namespace
-
 bool FilteredItemsList::passes(const IScrollItemRender& render) const {
     const pj::Json* value = pj::find(render.viewDataObject(), itemFilterKey_);
-    return value && lower(pj::toText(*value)).find(lower(itemFilter_)) != std::string::npos;
+    using platform::canvas::toLowerCase;
+    return value && toLowerCase(pj::toText(*value)).find(toLowerCase(itemFilter_)) != std::string::npos;
 }
 
 void FilteredItemsList::rebuildFilteredItems() {
