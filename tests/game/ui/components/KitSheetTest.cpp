@@ -23,6 +23,10 @@
 #include "ui/components/input/StyledInput.h"
 #include "ui/components/radiobutton/CheckBoxGreen.h"
 #include "ui/components/radiobutton/RadioButtonGreen.h"
+#include "ui/components/list/BaseScrollContainer.h"
+#include "game/ui/components/list/ListKit.h"
+#include "gameViews/PopupWindows/Score/components/Pages/ScoreScrollPanel.h"
+#include "platform/display/Director.h"
 
 namespace zelvo::test {
 namespace {
@@ -168,6 +172,98 @@ TEST_F(KitSheet, TouchHalfTextControlsAndBoxes) {
         EXPECT_GT(drawn(pixels(boxRow, unchecked)), 100);
         EXPECT_NE(pixels(boxRow, unchecked), pixels(boxRow, checked));
     }
+}
+
+// The list half: a vertical list of 300 rows scrolled to the middle with the game's scroll bar,
+// a three-column picker filtered by "an" with a checked radio row, a multi-check picker with
+// checked rows, and a scroll panel with long content, all at rest.
+TEST_F(KitSheet, ListsAndScrollPanel) {
+    constexpr int W = 1100, H = 724;
+    platform::render::Renderer renderer(
+        platform::render::RendererOptions{platform::render::TargetKind::Headless, W, H});
+    platform::render::DisplayRenderer display(renderer);
+    platform::display::Director director(*rt, W, H, BACKGROUND);
+    Stage& stage = director.stage();
+    auto caption = [&](double x, double y, const std::string& text) {
+        auto t = stage.addChild(label(640, 20, text));
+        t->x(x);
+        t->y(y);
+    };
+    const std::vector<std::string> names = {
+        "Anna Petrova", "Joan Miller", "Bob Stone", "Ivan Orlov", "Kim Lee", "Hannah Brandt", "Diana Ross",
+        "Max Payne", "Oksana Bilyk", "Stan Marsh", "Lena Frank", "Roman Novak", "Andrea Sanchez", "Tom Hardy",
+        "Ian Grant", "Sofia Alvarez-Montenegro", "Nina Hagen", "Jonathan Swift", "Eve Adams", "Danny Ocean"};
+    std::vector<Json> friends;
+    for (std::size_t i = 0; i < names.size(); ++i) friends.push_back(Json{{"id", int(i) + 1}, {"name", names[i]}});
+
+    caption(20, 10, "BaseList, 300 rows, in the middle");
+    auto tall = makeList<PlainList>(rows(300), 300, 660);
+    tall->x(20);
+    tall->y(40);
+    stage.addChild(tall);
+    auto& container = *tall->scrollContainer();
+    container.verticalScrollPosition(container.maxVerticalScrollPosition() / 2);
+
+    const Layout grid{Layout::Grid, 3, 200};
+    caption(370, 10, "FilteredSingleCheckList, 3 columns, filter \"an\", a radio checked");
+    auto radios = makeList<FilterRadioList>(friends, 610, 150, grid, 35, 200);
+    radios->x(370);
+    radios->y(40);
+    stage.addChild(radios);
+    radios->itemFilter("an");
+    radios->setCheckedItem(6);  // Hannah Brandt
+
+    caption(370, 215, "FilteredMultiCheckList, 3 columns, rows checked");
+    auto multi = makeList<MultiList>(friends, 610, 150, grid, 35, 200);
+    multi->x(370);
+    multi->y(245);
+    stage.addChild(multi);
+    for (int id : {2, 4, 9, 13}) multi->setCheckedItem(id);
+
+    caption(370, 420, "ScoreScrollPanel, long content");
+    auto panel = std::make_shared<ScoreScrollPanel>();
+    panel->initClass();
+    panel->setSize(610, 270);
+    panel->x(370);
+    panel->y(450);
+    std::string text;
+    for (int i = 1; i <= 40; ++i) text += "Line " + std::to_string(i) + " of the long content that the window lays out itself.\n";
+    auto body = std::make_shared<platform::canvas::GpuTextField>(580, 40 * 18, text, "Arial", 14, 0xe8e0d0);
+    body->hAlign(platform::canvas::TextAlign::Left);
+    body->vAlign(platform::canvas::VerticalAlign::Top);
+    panel->content()->addChild(body);
+    stage.addChild(panel);
+    panel->verticalScrollPosition(120);
+
+    rt->advance(BaseScrollContainer::SETTLE_MS);
+    frames(*rt, 6);
+    const Pixels shot = display.captureStage(stage);
+    if (const char* out = std::getenv("ZELVO_KIT_SHEET")) platform::render::savePng(shot, out);
+
+    // The middle of the tall list is shown, within its range; the bars are on; the radio row
+    // and the checked boxes are drawn on their backgrounds.
+    auto& group = tall->group();
+    const int middle = int(container.verticalScrollPosition()) / 30;
+    EXPECT_EQ(group.getItemById(middle)->parent(), &group);
+    EXPECT_LE(group.numChildren(), 660 / 30 + 4);
+    const std::vector<platform::controls::ScrollContainer*> containers = {&container, radios->scrollContainer().get(),
+                                                                           panel.get()};
+    for (auto* c : containers) EXPECT_TRUE(c->verticalScrollBar());
+    EXPECT_EQ(radios->group().getCountItems(), 13);
+    EXPECT_EQ(radios->getCheckedItem()->id(), 6);
+    EXPECT_EQ(multi->getCheckedItems().size(), 4u);
+    auto near = [](std::uint32_t px, std::uint32_t rgb) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((px >> shift) & 0xff) - int((rgb >> shift) & 0xff)) > 6) return false;
+        return true;
+    };
+    EXPECT_TRUE(near(shot.at(370 + 190, 40 + 3), BaseCheckedItemRender::BACKGROUND_COLOR));
+    EXPECT_TRUE(near(shot.at(370 + 2 * 200 + 190, 245 + 35 * 4 + 3), BaseCheckedItemRender::BACKGROUND_COLOR))
+        << "the last grid row in view is drawn";
+    tall->removeFromParent(true);
+    radios->removeFromParent(true);
+    multi->removeFromParent(true);
+    panel->removeFromParent(true);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/controls/ScrollContainer.h"
+
+namespace zelvo {
+
+// The game's vertical scroll bar, worn by the lists' scroll container and the skinned scroll
+// panel: a thumb and the track before and after it, buttons of the controls package showing the
+// registry's `SCORE_SCROLL_THUMB` and `SCORE_SCROLL_TRACK` in their normal and pressed states,
+// so pressing them does not change their look.
+class ScoreScrollBar {
+public:
+    static platform::controls::ScrollContainer::ScrollBarFactory factory();
+};
+
+}  // namespace zelvo
