@@ -49,6 +49,17 @@ class GameLive {
     }
   }
 
+  // Emits an event to every live client of that player; the number of clients reached.
+  toPlayer(userId, name, payload) {
+    let reached = 0;
+    for (const client of this.clients.values()) {
+      if (client.user_id !== userId) continue;
+      client.socket.emit(name, payload);
+      reached++;
+    }
+    return reached;
+  }
+
   // What the control API shows: the identified clients.
   identified() {
     return [...this.clients.entries()].map(([sid, c]) => ({ sid, user_id: c.user_id, platform: c.platform }));
