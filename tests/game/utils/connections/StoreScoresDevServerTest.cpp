@@ -49,6 +49,12 @@ protected:
         GameDevServerFixture::SetUp();
         for (BoardId id : {BoardId::Daily, BoardId::Weekly, BoardId::AllTime, BoardId::Friends})
             MainServerVars::scores().board(id) = Scores::Board{};
+        // The one current player of the program keeps the gifts of earlier tests.
+        if (const auto& player = GameStorage::getInstance().playerStorage()->current()) {
+            std::vector<std::int32_t> held;
+            for (const auto& gift : player->gifts()->list()) held.push_back(gift->transaction_id());
+            for (const auto id : held) player->gifts()->remove(id);
+        }
     }
     void TearDown() override {
         GameDevServerFixture::TearDown();

@@ -44,7 +44,7 @@ void ScoresBoardResponse::parse(const ResponseEnvelope& envelope) {
 }
 
 bool ScoresBoardResponse::appendRows(const Json& data) {
-    ExternalTrace(name_ + " " + data.dump());
+    ExternalTrace(name_ + " " + pj::stringify(data));
     const bool readable = data.is_array() || (objectRows_ && data.is_object());
     if (!readable) {
         if (!data.is_null()) logIgnoredRecord("score rows that are no list", data);
