@@ -62,7 +62,7 @@ function createServer() {
     let url;
     let body;
     try {
-      url = new URL(req.url, 'http://127.0.0.1');
+      url = new URL(req.url, `http://127.0.0.1:${req.socket.localPort}`);
       body = await readBody(req);
     } catch (e) {
       if (!res.headersSent && !res.destroyed) sendJson(res, 400, { error: 400, message: e.message });

@@ -16,6 +16,8 @@ const products = require('./products');
 const { Payments } = require('./payments');
 const { GameLive } = require('./live');
 const { Tournaments } = require('./tournaments');
+const { Store, amuletRecord } = require('./store');
+const { Scores, BOARDS, generated } = require('./scores');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -85,6 +87,8 @@ class Game {
     this.live = new GameLive();
     this.payments = new Payments();
     this.tournaments = new Tournaments(this.live);
+    this.store = new Store(this.players, this.live);
+    this.scores = new Scores(this.players);
     this.random = Math.random;
     this.reset();
   }
@@ -97,6 +101,8 @@ class Game {
   reset() {
     this.players.reset();
     this.tournaments.reset();
+    if (this.store) this.store.reset();
+    if (this.scores) this.scores.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -284,6 +290,40 @@ class Game {
     return this.payments.checkStatus(ctx, player, id);
   }
 
+  // The player of the access token, or the 401 answer.
+  authorised(ctx, then) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    return then(player);
+  }
+
+  // A gift's sender as the player record shows him: a player of this server, or else the first
+  // generated player (who wears an amulet).
+  senderRecord(player, base) {
+    if (player) return Players.record(player, null, base);
+    const g = generated[0];
+    return {
+      id: g.id, user_id: g.id, username: g.username, name: g.username, avatar: '', facebook_id: g.facebookId,
+      in_game: true, is_friend: true, amulet: amuletRecord(g.amulet, base),
+    };
+  }
+
+  store_(ctx) {
+    const base = serverBase(ctx);
+    const [, what, action, id] = ctx.path.split('/');
+    return this.authorised(ctx, (player) => {
+      if (what === 'stores') return this.store.catalogue(ctx, player, Number(action), chakras, base);
+      if (what === 'transactions') return this.store.accept(player, Number(id));
+      if (action === 'activate') return this.store.activate(player, Number(id), base);
+      if (action === 'deactivate') return this.store.deactivate(player, Number(id));
+      return this.store.giftAmulet(ctx, player, base, this.senderRecord(player, base));
+    });
+  }
+
+  board(ctx) {
+    return this.authorised(ctx, (player) => this.scores.board(ctx, player, serverBase(ctx)));
+  }
+
   log(ctx) {
     const player = this.players.byAccessToken(ctx.param('access_token'));
     const text = ctx.param('message');
@@ -358,6 +398,49 @@ class Game {
       player.zelvo = given.zelvo;
       return { ok: true, id: player.id, chakraId: Players.chakraId(player) };
     }
+    // The player a control request names by "user_id" (made before) or "device_id" (a guest, made
+    // when new).
+    const named = () => {
+      let player;
+      if (given.user_id !== undefined) player = this.players.byId.get(Number(given.user_id));
+      else if (typeof given.device_id === 'string' && given.device_id) player = this.players.guest(given.device_id);
+      else throw new Error('"device_id" (a non-empty text) or "user_id" names the player');
+      if (!player) throw new Error(`no player ${given.user_id}`);
+      return player;
+    };
+    if (route === 'POST gift') {
+      const player = named();
+      if (!['amulet', 'free_silver', 'silver'].includes(given.type)) throw new Error('"type" must be "amulet", "free_silver" or "silver"');
+      if (given.type === 'amulet' && !amuletRecord(Number(given.amulet_id), '')) throw new Error('"amulet_id" must name an amulet of the store');
+      if (given.amount !== undefined && !Number.isInteger(given.amount)) throw new Error('"amount" must be an integer');
+      let from;
+      if (given.from_user_id !== undefined) {
+        from = this.players.byId.get(Number(given.from_user_id));
+        if (!from) throw new Error(`no player ${given.from_user_id}`);
+      }
+      const base = `http://${HOST}:${url.port}/`;
+      const gift = this.store.give(player, { type: given.type, amount: given.amount, amuletId: Number(given.amulet_id), from: this.senderRecord(from, base), base });
+      return { ok: true, transaction_id: gift.transaction_id };
+    }
+    if (route === 'POST friends') {
+      const player = named();
+      if (!Array.isArray(given.friends) || !given.friends.every(Number.isInteger)) throw new Error('"friends" must be a list of player ids');
+      player.friends = new Set(given.friends);
+      return { ok: true, id: player.id };
+    }
+    if (route === 'POST ranked') {
+      const player = named();
+      if (typeof given.ranked !== 'boolean') throw new Error('"ranked" must be true or false');
+      player.unranked = !given.ranked;
+      return { ok: true, id: player.id };
+    }
+    if (route === 'POST scores-links') {
+      if (given.base !== null && !(typeof given.base === 'string' && /^https?:\/\/[^/]+\/$/.test(given.base))) {
+        throw new Error('"base" must be null or an address "http://host:port/"');
+      }
+      this.scores.linkBase = given.base;
+      return { ok: true };
+    }
     if (route === 'POST bonus') {
       if (!['welcome', 'daily', null, undefined].includes(given.kind)) throw new Error('"kind" must be "welcome", "daily" or null');
       const fields = given.fields === undefined ? {} : given.fields;
@@ -424,6 +507,14 @@ const routes = [
     match: (path) => CHECK_STATUS_PATH.test(path),
     handle: (ctx) => game.payment(ctx, 'pay', decodeSegment(CHECK_STATUS_PATH.exec(ctx.path)[1])),
   },
+  // "stores/<shop_id>", "transactions/accept/<id>", "amulets/activate/<id>", "amulets/deactivate/<id>"
+  // and "amulets/gift-amulet".
+  {
+    method: 'GET',
+    match: (path) => /^\/(stores\/\d{1,9}|transactions\/accept\/\d{1,9}|amulets\/(activate|deactivate)\/\d{1,9}|amulets\/gift-amulet)$/.test(path),
+    handle: (ctx) => game.store_(ctx),
+  },
+  { method: 'GET', match: (path) => path in BOARDS, handle: (ctx) => game.board(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".

@@ -5,6 +5,7 @@
 
 const crypto = require('crypto');
 const chakras = require('./chakras');
+const { playerAmulets } = require('./store');
 
 const START_SILVER = 5000;
 const BET = 10;
@@ -99,13 +100,14 @@ class Players {
 
   // The player record of a login answer, shaped as the client reads it.
   static record(player, bonus, base) {
+    const worn = playerAmulets(player, base);
     return {
       in_game: true,
       is_friend: false,
       in_chain: 0,
       facebook_id: player.facebookId,
       is_online: true,
-      gifts: [],
+      gifts: player.gifts || [],
       social_profile: null,
       avatar: '',
       username: player.username,
@@ -116,10 +118,10 @@ class Players {
       viral_bonus_step: 0,
       silver: player.silver,
       zelvo: player.zelvo,
-      amulet: null,
+      amulet: worn.amulet,
       available_talismans: [],
       good_zelvo_amulet: null,
-      specialAmulets: [],
+      specialAmulets: worn.specialAmulets,
       chakras: Players.opened(player).map((c) => chakras.record(c, base)),
       current_chakra: Players.nextChakra(player, base),
       is_sound: player.isSound,

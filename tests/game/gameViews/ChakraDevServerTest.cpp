@@ -19,6 +19,7 @@
 #include "core/server/ServerFactory.h"
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/SpinWindows.h"
+#include "game/support/GameDevServerFixture.h"
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
@@ -66,66 +67,22 @@ std::vector<std::int32_t> ids(const std::optional<Player::ChakraList>& chakras) 
     return out;
 }
 
-class ChakraDevServerTest : public ::testing::Test {
+class ChakraDevServerTest : public test::GameDevServerFixture {
 protected:
-    static void SetUpTestSuite() { test::loadGeneratedArt(); }
-
     void SetUp() override {
-        server.reset();
-        server.control("POST", "live/reset");
-        previousTransport_ = HttpTransport::install(nullptr);
-        ReadFlashVars::builtInServerPath(server.url("/"));
-        SoketConnect::socket(nullptr);
-        SharingObjectManager::getInstance().clear();
-        AvatarLoader::dropInstance();
+        GameDevServerFixture::SetUp();
         MainServerVars::user().allChackras(std::nullopt);
-        MainServerVars::start_bonus(nullptr);
-        app.platform("android");
     }
     void TearDown() override {
-        screen->dispose();
-        SoketConnect::socket(nullptr);
-        rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 5000);
-        HttpTransport::install(previousTransport_);
-        saved_.restore();
-        SharingObjectManager::getInstance().clear();
-        AvatarLoader::dropInstance();
+        GameDevServerFixture::TearDown();
         MainServerVars::vadar({});
         MainServerVars::winningCombinations({});
         MainServerVars::zelvoReel(nullptr);
-        MainServerVars::start_bonus(nullptr);
         MainServerVars::user().chakraId(0);
         MainServerVars::user().zelvo(0);
     }
 
-    std::optional<Json> ask(const RequestPreset& preset, const Json& params = Json::object()) {
-        std::optional<Json> answer;
-        bool failed = false;
-        auto request = ServerFactory::getInstance().createByPreset(preset);
-        for (const auto& [key, value] : params.items()) request->addParam(key, value);
-        request->setOnSuccess([&](const ResponseEnvelope& envelope) { answer = envelope.record(); })
-            .setOnFail([&](const Json&) { failed = true; })
-            .start();
-        EXPECT_TRUE(rt.waitFor([&] { return answer || failed; }, 5000));
-        return answer;
-    }
-
-    Json login() {
-        ReadFlashVars reader;
-        const auto environment = ask(PresetEnums::GET_ENV);
-        EXPECT_TRUE(environment);
-        if (!environment) return nullptr;
-        reader.parse((*environment)["data"]);
-        const auto answer = ask(PresetEnums::USER_LOGIN, {{"platform", "android"},
-                                                          {"about_device", "{}"},
-                                                          {"device_id", kDevice},
-                                                          {"push_token", kDevice}});
-        EXPECT_TRUE(answer);
-        if (!answer) return nullptr;
-        reader.parse((*answer)["data"]["flash_vars"]);
-        ResponseUsers().parseResponse((*answer)["data"]["user"]);
-        return (*answer)["data"]["user"];
-    }
+    Json login() { return GameDevServerFixture::login(kDevice); }
 
     // A spin with a forced answer, run to its end on the virtual clock, and the commands it
     // queued answered.
@@ -176,21 +133,6 @@ protected:
         auto shot = painter.captureStage(director.stage());
         if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS")) platform::render::savePng(shot, std::string(dir) + "/" + name);
     }
-
-    DevServer& server = DevServer::shared();
-    Runtime rt{ClockKind::Virtual};
-    platform::display::Director director{rt, 1100, 724};
-    platform::net::HttpClient http{rt};
-    platform::media::ImageDecoder decoder{rt, 2};
-    platform::media::StandardFetcher fetcher{rt};
-    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
-    platform::render::DisplayRenderer painter{renderer};
-    Zelvo app;
-    std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
-
-private:
-    testsupport::SavedLaunchSettings saved_;
-    std::shared_ptr<HttpTransport> previousTransport_;
 };
 
 TEST_F(ChakraDevServerTest, AGuestReachesChakraThreeInASpinAndTheStateFollowsTheServer) {

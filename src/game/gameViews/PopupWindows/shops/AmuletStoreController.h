@@ -21,6 +21,8 @@ public:
 
     // A special amulet of the current player with that id has expired.
     virtual void timeIsOver(std::int32_t id);
+    // The worn amulet may have changed: the owned columns re-check their worn marks.
+    virtual void updateActivation() {}
 
     void dispose() override;
 

@@ -20,18 +20,7 @@ void ResponseChakras::parseResponse(const Json& data) {
     MainServerVars::user().allChackras(std::move(chakras));
 }
 
-Player::ChakraList ResponseChakras::parseChakras(const Json& list) {
-    Player::ChakraList chakras;
-    if (!list.is_array()) {
-        if (!list.is_null()) logIgnoredRecord("chakra list that is no list", list);
-        return chakras;
-    }
-    for (const Json& element : list) {
-        if (element.is_object()) chakras.push_back(std::make_shared<GlobalChackra>(element));
-        else logIgnoredRecord("chakra that is no record", element);
-    }
-    return chakras;
-}
+Player::ChakraList ResponseChakras::parseChakras(const Json& list) { return recordsOf<GlobalChackra>(list, "chakra"); }
 
 void ResponseChakras::sortById(Player::ChakraList& chakras) {
     std::stable_sort(chakras.begin(), chakras.end(), [](const auto& a, const auto& b) { return a->id() < b->id(); });

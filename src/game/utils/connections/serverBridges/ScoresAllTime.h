@@ -1,11 +1,13 @@
 #pragma once
 
-#include "utils/connections/BaseResponse.h"
+#include "utils/connections/serverBridges/ScoresBoardResponse.h"
 
 namespace zelvo {
 
-// The handler of a page of the all-time score board. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class ScoresAllTime : public BaseResponse {};
+// The handler of a page of the all-time score board (an object's values count as rows too).
+class ScoresAllTime : public ScoresBoardResponse {
+public:
+    ScoresAllTime() : ScoresBoardResponse(Scores::BoardId::AllTime, "ScoresAllTime", true) {}
+};
 
 }  // namespace zelvo

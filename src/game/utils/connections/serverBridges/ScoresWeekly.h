@@ -1,11 +1,13 @@
 #pragma once
 
-#include "utils/connections/BaseResponse.h"
+#include "utils/connections/serverBridges/ScoresBoardResponse.h"
 
 namespace zelvo {
 
-// The handler of a page of the weekly score board. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class ScoresWeekly : public BaseResponse {};
+// The handler of a page of the week's score board.
+class ScoresWeekly : public ScoresBoardResponse {
+public:
+    ScoresWeekly() : ScoresBoardResponse(Scores::BoardId::Weekly, "ScoresWeekly", false) {}
+};
 
 }  // namespace zelvo

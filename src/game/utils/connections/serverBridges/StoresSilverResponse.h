@@ -4,8 +4,11 @@
 
 namespace zelvo {
 
-// The handler of the silver shop's catalogue. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class StoresSilverResponse : public BaseResponse {};
+// The handler of the silver shop's catalogue (shop 3): its packages, in the answer's order,
+// replace `silver` of the catalogue; an answer without packages empties it.
+class StoresSilverResponse : public BaseResponse {
+public:
+    void parseResponse(const Json& data) override;
+};
 
 }  // namespace zelvo

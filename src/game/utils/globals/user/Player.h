@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/amulet/IAmulet.h"
 #include "utils/globals/GlobalChackra.h"
 #include "utils/globals/ProtoGlobalVars.h"
 
@@ -59,6 +60,11 @@ public:
     void next_chakra(std::shared_ptr<GlobalChackra> value) { next_chakra_ = std::move(value); }
     const std::shared_ptr<GlobalChackra>& nextChackra() const { return next_chakra_; }
 
+    // The amulet the player wears, as this record knows it: taking an amulet off clears it. Not
+    // written by the copy rule (no server object is an amulet value).
+    const std::shared_ptr<IAmulet>& amulet() const { return amulet_; }
+    void amulet(std::shared_ptr<IAmulet> value) { amulet_ = std::move(value); }
+
     // Gives a picture address the scheme of the address the application was loaded from; a
     // path is returned unchanged when the application came from a "file:" address.
     static std::optional<std::string> convertImgPath(const std::optional<std::string>& path);
@@ -83,6 +89,7 @@ private:
     std::optional<ChakraList> allChackras_;
     std::optional<ChakraList> chackras_;
     std::shared_ptr<GlobalChackra> next_chakra_;
+    std::shared_ptr<IAmulet> amulet_;
 };
 
 }  // namespace zelvo

@@ -16,12 +16,15 @@
 #include "game/utils/connections/RouteFixture.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/TopButtonPanel/TopButtonPanelController.h"
 #include "gameViews/barrel/Barrel.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "platform/json/Json.h"
 #include "storage/GameStorage.h"
 #include "storage/player/PlayerStorage.h"
 #include "utils/DebugTrace.h"
+#include "utils/connections/HTTPConnect.h"
+#include "utils/connections/ServerRequest.h"
 #include "utils/connections/SoketConnect.h"
 #include "utils/connections/SoketIoClient.h"
 #include "utils/globals/MainServerVars.h"
@@ -60,9 +63,17 @@ public:
         std::vector<std::string>& calls;
     };
 
+    // The top panel, counting how often it redraws its medals.
+    struct TopPanel : TopButtonPanelController {
+        void updatePlaces() override { ++placesRedrawn; }
+        int placesRedrawn = 0;
+    };
+
     std::vector<std::string> calls;
+    std::shared_ptr<TopPanel> topPanel = std::make_shared<TopPanel>();
 
     RecordingScreen() {
+        topButtonPanel_ = topPanel;
         bottomRightPanel_ = std::make_shared<BottomRightPanelController>();
         userProfile_ = std::make_shared<Profile>(calls);
         barrel_ = std::make_shared<Drums>(calls);
@@ -125,6 +136,23 @@ protected:
     }
 
     const std::shared_ptr<IPlayer>& current() { return GameStorage::getInstance().playerStorage()->current(); }
+
+    // Sends the command on the route, answers it with that body and gives the handler that the
+    // answer event carried (none when no event came).
+    std::shared_ptr<BaseResponse> deliver(const std::string& command, const std::string& body,
+                                          const Json& vars = Json::object()) {
+        std::shared_ptr<BaseResponse> handler;
+        auto& router = HTTPConnect::connect().resonseParser();
+        const auto id = router.addEventListener(command, [&](platform::core::Event& e) {
+            handler = std::any_cast<std::shared_ptr<BaseResponse>>(e.data());
+        });
+        const std::size_t sent = fake->count();
+        ServerRequest().newRequest(command, vars);
+        if (fake->count() > sent) fake->answer(sent, 200, body);
+        rt.runPosted();
+        router.removeEventListener(command, id);
+        return handler;
+    }
 
     // Plays the server of any live connection a test makes.
     FakeLiveServer liveServer{rt};

@@ -1,0 +1,203 @@
+'use strict';
+// The stand-in's store and amulets: the amulet store (shop 1, priced in silver) and the silver
+// shop (shop 3, priced in dollars), switching amulets on and off, sending an amulet to another
+// player, and the gifts a player has received until he accepts them.
+//
+// What a player holds here (fields of the player object): `amulet` (the worn amulet's id or
+// null), `specials` ([{id, until}], timed amulets switched on, `until` in ms since 1970), `owned`
+// (amulet id -> copies held), `gifts` (the gift records not accepted yet).
+
+const HOUR = 3600;
+
+// The amulets the store sells, by id; the pictures are those tools/assetgen draws under
+// "res/amulets/" (the good-points amulet 33 wears those of amulet 41).
+const AMULETS = new Map([
+  [41, { name: 'Luck charm', type_amulet: 1, description: 'Luck follows the one who wears it', art: 41 }],
+  [42, { name: 'Storm stone', type_amulet: 2, description: 'More Zelvo points for an hour', art: 42, timer_seconds: HOUR }],
+  [43, { name: 'Throat gem', type_amulet: 1, description: 'A voice the drums obey', art: 43 }],
+  [33, { name: 'Good Zelvo amulet', type_amulet: 3, description: 'The prize of the best players of the day', art: 41, timer_seconds: 24 * HOUR }],
+]);
+
+// The amulet record as every answer that carries an amulet sends it.
+function amuletRecord(id, base, timerSeconds) {
+  const a = AMULETS.get(id);
+  if (!a) return null;
+  const picture = (size) => `${base}res/amulets/amulet_${a.art}_${size}.png`;
+  const out = {
+    id,
+    name: a.name,
+    type_amulet: a.type_amulet,
+    description: a.description,
+    small_image: picture('small'),
+    middle_image: picture('middle'),
+    big_image: picture('middle'),
+  };
+  const seconds = timerSeconds === undefined ? a.timer_seconds : timerSeconds;
+  if (seconds !== undefined) out.timer_seconds = seconds;
+  return out;
+}
+
+// The amulet store's offers: a regular amulet with a discount, the special one with its time
+// limit, the good-points amulet and one locked until a chakra is open.
+const AMULET_PACKAGES = [
+  { id: 1001, amulet: 41, price: 600, discount_price: 450 },
+  { id: 1002, amulet: 42, price: 300, limited_time: HOUR },
+  { id: 1003, amulet: 33, price: 900, limited_time: 24 * HOUR },
+  { id: 1004, amulet: 43, price: 1200, lockedBy: 5 },
+];
+
+// The silver shop's offers.
+const SILVER_PACKAGES = [
+  { id: 3001, silver: 5000, price: 1.99 },
+  { id: 3002, silver: 15000, price: 4.99, best_value: 1 },
+  { id: 3003, silver: 40000, price: 9.99, is_owner: 1 },
+];
+
+const owned = (player, id) => (player.owned && player.owned.get(id)) || 0;
+
+function amuletPackages(player, base, chakras) {
+  return AMULET_PACKAGES.map((p) => {
+    const a = AMULETS.get(p.amulet);
+    const item = {
+      id: p.amulet,
+      name: a.name,
+      type: a.type_amulet,
+      count: 1,
+      image: `${base}res/amulets/amulet_${a.art}_middle.png`,
+      big_animations: '',
+      limited_time: p.limited_time || 0,
+      description: a.description,
+      entity_name: 'amulet',
+    };
+    const out = {
+      id: p.id,
+      name: a.name,
+      description: a.description,
+      image: item.image,
+      price: p.price,
+      currency: 'Silver',
+      number_your_items: owned(player, p.amulet),
+      items: [item],
+    };
+    if (p.discount_price !== undefined) out.discount_price = p.discount_price;
+    const lock = p.lockedBy && chakras.byId(p.lockedBy);
+    if (lock && !chakras.opened(player.zelvo).some((c) => c.id === lock.id)) out.unavailable_by_chakra = chakras.record(lock, base);
+    return out;
+  });
+}
+
+function silverPackages(base) {
+  return SILVER_PACKAGES.map((p) => ({
+    id: p.id,
+    name: `${p.silver} silver`,
+    description: `${p.silver} silver coins`,
+    price: p.price,
+    currency: 'USD',
+    best_value: p.best_value || 0,
+    is_owner: p.is_owner || 0,
+    google_play_id: `zelvo.silver.${p.silver}`,
+    apple_in_app_id: `com.zelvo.standin.silver${p.silver}`,
+    url_package: `${base}zelvo-stand-in/packages/${p.id}`,
+    items: [{ id: 700 + (p.id % 100), name: 'Silver', type: 1, count: p.silver, entity_name: 'silver' }],
+  }));
+}
+
+// The worn amulet and the timed amulets still running, as the player record lists them.
+function playerAmulets(player, base, now = Date.now()) {
+  const specials = (player.specials || []).filter((s) => s.until > now);
+  return {
+    amulet: player.amulet ? amuletRecord(player.amulet, base) : null,
+    specialAmulets: specials.map((s) => amuletRecord(s.id, base, Math.ceil((s.until - now) / 1000))),
+  };
+}
+
+class Store {
+  constructor(players, live) {
+    this.players = players;
+    this.live = live;
+    this.reset();
+  }
+
+  reset() {
+    this.nextTransaction = 9001;
+  }
+
+  // Makes a gift for the player: `type` "amulet" (with `amulet_id`), "free_silver" or "silver"
+  // (with `amount`), from `from` (a player object or a record of a sender who is no player).
+  give(player, { type, amount, amuletId, from, base }) {
+    const gift = {
+      transaction_id: this.nextTransaction++,
+      type,
+      from_user: from,
+      amount: amount === undefined ? (type === 'amulet' ? 1 : 50) : amount,
+      created_at: Math.floor(Date.now() / 1000),
+    };
+    if (type === 'amulet') gift.amulet = amuletRecord(amuletId, base);
+    player.gifts = [...(player.gifts || []), gift];
+    return gift;
+  }
+
+  // GET stores/<shop_id>.
+  catalogue(ctx, player, shopId, chakras, base) {
+    if (shopId === 1) return { body: { data: amuletPackages(player, base, chakras) } };
+    if (shopId === 3) return { body: { data: silverPackages(base) } };
+    return { status: 404, body: { error: 404, message: `no shop ${shopId}` } };
+  }
+
+  // GET transactions/accept/<transaction_id>: an accepted gift leaves the list; its silver is
+  // credited and an amulet is held (ready to be switched on). An unknown id answers without one.
+  accept(player, transactionId) {
+    const gifts = player.gifts || [];
+    const gift = gifts.find((g) => g.transaction_id === transactionId);
+    if (!gift) return { body: { data: {} } };
+    player.gifts = gifts.filter((g) => g !== gift);
+    if (gift.type === 'amulet' && gift.amulet) this.hold(player, gift.amulet.id, 1);
+    else player.silver += Number(gift.amount) || 0;
+    return { body: { data: { transaction_id: gift.transaction_id } } };
+  }
+
+  hold(player, id, copies) {
+    if (!player.owned) player.owned = new Map();
+    player.owned.set(id, owned(player, id) + copies);
+  }
+
+  // GET amulets/activate/<id>: the amulet's record (a timed one with its "timer_seconds"), then
+  // "change_amulet" {user_id, amulet} on the player's live connection. A timed amulet runs (one
+  // copy is used up); any other is worn from now on.
+  activate(player, id, base) {
+    const record = amuletRecord(id, base);
+    if (!record) return { status: 404, body: { error: 404, message: `no amulet ${id}` } };
+    if (record.type_amulet === 2) {
+      const now = Date.now();
+      const running = (player.specials || []).filter((s) => s.until > now);
+      // Every timed amulet held starts a new life of this one's time, as the client shows it.
+      const until = now + record.timer_seconds * 1000;
+      player.specials = running.length ? running.map((s) => ({ ...s, until })) : [{ id, until }];
+      if (owned(player, id) > 0) this.hold(player, id, -1);
+    } else {
+      player.amulet = id;
+    }
+    // After the answer has gone: the client hears of the change on the live channel.
+    setImmediate(() => this.live.emitTo(player.id, 'change_amulet', { user_id: player.id, amulet: record }));
+    return { body: { data: record } };
+  }
+
+  // GET amulets/deactivate/<id>: the player wears nothing.
+  deactivate(player, id) {
+    player.amulet = null;
+    return { body: { data: { deactivated: id } } };
+  }
+
+  // GET amulets/gift-amulet with `amulet_id` and `to_user_id`: the recipient gets an amulet gift
+  // from the player; the answer is the amulet's record.
+  giftAmulet(ctx, player, base, senderRecord) {
+    const id = Number(ctx.param('amulet_id'));
+    const record = amuletRecord(id, base);
+    if (!record) return { status: 404, body: { error: 404, message: `no amulet ${ctx.param('amulet_id')}` } };
+    const to = this.players.byId.get(Number(ctx.param('to_user_id')));
+    if (to) this.give(to, { type: 'amulet', amuletId: id, from: senderRecord, base });
+    return { body: { data: record } };
+  }
+}
+
+module.exports = { Store, AMULETS, amuletRecord, playerAmulets };
