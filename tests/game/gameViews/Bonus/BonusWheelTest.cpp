@@ -248,8 +248,11 @@ TEST_F(BonusWheelTest, OneWindowPerSpinAndOKEndsTheSpinAfterTheWindowCloses) {
         tapOn(stage(), *wheel()->winInformation()->okButton());
         EXPECT_EQ(traced("app event zelvowheel_popup ok"), spin);
         EXPECT_EQ(traced("app event zelvowheel_popup share"), 0);
-        for (const auto& line : trace)
-            if (line.rfind("app event zelvowheel_popup ok", 0) == 0) EXPECT_NE(line.find("[open]"), std::string::npos) << line;
+        for (const auto& line : trace) {
+            if (line.rfind("app event zelvowheel_popup ok", 0) == 0) {
+                EXPECT_NE(line.find("[open]"), std::string::npos) << line;
+            }
+        }
         EXPECT_EQ(wheel(), nullptr);
         EXPECT_TRUE(model()->mZelvoReelEnded() || !model()->isBarrelLocked());
         EXPECT_EQ(stops, spin);

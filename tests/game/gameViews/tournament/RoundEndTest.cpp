@@ -305,7 +305,9 @@ TEST_F(TournamentStepTest, TheStepAtStart) {
 
         auto step = run();
         EXPECT_EQ(screen->tournamentRoundLoader()->view()->visible(), c.overlay);
-        if (c.overlay) EXPECT_EQ(screen->tournamentRoundLoader()->tournament(), record);
+        if (c.overlay) {
+            EXPECT_EQ(screen->tournamentRoundLoader()->tournament(), record);
+        }
         if (c.left == 0) {
             EXPECT_EQ(ended, Records{record});
             EXPECT_EQ(current()->current_tournament(), record) << "the record stays";
@@ -318,8 +320,9 @@ TEST_F(TournamentStepTest, TheStepAtStart) {
         const bool congratulations = std::string(c.kind) == "CRoundCongratulations";
         const Json data = congratulations ? popupData<CRoundCongratulations>() : popupData<CEndedTournament>();
         for (const auto& [key, value] : c.expected.items()) EXPECT_EQ(data[key], value) << key;
-        if (congratulations && c.deferred.contains("share_object"))
+        if (congratulations && c.deferred.contains("share_object")) {
             EXPECT_EQ(data["sharing_data"]["description"], "I am first") << "filled as the live path fills it";
+        }
         EXPECT_EQ(zelvo(), zelvoBefore);
         closeTop();
         EXPECT_TRUE(completed);

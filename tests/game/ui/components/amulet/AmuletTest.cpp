@@ -78,10 +78,14 @@ TEST_F(AmuletPicture, WhatShowsForEachRecordAndSize) {
         if (c.shows == Shows::Still) {
             ASSERT_TRUE(a->imageAmulet());
             EXPECT_FALSE(a->clip());
-            if (c.at != 0) ASSERT_TRUE(load([&] { return a->imageAmulet()->externalImage()->image() != nullptr; }));
+            if (c.at != 0) {
+                ASSERT_TRUE(load([&] { return a->imageAmulet()->externalImage()->image() != nullptr; }));
+            }
             EXPECT_EQ(a->imageAmulet()->x(), c.at);
             EXPECT_EQ(a->imageAmulet()->y(), c.at);
-            if (c.at != 0) EXPECT_EQ(a->imageAmulet()->width(), -2 * c.at);
+            if (c.at != 0) {
+                EXPECT_EQ(a->imageAmulet()->width(), -2 * c.at);
+            }
         } else if (c.shows == Shows::Clip) {
             EXPECT_FALSE(a->imageAmulet()) << "an animated amulet is never shown still";
             ASSERT_TRUE(load([&] { return a->clip() != nullptr; }));
