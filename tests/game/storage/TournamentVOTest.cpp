@@ -26,7 +26,11 @@ protected:
         for (const char* type : {TournamentVO::ROUND_ENDED, TournamentVO::CHANGE_SILVER_JACKPOT,
                                  TournamentVO::CHANGE_ZELVO_JACKPOT, TournamentVO::CHANGE_RANKING, TournamentVO::CHANGE_TOP_3,
                                  TournamentVO::CHANGE_ZELVO})
-            record->addEventListener(type, [heard, type](platform::core::Event& e) { heard->push_back({type, e.data()}); });
+            // Held weakly: what is heard holds the record (a round's end carries it), and the record
+            // holds its listeners.
+            record->addEventListener(type, [weak = std::weak_ptr(heard), type](platform::core::Event& e) {
+                if (auto heard = weak.lock()) heard->push_back({type, e.data()});
+            });
         heard_ = heard;
         return *heard;
     }
