@@ -14,7 +14,7 @@ namespace zelvo {
 class CBlinckButton;
 
 // The bonus wheel's panel while the wheels turn: the heading, two lines of help and the blinking
-// "O-O-Osh" button, the only part that takes touches. The first press plays the button's two
+// "O-O-Osh" button, the only piece that takes touches. The first press plays the button's two
 // sounds, disables the button and calls the press callback; later presses do nothing.
 class ReelOoosh : public GameSprite {
 public:

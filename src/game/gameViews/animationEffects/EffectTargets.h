@@ -14,7 +14,7 @@ class SimpleEffectController;
 class ZelvoInfoController;
 class ZelvoInfoView;
 
-// What the flying points reach on the game screen; each gives none (or the origin) while the part
+// What the flying points reach on the game screen; each gives none (or the origin) while the piece
 // it reaches does not exist.
 namespace effect_targets {
 

@@ -11,9 +11,9 @@
 
 namespace zelvo {
 
-// The base of the bonus wheel's turning parts. Angles are radians clockwise from the top; speeds
+// The base of the bonus wheel's turning pieces. Angles are radians clockwise from the top; speeds
 // are radians per display frame. `moveReel()` starts the per-frame `move`, which runs until the
-// part stops or is disposed.
+// piece stops or is disposed.
 class ProtoReel : public GameSprite {
 public:
     static constexpr double PI = std::numbers::pi;
@@ -39,13 +39,13 @@ public:
     // The angle, within [0, 2*pi).
     double path() const { return mPath; }
 
-    // Stops the per-frame `move`, then frees the part.
+    // Stops the per-frame `move`, then frees the piece.
     void dispose() override;
 
 protected:
     virtual void move() {}
     void stopMove();
-    // A new image of the entry centred on the part's origin, added on top (none without the art).
+    // A new image of the entry centred on the piece's origin, added on top (none without the art).
     std::shared_ptr<platform::display::Image> addCentred(const TextureEntry& entry);
     // The angle moved by `by`, wrapped into [0, 2*pi) by one full turn.
     static double wrap(double angle);

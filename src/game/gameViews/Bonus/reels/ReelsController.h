@@ -25,7 +25,7 @@ public:
     ReelsController();
     ~ReelsController() override;
 
-    // Makes the view (not touchable) and the model, then the parts from the bottom up.
+    // Makes the view (not touchable) and the model, then the wheel pieces from the bottom up.
     void initClass(const std::shared_ptr<void>& params = nullptr);
     // Starts the two wheels and the star and plays the looping "zelvo_reel_wood_spin".
     void moveReels();
@@ -38,7 +38,7 @@ public:
     bool test() override { return false; }
     void printViewTests(const std::string&, int = 0) override {}
 
-    // Frees the centre, the model and the view with its parts; every frame handler stops.
+    // Frees the centre, the model and the view with its pieces; every frame handler stops.
     void dispose() override;
 
 private:

@@ -9,7 +9,7 @@ namespace zelvo {
 ReelsView::ReelsView() { loadComplete(); }
 
 void ReelsView::dispose() {
-    // The parts are children: the container's disposal frees them and ends their frame handlers.
+    // The wheel pieces are children: the container's disposal frees them and ends their frame handlers.
     smallReel_.reset();
     bigReel_.reset();
     starReel_.reset();

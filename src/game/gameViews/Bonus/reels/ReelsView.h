@@ -10,7 +10,7 @@ class BigReel;
 class ReelStar;
 class SmallReel;
 
-// The wheel group's view, complete as soon as made. Its parts stand centred on its origin, from
+// The wheel group's view, complete as soon as made. Its pieces stand centred on its origin, from
 // the bottom: the centre background, the big wheel, the small wheel, the cover, the star with its
 // stone and the centre cap.
 class ReelsView : public GameSprite {
