@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,11 @@ std::string quoted(const std::string& rest, int line) {
     return out;
 }
 
+bool present(const std::string& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
 }  // namespace
 
 std::vector<ScriptStep> parseScript(const std::string& source) {
@@ -93,11 +99,11 @@ std::vector<ScriptStep> parseScript(const std::string& source) {
         } else if (verb == "text") {
             step.kind = ScriptStep::Kind::Text;
             step.text = quoted(rest(), line);
-        } else if (verb == "shot") {
-            step.kind = ScriptStep::Kind::Shot;
+        } else if (verb == "shot" || verb == "await") {
+            step.kind = verb == "shot" ? ScriptStep::Kind::Shot : ScriptStep::Kind::Await;
             step.text = rest();
             while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\r')) step.text.pop_back();
-            if (step.text.empty()) fail(line, "shot needs a file");
+            if (step.text.empty()) fail(line, verb + " needs a file");
         } else {
             fail(line, "unknown step: " + verb);
         }
@@ -126,6 +132,10 @@ void ScriptRunner::start() {
     started_ = true;
     frameListener_ = runtime_.addFrameListener([this](double) {
         if (framesLeft_ > 0 && --framesLeft_ == 0) {
+            waiting_ = false;
+            resume();
+        } else if (!awaited_.empty() && present(awaited_)) {
+            awaited_.clear();
             waiting_ = false;
             resume();
         }
@@ -167,6 +177,12 @@ void ScriptRunner::resume() {
                 break;
             case ScriptStep::Kind::Shot:
                 actions_.shot(step.text);
+                break;
+            case ScriptStep::Kind::Await:
+                if (!present(step.text)) {
+                    waiting_ = true;
+                    awaited_ = step.text;
+                }
                 break;
         }
     }

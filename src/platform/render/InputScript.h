@@ -13,12 +13,12 @@ namespace platform::render {
 
 // One step of an input script. Coordinates are stage coordinates.
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Down, Move, Up, Key, Text, Shot };
+    enum class Kind { Wait, Frames, Down, Move, Up, Key, Text, Shot, Await };
     Kind kind = Kind::Wait;
     double x = 0;
     double y = 0;
     std::int64_t count = 0;  // Wait: ms; Frames: frames; Key: key code
-    std::string text;        // Text: the UTF-8 text; Shot: the file
+    std::string text;        // Text: the UTF-8 text; Shot, Await: the file
     int line = 0;
 };
 
@@ -29,7 +29,7 @@ public:
 };
 
 // Parses a script: one step a line, blank lines and lines starting with '#' ignored.
-//   wait MS | frames N | down X Y | move X Y | up X Y | key CODE | text "..." | shot FILE
+//   wait MS | frames N | down X Y | move X Y | up X Y | key CODE | text "..." | shot FILE | await FILE
 // In text, \" stands for a quote and \\ for a backslash.
 std::vector<ScriptStep> parseScript(const std::string& source);
 std::vector<ScriptStep> loadScript(const std::string& path);
@@ -49,6 +49,8 @@ public:
 
 // Runs a script on the runtime: input steps at once, `wait` on the runtime's clock and `frames`
 // counted in the runtime's frames, so that it behaves the same on the real and the virtual clock.
+// `await` holds the script, the client drawing on, until FILE exists (looked for once a frame): a
+// test that drives the client from outside creates FILE when the next steps may run.
 class ScriptRunner {
 public:
     ScriptRunner(core::Runtime& runtime, std::vector<ScriptStep> steps, ScriptActions& actions);
@@ -71,6 +73,7 @@ private:
     bool waiting_ = false;
     bool started_ = false;
     std::int64_t framesLeft_ = 0;
+    std::string awaited_;
     core::ListenerId frameListener_ = 0;
     core::TimeoutHandle timeout_;
     std::function<void()> onFinished_;

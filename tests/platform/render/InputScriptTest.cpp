@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/render/InputScript.h"
@@ -67,6 +70,7 @@ TEST(InputScript, MalformedLinesAreRejectedWithTheirLine) {
         {"text \"open\n", "unterminated"},
         {"text \"a\" b\n", "after the closing quote"},
         {"shot\n", "shot needs a file"},
+        {"await \n", "await needs a file"},
     };
     for (const auto& [source, message] : cases) {
         try {
@@ -103,4 +107,29 @@ TEST(InputScript, StepsRunOnTheRuntimesClockAndFrames) {
                                                   "key 13 @125/6", "text x @125/6", "shot f.png @125/6"}));
     EXPECT_TRUE(done);
     EXPECT_TRUE(runner.finished());
+}
+
+TEST(InputScript, AwaitHoldsTheStepsUntilItsFileExists) {
+    const auto file = std::filesystem::temp_directory_path() / ("zelvo-await-" + std::to_string(::getpid()));
+    std::filesystem::remove(file);
+    Runtime rt{ClockKind::Virtual};
+    Recorder rec;
+    rec.rt = &rt;
+    ScriptRunner runner(rt, parseScript("key 1\nawait " + file.string() + "\nkey 2\n"), rec);
+    runner.start();
+    rt.advance(500);
+    EXPECT_EQ(rec.log, std::vector<std::string>{"key 1 @0/0"});
+    EXPECT_FALSE(runner.finished());
+    // Looked for on the next frame (the 25th, at 520 ms).
+    std::ofstream(file) << "go";
+    rt.advance(20);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"key 1 @0/0", "key 2 @520/25"}));
+    EXPECT_TRUE(runner.finished());
+    // A file that is there already lets the script run straight on.
+    Recorder again;
+    again.rt = &rt;
+    ScriptRunner second(rt, parseScript("await " + file.string() + "\nkey 3\n"), again);
+    second.start();
+    EXPECT_EQ(again.log.size(), 1u);
+    std::filesystem::remove(file);
 }
