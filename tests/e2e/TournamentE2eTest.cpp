@@ -4,10 +4,13 @@
 // clock ("round_end"), by the client's own countdown, or is cut off by the tournament's end.
 //
 // What the client did is read from its debug trace: the overlay writes each of its steps with the
-// frame it came in, and the popup manager every window it opened. The script takes a picture every
-// 400 ms through the start-up; the test keeps those of the "Getting ready" form, of the "3" and of
-// the tournament background after START, and the pictures of both least windows, in the build
-// folder (tests/e2e/tournament-*.png) for a person to look at.
+// frame it came in, and the popup manager every window it opened. The pictures are taken from the
+// moment the overlay's atlases are in (the script awaits a file the test creates then): the
+// "Getting ready" form a second later, then one every third frame through the countdown (each
+// count zooms and fades over 50 frames, so a picture every few frames catches it whatever the
+// machine's speed), then one every 400 ms. The test keeps those of the "Getting ready" form, of the
+// first count and of the tournament background after START, and the pictures of both least
+// windows, in the build folder (tests/e2e/tournament-*.png) for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -28,11 +31,15 @@ using namespace e2e;
 using testsupport::DevServer;
 
 constexpr int kTournament = 7;
-// The pictures through the overlay: on the runtime's clock, as the overlay's own steps, so that a
-// busy machine (fewer frames a second) takes them at the same moments of the start-up.
-constexpr int kFirstShotMs = 4000;
-constexpr int kShotEveryMs = 400;
-constexpr int kShots = 40;
+// The pictures through the overlay, from its atlases in: the form stands 4 s, fades for 1 s, then
+// a count a second. The waits are on the runtime's clock, as the overlay's own steps.
+constexpr int kReadyShotMs = 1000;
+constexpr int kCountShotsFromMs = 4600;
+constexpr int kCountShots = 60;
+constexpr int kCountShotEveryFrames = 3;
+constexpr int kLaterShots = 20;
+constexpr int kLaterShotEveryMs = 400;
+constexpr int kShots = kCountShots + kLaterShots;
 
 // Where the cube of the overlay stands (200 x 200, its centre 70 px above the stage's middle), its
 // stand-in colour, the pale gold of the countdown, and the spin buttons.
@@ -125,11 +132,17 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     const std::string prefix = "tournament-run";
     const fs::path ended = dir / "tournament-round-ended.png";
     const fs::path normal = dir / "tournament-normal.png";
-    for (const auto& f : {ended, normal}) fs::remove(f);
+    const fs::path ready = dir / "tournament-getting-ready.png";
+    const fs::path go = dir / "tournament-round-go";
+    for (const auto& f : {ended, normal, ready, go}) fs::remove(f);
     {
         std::ofstream steps(scene.script);
-        steps << "wait " << kFirstShotMs << "\n";
-        for (int i = 0; i < kShots; ++i) steps << "wait " << kShotEveryMs << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
+        steps << "await " << go.string() << "\nwait " << kReadyShotMs << "\nshot " << ready.string() << "\n";
+        steps << "wait " << (kCountShotsFromMs - kReadyShotMs) << "\n";
+        for (int i = 0; i < kCountShots; ++i)
+            steps << "frames " << kCountShotEveryFrames << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
+        for (int i = kCountShots; i < kShots; ++i)
+            steps << "wait " << kLaterShotEveryMs << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
         // A spin of the round; meanwhile the test moves the stand-in's clock past the round's end.
         // The waits are long enough for a spin on a busy machine (its drums move by frames).
         steps << "down 880 650\nup 880 650\nwait 20000\nshot " << ended.string() << "\n";
@@ -137,6 +150,9 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     }
     const pid_t client = spawnClient(scene.args(), trace);
     ASSERT_GT(client, 0);
+    const bool atlases = waitForTrace(trace, "round loader: atlases in", std::chrono::seconds(120));
+    std::ofstream(go) << "go";
+    EXPECT_TRUE(atlases) << "the overlay's atlases came in";
     bool advanced = false;
     try {
         server.waitForRequests("/vadar", 1, {}, std::chrono::milliseconds(120000));
@@ -176,28 +192,27 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     EXPECT_EQ(param(spins[0], "tournament_id"), std::to_string(kTournament));
     EXPECT_EQ(param(spins[1], "tournament_id"), "");
 
-    // The pictures, told apart by what they show: "Getting ready" with the cube; the "3" as the
-    // first picture after it with the texts faded and a count on it (the texts fade out as the "3"
-    // comes, and a count stands for a second); the tournament background as the first picture
-    // after that with the game screen under the gone overlay.
-    const fs::path ready = dir / "tournament-getting-ready.png";
+    // The pictures, told apart by what they show: "Getting ready" with the cube; the first count
+    // as the first picture with the texts faded and a count on it; the tournament background as
+    // the first picture after that with the game screen under the gone overlay.
     const fs::path count3 = dir / "tournament-count-3.png";
     const fs::path skin = dir / "tournament-skin.png";
     const double buttonArea = kBlueButton.width * kBlueButton.height;
     const auto gameScreen = [&](const platform::canvas::BitmapData& shot) {
         return pixelsNear(shot, kBlueButton, kBlue, 70) / buttonArea > 0.2;
     };
-    const int readyAt = keepFirst(dir, prefix, 0, ready, [&](const auto& shot) {
-        return !gameScreen(shot) && pixelsNear(shot, kCube, kCubeColour, 30, 2) > 1000;
-    });
-    ASSERT_GE(readyAt, 0) << "no picture of the Getting ready form";
-    const int countAt = keepFirst(dir, prefix, readyAt + 1, count3, [&](const auto& shot) {
+    const auto readyShot = readPng(ready);
+    ASSERT_TRUE(readyShot) << "no picture of the Getting ready form";
+    EXPECT_FALSE(gameScreen(*readyShot)) << "the overlay covers the game screen";
+    EXPECT_GT(pixelsNear(*readyShot, kCube, kCubeColour, 30, 2), 1000) << "the cube of the Getting ready form";
+    const int countAt = keepFirst(dir, prefix, 0, count3, [&](const auto& shot) {
         return pixelsNear(shot, kCube, kCubeColour, 30, 2) < 200 && pixelsNear(shot, kCentre, kPaleGold, 40, 2) > 100;
     });
     EXPECT_GE(countAt, 0) << "no picture of the count";
-    const int skinAt = keepFirst(dir, prefix, std::max(countAt, readyAt) + 1, skin, gameScreen);
+    const int skinAt = keepFirst(dir, prefix, countAt + 1, skin, gameScreen);
     ASSERT_GE(skinAt, 0) << "no picture of the game screen after the overlay";
     for (int i = 0; i < kShots; ++i) fs::remove(dir / shotName(prefix, i));
+    fs::remove(go);
 
     const auto skinShot = readPng(skin);
     const auto normalShot = readPng(normal);
