@@ -85,6 +85,7 @@ protected:
         SoketConnect::socket(nullptr);
         app.platform("android");
         app.initGameClasses();  // the social-network facade, as the start-up makes it
+        app.facebook()->access_token(app.socialSdk().accessToken());  // and hands it the SDK's token
         screen->preInit();
         screen->initClass(&director.stage());
         screen->model()->addEventListener(GameModel::BARREL_STOPPED, [this] { ++stops; });
@@ -330,6 +331,11 @@ TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesA
         EXPECT_EQ(screen->userProfile()->zelvo()->view()->valueLabel()->text(), std::to_string(balances["zelvo"].get<int>()));
         EXPECT_GE(screen->footer()->betAndWin()->zelvoWin().model()->mWin(), 105);
 
+        // The post first asks for the publish permission the session lacks.
+        for (int turn = 0; turn < 100 && c.close == Close::Share && c.social &&
+                           server.control("GET", "graph/posts")["posts"].size() == postsBefore;
+             ++turn)
+            rt.waitFor([] { return false; }, 20);
         const Json posts = server.control("GET", "graph/posts")["posts"];
         const auto& shares = app.shareSheet().shares();
         if (c.close == Close::Share && c.social) {
