@@ -85,7 +85,6 @@ protected:
         SoketConnect::socket(nullptr);
         app.platform("android");
         app.initGameClasses();  // the social-network facade, as the start-up makes it
-        app.facebook()->access_token(app.socialSdk().accessToken());  // and hands it the SDK's token
         screen->preInit();
         screen->initClass(&director.stage());
         screen->model()->addEventListener(GameModel::BARREL_STOPPED, [this] { ++stops; });
@@ -280,6 +279,8 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
 TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesAndShares) {
     login();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The facade posts with the SDK's token, as a social-network login hands it on.
+    app.facebook()->access_token(app.socialSdk().accessToken());
     const auto model = screen->model();
     const Json answer = {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 10, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
                          {"zelvoReal", {{"firstReal", 5}, {"secondReal", 100}, {"author", "A. Sage"}, {"quote", "Q"}}}};
