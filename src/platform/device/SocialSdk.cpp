@@ -157,6 +157,7 @@ void SocialSdk::requestPermissions(const std::string& permissions, bool /*publis
 }
 
 void SocialSdk::gameRequestDialog(const Json& request, std::function<void(const DialogResult&)> done) {
+    gameRequests_.push_back(request);
     const Json& script = scriptOf("gameRequest");
     DialogResult r;
     r.outcome = supported_ ? readText(script, "outcome", "finished") : "failed";

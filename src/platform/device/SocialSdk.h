@@ -90,6 +90,9 @@ public:
         std::string message;
     };
     void gameRequestDialog(const Json& request, std::function<void(const DialogResult&)> done);
+    // The records of the game-request dialogs opened so far, oldest first (tests read what a
+    // player would have been shown).
+    const std::vector<Json>& gameRequests() const { return gameRequests_; }
     // The native share of a message with a picture and a link; answers once, without an outcome.
     void share(const std::string& message, const std::string& pictureUrl, const std::string& link,
                std::function<void()> done = nullptr);
@@ -118,6 +121,7 @@ private:
     std::string token_;
     std::set<std::string> permissions_;
     Transport transport_;
+    std::vector<Json> gameRequests_;
     ScriptedAnswers answers_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

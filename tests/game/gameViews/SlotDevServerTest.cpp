@@ -279,6 +279,8 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
 TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesAndShares) {
     login();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The facade posts with the SDK's token, as a social-network login hands it on.
+    app.facebook()->access_token(app.socialSdk().accessToken());
     const auto model = screen->model();
     const Json answer = {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 10, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
                          {"zelvoReal", {{"firstReal", 5}, {"secondReal", 100}, {"author", "A. Sage"}, {"quote", "Q"}}}};
@@ -330,6 +332,11 @@ TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesA
         EXPECT_EQ(screen->userProfile()->zelvo()->view()->valueLabel()->text(), std::to_string(balances["zelvo"].get<int>()));
         EXPECT_GE(screen->footer()->betAndWin()->zelvoWin().model()->mWin(), 105);
 
+        // The post first asks for the publish permission the session lacks.
+        for (int turn = 0; turn < 100 && c.close == Close::Share && c.social &&
+                           server.control("GET", "graph/posts")["posts"].size() == postsBefore;
+             ++turn)
+            rt.waitFor([] { return false; }, 20);
         const Json posts = server.control("GET", "graph/posts")["posts"];
         const auto& shares = app.shareSheet().shares();
         if (c.close == Close::Share && c.social) {

@@ -57,6 +57,12 @@ ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
         else if (key == "profilePictureBase") s.profilePictureBase = base(value, key);
         else if (key == "objectsBase") s.objectsBase = base(value, key);
         else if (key == "appNamespace") s.appNamespace = text(value, key);
+        else if (key == "fanPageId") {
+            s.fanPageId = text(value, key);
+            // It becomes a segment of a Graph path: nothing but digits may go there.
+            if (s.fanPageId.empty() || s.fanPageId.find_first_not_of("0123456789") != std::string::npos)
+                refuse(key, "must be a text of digits");
+        }
         else if (key == "billingPublicKey") s.billingPublicKey = text(value, key);
         else if (key == "pushProjectId") s.pushProjectId = text(value, key);
         else if (key == "pushTimeoutMs") s.pushTimeoutMs = whole(value, key, 0, 3'600'000);

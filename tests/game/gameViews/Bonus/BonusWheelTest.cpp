@@ -69,7 +69,12 @@ protected:
         DebugTrace::sink([this](const std::string& line) { trace.push_back(line); });
         current()->facebook_id("");
         app.socialSdk().transport([this](const std::string& method, const std::string& url,
-                                         const platform::device::SocialSdk::Params& params, auto) {
+                                         const platform::device::SocialSdk::Params& params, auto reply) {
+            // The SDK tells the Graph the outcome of the publish permission a post asks for.
+            if (url == app.socialSdk().graphBase() + "me/permissions") {
+                rt.post([reply] { reply(200, R"({"success": true})", ""); });
+                return;
+            }
             posts.push_back({method + " " + url, params});
         });
     }
@@ -295,7 +300,11 @@ TEST_F(BonusWheelTest, ShareSharesWhereThePlayerAndTheDeviceAllowAndClosesWithou
         EXPECT_EQ(traced("app event zelvowheel_popup share"), 1);
         EXPECT_EQ(traced("app event zelvowheel_popup ok"), 0);
         EXPECT_EQ(musicTarget(), 100);
-        rt.runPosted();
+        // The session lacks the publish permission: the post asks for it and then goes out.
+        for (int turn = 0; turn < 5; ++turn) {
+            rt.runPosted();
+            rt.advance(1);
+        }
 
         ASSERT_EQ(static_cast<int>(posts.size()), c.graphPosts);
         if (c.graphPosts) {

@@ -24,10 +24,12 @@ TEST(ZelvoSettings, DefaultsPointAtTheStandInServerAndAFileReplacesWhatItGives) 
 
     const auto s = ZelvoSettings::fromJson(Json{{"apiBase", "http://127.0.0.1:9000/api"},
                                                 {"livePort", 9001},
+                                                {"fanPageId", "424242"},
                                                 {"display", "headless"},
                                                 {"devices", {{"push", {{"outcome", "failed"}}}}}});
     EXPECT_EQ(s.apiBase, "http://127.0.0.1:9000/api/") << "the base ends in /";
     EXPECT_EQ(s.livePort, 9001);
+    EXPECT_EQ(s.fanPageId, "424242");
     EXPECT_EQ(s.display, ZelvoSettings::Display::Headless);
     EXPECT_EQ(s.graphBase, d.graphBase);
     EXPECT_EQ(s.deviceSettings()["push"]["outcome"], "failed");
@@ -42,6 +44,9 @@ TEST(ZelvoSettings, BadSettingsAreRefusedNamingTheKey) {
         {Json{{"pushTimeoutMs", -1}}, "pushTimeoutMs"},
         {Json{{"display", "tv"}}, "display"},
         {Json{{"devices", "none"}}, "devices"},
+        {Json{{"fanPageId", "12/../34"}}, "fanPageId"},
+        {Json{{"fanPageId", ""}}, "fanPageId"},
+        {Json{{"fanPageId", 123}}, "fanPageId"},
         {Json{{"apiBsae", "http://127.0.0.1/"}}, "apiBsae"},
         {Json::array(), "object"},
     };
