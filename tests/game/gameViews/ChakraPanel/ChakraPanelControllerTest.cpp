@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/gameViews/ChakraPanel/ChakraFixture.h"
+#include "game/support/RemotePictures.h"
 #include "gameViews/ChakraPanel/AlradyOpen/AlradyOpenChackrasController.h"
 #include "gameViews/ChakraPanel/AlradyOpen/ChakraImage.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
@@ -22,7 +23,9 @@
 #include "storage/chakra/ChakraVO.h"
 #include "ui/components/buttons/ButtonSound.h"
 #include "ui/components/buttons/SmallWindowCloseButton.h"
+#include "ui/components/images/ExternalResourceImage.h"
 #include "ui/components/images/SimpleImage.h"
+#include "platform/media/ImageDecoder.h"
 #include "utils/globals/GlobalChackra.h"
 
 namespace zelvo {
@@ -36,6 +39,16 @@ protected:
     void TearDown() override {
         ButtonSound::listener(nullptr);
         ChakraFixture::TearDown();
+    }
+
+    // The chakras' pictures, for the touches that need something to land on.
+    platform::media::ImageDecoder decoder{rt, 1};
+    test::ScriptedFetcher fetcher{rt};
+    bool picturesShown() {
+        for (const auto& entry : entries())
+            if (!entry->picture()->image()) return false;
+        const auto up = button().view() ? dynamic_cast<SimpleImage*>(button().view()->picture(vButton::UP).get()) : nullptr;
+        return up && up->shown();
     }
 
     ZelvoPoints& ring() { return *panel().nextChackra()->points(); }
@@ -76,8 +89,7 @@ TEST_F(ChakraPanelControllerTest, TheEndOfSpinCheckSendsWhatTheChakraAndPointsCa
         if (c.window) {
             EXPECT_EQ(litPoints(), 0) << "the ring is cleared at once";
             EXPECT_EQ(stops, stopsBefore) << "the spin waits for the window";
-            const auto sent = fake->request(requestTo("chakras/3", from)).url;
-            EXPECT_NE(sent.find("chakra_id=3"), std::string::npos) << sent;
+            EXPECT_EQ(test::valueOf(fake->request(requestTo("chakras/3", from)).query, "chakra_id"), "3");
         } else {
             EXPECT_EQ(stops, stopsBefore + 1) << "the stage ends at once, before any answer";
         }
@@ -229,8 +241,16 @@ TEST_F(ChakraPanelControllerTest, TheNextChakraButtonShowsTheTintedPictureWithAW
 }
 
 TEST_F(ChakraPanelControllerTest, TouchesOnTheChakrasOpenOneInfoPopupAtATime) {
+    for (int id = 1; id <= 3; ++id)
+        for (const char* kind : {"icon", "tint"})
+            fetcher.serve("http://img/c" + std::to_string(id) + "_" + kind + ".png", test::pngOf(60, 60, 0x804020));
     at(2, 250);
     screen->updateChackras();
+    for (int t = 0; t < 100 && !picturesShown(); ++t) {
+        rt.advance(50);
+        rt.waitFor([&] { return picturesShown(); }, 50);
+    }
+    ASSERT_TRUE(picturesShown());
     std::vector<std::string> sounds;
     ButtonSound::listener([&](const std::string& name) { sounds.push_back(name); });
     auto& stage = director.stage();
@@ -239,20 +259,21 @@ TEST_F(ChakraPanelControllerTest, TouchesOnTheChakrasOpenOneInfoPopupAtATime) {
 
     // A touch-down on the next chakra opens its popup at once, with no press sound.
     const auto buttonAt = button().localToGlobal({0, 0});
-    stage.pointerDown(buttonAt.x + 80, buttonAt.y + 25);
+    stage.pointerDown(buttonAt.x + 30, buttonAt.y + 30);
     ASSERT_TRUE(popups.chakraPopup());
     EXPECT_EQ(popups.chakraPopup()->chakra()->id(), 3);
     EXPECT_EQ(popups.chakraPopup()->x(), buttonAt.x - panelAt.x + 35);
     EXPECT_EQ(popups.chakraPopup()->y(), buttonAt.y - panelAt.y + 22);
-    stage.pointerUp(buttonAt.x + 80, buttonAt.y + 25);
+    stage.pointerUp(buttonAt.x + 30, buttonAt.y + 30);
     EXPECT_TRUE(sounds.empty()) << sounds.front();
 
-    // An opened chakra's release replaces it, at the entry's origin plus (35, 15).
+    // An opened chakra's release replaces it, at the entry's origin plus (35, 15). The touch lands
+    // on the part of chakra 1 that neither chakra 2 above it nor the popup covers.
     const auto first = entries().front();  // chakra 1, the lower one
     const auto entryAt = first->localToGlobal({0, 0});
-    stage.pointerDown(entryAt.x + 80, entryAt.y + 28);
+    stage.pointerDown(entryAt.x + 15, entryAt.y + 30);
     EXPECT_EQ(popups.chakraPopup()->chakra()->id(), 3) << "an entry opens on release";
-    stage.pointerUp(entryAt.x + 80, entryAt.y + 28);
+    stage.pointerUp(entryAt.x + 15, entryAt.y + 30);
     const auto popup = popups.chakraPopup();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->chakra()->id(), 1);
