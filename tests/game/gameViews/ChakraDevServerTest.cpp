@@ -22,7 +22,21 @@
 #include "game/support/GameDevServerFixture.h"
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/ChakraPanel/AlradyOpen/AlradyOpenChackrasController.h"
+#include "gameViews/ChakraPanel/AlradyOpen/ChakraImage.h"
+#include "gameViews/ChakraPanel/ChakraPanelController.h"
+#include "gameViews/ChakraPanel/NextChackra/NextChackraController.h"
+#include "gameViews/ChakraPanel/NextChackra/TintChackraController.h"
+#include "gameViews/ChakraPanel/NextChackra/ZelvoPoints.h"
+#include "gameViews/ChakraPanel/popups/BaseChakraPopup.h"
+#include "gameViews/ChakraPanel/popups/ChakraPopupsController.h"
 #include "gameViews/GameModel.h"
+#include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraController.h"
+#include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraView.h"
+#include "gameViews/PopupWindows/CongratulationsNewChakra/FreeSpinsChakraItem.h"
+#include "platform/canvas/GpuTextField.h"
+#include "storage/chakra/ChakraVO.h"
+#include "ui/components/buttons/BigGoldButton.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "gameViews/userProfileAndFunds/userInfo/ProfileUserInfoController.h"
@@ -198,7 +212,13 @@ TEST_F(ChakraDevServerTest, AGuestReachesChakraThreeInASpinAndTheStateFollowsThe
         const auto post = SharingObjectManager::getInstance().getSharingObject("chackra_" + std::to_string(id));
         ASSERT_TRUE(post);
         EXPECT_TRUE(rt.waitFor([&] { return post->isLoaded(); }, 5000));
-        EXPECT_EQ(server.requests("/res/chakras/chakra_" + std::to_string(id) + "_full.png").size(), 1u);
+        // Chakra 3's picture is also asked for by the new-chakra window (unless it went first).
+        const auto loads = server.requests("/res/chakras/chakra_" + std::to_string(id) + "_full.png").size();
+        if (id == 3) {
+            EXPECT_GE(loads, 1u);
+        } else {
+            EXPECT_EQ(loads, 1u);
+        }
     }
 
     ASSERT_TRUE(settle([&] { return strip().size() == 3 && stripLoaded(); })) << "the strip's pictures";
@@ -226,6 +246,93 @@ TEST_F(ChakraDevServerTest, AGuestReachesChakraThreeInASpinAndTheStateFollowsThe
     EXPECT_EQ(firstPost->title(), "I won 13 Zelvo points on the bonus wheel");
     EXPECT_TRUE(rt.waitFor([&] { return secondPost->isLoaded(); }, 5000));
     EXPECT_FALSE(screen->popupWindows()->popupOpen());
+}
+
+TEST_F(ChakraDevServerTest, AWindowThatReachesTheNextChakraOpensTheNewChakraWindowAndTheColumnTakesIt) {
+    // 295 points: chakras 1 and 2 opened, 3 (at 300) five points away.
+    server.control("POST", "game/points", Json{{"device_id", kDevice}, {"zelvo", 295}});
+    ReadFlashVars launch;
+    screen->preInit();
+    screen->initClass(&director.stage());
+    ASSERT_TRUE(login().is_object());
+    ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
+    const auto panel = screen->chakraPanel();
+    const auto& ring = *panel->nextChackra()->points();
+    const auto lit = [&] {
+        int n = 0;
+        for (const auto& p : ring.mPoints()) n += p->getState() != ZelvoPoint::NOT_ACTIVE ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(panel->nextChackra()->button()->chackraInfo());
+    EXPECT_EQ(panel->nextChackra()->button()->chackraInfo()->id(), 3);
+    rt.advance(3000);
+    EXPECT_EQ(lit(), 23) << "295 of 300";
+
+    // The spin wins 10 points and reaches chakra 3.
+    int stops = 0;
+    screen->model()->addEventListener(GameModel::BARREL_STOPPED, [&] { ++stops; });
+    server.control("POST", "game/vadar",
+                   Json{{"answer", {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+                                    {"totalZelvo", 305}, {"totalWinningZelvo", 10}}},
+                        {"times", 1}});
+    const std::size_t requestsBefore = chakraPaths().size();
+    screen->startRotation(1);
+    std::shared_ptr<CongratulationsNewChakraController> window;
+    for (int ms = 0; ms < 30000 && !window; ms += 10) {
+        rt.advance(10);
+        window = test::openNewChakra(*screen);
+    }
+    ASSERT_TRUE(window) << "the new-chakra window opens at the spin's end";
+    const auto view = window->windowView();
+    if (!view->hasContent()) {
+        EXPECT_EQ(lit(), 0) << "the ring empties";
+    }
+    ASSERT_TRUE(rt.waitFor([&] { return view->hasContent(); }, 10000)) << "the chakra's record";
+    EXPECT_EQ(view->nameText()->text(), "Solar");
+    EXPECT_EQ(view->picture()->externalUrl(), server.url("/res/chakras/chakra_3_full.png"));
+    EXPECT_EQ(view->freeSpins()->second()->text(), "2 FREE SPINS, ");
+    EXPECT_TRUE(screen->model()->isBarrelLocked());
+    EXPECT_EQ(stops, 0);
+    ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
+    const auto paths = chakraPaths();
+    EXPECT_EQ(std::vector<std::string>(paths.begin() + static_cast<long>(requestsBefore), paths.end()),
+              (std::vector<std::string>{"/chakras/3", "/chakras/current", "/chakras/opened-chakras"}));
+    const Json byId = server.requests("/chakras/3");
+    ASSERT_EQ(byId.size(), 1u);
+    EXPECT_NE(byId[0]["rawQuery"].get<std::string>().find("chakra_id=3"), std::string::npos);
+    ASSERT_TRUE(rt.waitFor([&] { return server.control("GET", "live/events?name=chakra_open").size() >= 1; }, 5000));
+    const Json notices = server.control("GET", "live/events?name=chakra_open");
+    EXPECT_EQ(*platform::json::parse(notices[0]["args"][0].get<std::string>()), (Json{{"chakra_id", 3}}));
+
+    test::tapOn(director.stage(), *view->okButton());
+    for (int ms = 0; ms < 5000 && screen->model()->isBarrelLocked(); ms += 10) rt.advance(10);
+    EXPECT_FALSE(screen->model()->isBarrelLocked());
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(test::openNewChakra(*screen), nullptr);
+    rt.advance(3000);
+    EXPECT_EQ(lit(), 17) << "305 of 600";
+    EXPECT_EQ(panel->nextChackra()->button()->chackraInfo()->id(), 4);
+
+    // The opened column shows chakra 3 first; a tap on it opens its info popup.
+    const auto entries = panel->opened()->model()->icons();
+    ASSERT_EQ(entries.size(), 3u);
+    const auto& top = entries.back();
+    EXPECT_EQ(top->id(), 3);
+    EXPECT_EQ(top->y(), 0);
+    ASSERT_TRUE(settle([&] { return top->picture()->image() != nullptr; })) << "the entry's picture";
+    test::tapOn(director.stage(), *top->picture());
+    ASSERT_TRUE(panel->popups()->chakraPopup());
+    EXPECT_EQ(panel->popups()->chakraPopup()->chakra()->id(), 3);
+    EXPECT_EQ(panel->popups()->chakraPopup()->descriptionText()->text(), "Solar chakra");
+
+    // A spin that wins points without a new chakra lights the ring further and ends at once.
+    spin(Json{{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+              {"totalZelvo", 400}, {"totalWinningZelvo", 95}});
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(test::openNewChakra(*screen), nullptr);
+    rt.advance(3000);
+    EXPECT_EQ(lit(), 19) << "400 of 600";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Plays through the windows a spin opens, as the player does, with pointer presses on the stage:
-// the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows. Tests
-// that spin call it while they run the clock, so that no window keeps a spin from ending.
+// the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows; the
+// new-chakra window's "OK" once its chakra's record is in (waited for once, without moving the
+// clock; a record that does not come leaves the close button). Tests that spin call it while
+// they run the clock, so that no window keeps a spin from ending.
 
 #include <functional>
 #include <memory>
@@ -11,10 +13,16 @@
 #include "gameViews/Bonus/ZelvoReelController.h"
 #include "gameViews/Bonus/ZelvoReelWinIfomation.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraController.h"
+#include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraView.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "platform/core/Runtime.h"
 #include "platform/controls/Control.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
+#include "ui/components/buttons/BigGoldButton.h"
 #include "ui/components/buttons/CBlinckButton.h"
+#include "ui/components/buttons/WindowCloseBigButton.h"
 #include "ui/components/buttons/cButton.h"
 
 namespace zelvo::test {
@@ -42,8 +50,38 @@ inline void press(platform::display::Stage& stage, cButton& button, const std::f
     if (auto click = button.buttonClick()) click();
 }
 
+// The open new-chakra window of the screen, or none.
+inline std::shared_ptr<CongratulationsNewChakraController> openNewChakra(GameMain& screen) {
+    const auto popups = screen.popupWindows();
+    return popups ? std::dynamic_pointer_cast<CongratulationsNewChakraController>(
+                        popups->checkExist(PopupWindowsController::NEW_CHAKRA))
+                  : nullptr;
+}
+
+// Presses "OK" on the new-chakra window once its record is in; whether a window was there.
+inline bool pressThroughNewChakra(GameMain& screen, platform::display::Stage& stage) {
+    const auto window = openNewChakra(screen);
+    const auto view = window ? window->windowView() : nullptr;
+    if (!view) return false;
+    static std::weak_ptr<CongratulationsNewChakraController> waited;
+    if (!view->hasContent() && waited.lock() != window) {
+        waited = window;
+        if (auto* rt = platform::core::Runtime::current()) rt->waitFor([&] { return view->hasContent(); }, 10000);
+    }
+    const std::weak_ptr<CongratulationsNewChakraController> open = window;
+    const auto gone = [&screen, open] { return openNewChakra(screen) != open.lock(); };
+    if (view->hasContent()) {
+        tapOn(stage, *view->okButton());
+    } else if (const auto close = view->closeButton()) {
+        tapOn(stage, *close);
+    }
+    if (!gone()) window->close();
+    return true;
+}
+
 // One press on what the open spin window offers next; whether it pressed anything.
 inline bool pressThroughSpinWindows(GameMain& screen, platform::display::Stage& stage) {
+    if (pressThroughNewChakra(screen, stage)) return true;
     const auto wheel = openWheel(screen);
     if (!wheel) return false;
     if (const auto ooosh = wheel->ooosh(); ooosh && ooosh->visible() && !ooosh->pressed() && ooosh->button()) {

@@ -1,22 +1,16 @@
 #include "gameViews/Bonus/ZelvoReelWinIfomation.h"
 
-#include <random>
-
-#include "Zelvo.h"
 #include "gameViews/Bonus/ReelPanelParts.h"
 #include "platform/canvas/Filters.h"
 #include "platform/canvas/Fonts.h"
 #include "platform/canvas/GpuTextField.h"
-#include "storage/GameStorage.h"
-#include "storage/player/PlayerStorage.h"
 #include "ui/components/buttons/BigPinkButton.h"
 #include "ui/components/buttons/cButton.h"
-#include "utils/Facebook/FacebookConnect.h"
 #include "utils/Facebook/events/ZelvoWheelEvent.h"
-#include "utils/GameEnums.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/ZelvoReel.h"
+#include "utils/sharing/SharePost.h"
 #include "utils/sharing/SharingObject.h"
 
 namespace zelvo {
@@ -86,25 +80,12 @@ void ZelvoReelWinIfomation::shareClick() {
 }
 
 std::string ZelvoReelWinIfomation::shareObject(int amount) {
-    static std::mt19937 engine{std::random_device{}()};
-    const double cacheBuster = std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-    return GameEnums::FACEBOOK_OBJECTS_PATH() + "objects/zelvo-wheel/" + std::to_string(amount) +
-           "?cc=" + std::to_string(cacheBuster);
+    return SharePost::objectUrl("objects/zelvo-wheel/" + std::to_string(amount));
 }
 
 void ZelvoReelWinIfomation::shareWin() const {
-    auto* app = Zelvo::zelvo();
-    if (!app || !app->shareSheet().isSupported()) return;
-    const int guest = GameStorage::getInstance().playerStorage()->isGuest();
-    if (guest == 0) {
-        if (auto* facebook = app->facebook())
-            facebook->ShareOnFeed(shareObject(amount_), ZelvoReel::SHARING_OBJECT_ID,
-                                  "me/" + MainServerVars::APP_NAMESPACE() + ":win");
-    } else if (guest == 1) {
-        const auto reel = MainServerVars::zelvoReel();
-        const auto post = reel ? reel->sharing_object() : nullptr;
-        if (post) app->shareSheet().share(post->title(), post->description() + " " + post->url(), post->imageBitmap());
-    }
+    const auto reel = MainServerVars::zelvoReel();
+    SharePost::share(shareObject(amount_), ZelvoReel::SHARING_OBJECT_ID, "win", reel ? reel->sharing_object() : nullptr);
 }
 
 void ZelvoReelWinIfomation::finish() {

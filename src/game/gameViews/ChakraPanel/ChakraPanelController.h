@@ -3,37 +3,78 @@
 #include <cstdint>
 #include <memory>
 
-#include "gameViews/ViewController.h"
+#include "gameViews/ChakraPanel/ChakraPanelView.h"
+#include "platform/display/Point.h"
+#include "utils/GameController.h"
+
+namespace platform::display {
+class DisplayObject;
+}
 
 namespace zelvo {
 
-// The chakra panel. This form draws nothing; it sends the chakra commands the panel sends: the
-// catalogue at start and, at the end of a spin, the chakra just reached and the fresh current
-// and opened chakras, or only the current one when the points changed. It remembers the chakra
-// id and points of the static player record when made, at each `updateFromServer()` and at each
-// check.
-class ChakraPanelController : public ViewController {
+class AlradyOpenChackrasController;
+class ChakraPanelModel;
+class ChakraPopupsController;
+class ChakraVO;
+class InfoTextController;
+class NextChackraController;
+
+// The chakra panel left of the machine: the next chakra with its points ring, the caption, the
+// column of opened chakras and the chakras' info popups. It also holds each spin's chakra stage:
+// at the end of a spin the same chakra ends the stage at once (asking for fresh progress when the
+// points changed); a new chakra opens the new-chakra window, empties the ring and asks for the
+// new state, and the window ends the stage when the player leaves it.
+class ChakraPanelController : public GameController {
 public:
-    ChakraPanelController();
+    // The panel's vertical centre line in the game view.
+    static constexpr double sChakraPanelY = 335;
 
-    virtual void initClass() {}
-    // Sends what the spin's chakra and points call for, then leads to exactly one
-    // `GameModel::endChakraPanelUpdate`, at once (no new-chakra window opens in this form).
-    virtual void updateChackrasBeforeNewSpin();
-    // Asks the server for every chakra of the game (`CHAKRAS`).
+    // The one panel (set by initClass), or none.
+    static std::shared_ptr<ChakraPanelController> chakraPanelController();
+
+    ChakraPanelController() : mView(std::make_shared<ChakraPanelView>()) {}
+
+    // Registers the panel and builds its parts (once).
+    virtual void initClass();
+    const std::shared_ptr<ChakraPanelView>& view() const { return mView; }
+
+    // Asks the server for every chakra of the game.
     virtual void chackrasStartInformation();
-    // The full refresh from the chakra fields of the static player record.
-    virtual void updateFromServer() { remember(); }
-    virtual void updateZelvoFromServer() {}
+    // The full refresh (after the login, the opened chakras and the new chakra's record).
+    virtual void updateFromServer();
+    // The ring's refresh, then the full refresh unless no chakra was open when the panel last
+    // looked (after the login and the current chakra).
+    virtual void updateZelvoFromServer();
+    // The full refresh unless the remembered chakra id is 0.
+    void checkForUpdateChackrasView();
+    // The end-of-spin check.
+    virtual void updateChackrasBeforeNewSpin();
+    // The chakra's info popup with its top-left corner at the point of the panel.
+    void newPopup(const std::shared_ptr<ChakraVO>& chakra, const platform::display::Point& point);
+    // The info popup of the one panel, opened at `from`'s origin (taken in stage coordinates,
+    // against the panel's) plus the offset.
+    static void newPopupBeside(const std::shared_ptr<ChakraVO>& chakra, const platform::display::DisplayObject& from,
+                               double dx, double dy);
+    // Centres the panel on its line around the opened column's height.
+    void returnReposition(double height);
 
-    std::int32_t shownChakraId() const { return shownChakraId_; }
-    std::int32_t shownZelvo() const { return shownZelvo_; }
+    std::int32_t shownChakraId() const;
+    std::int32_t shownZelvo() const;
+    const std::shared_ptr<NextChackraController>& nextChackra() const { return mNext; }
+    const std::shared_ptr<AlradyOpenChackrasController>& opened() const { return mOpened; }
+    const std::shared_ptr<InfoTextController>& caption() const { return mCaption; }
+    const std::shared_ptr<ChakraPopupsController>& popups() const { return mPopups; }
+
+    void dispose() override;
 
 private:
-    void remember();
-
-    std::int32_t shownChakraId_ = 0;
-    std::int32_t shownZelvo_ = 0;
+    std::shared_ptr<ChakraPanelView> mView;
+    std::shared_ptr<ChakraPanelModel> mModel;
+    std::shared_ptr<AlradyOpenChackrasController> mOpened;
+    std::shared_ptr<NextChackraController> mNext;
+    std::shared_ptr<InfoTextController> mCaption;
+    std::shared_ptr<ChakraPopupsController> mPopups;
 };
 
 }  // namespace zelvo
