@@ -1,6 +1,7 @@
 #pragma once
 // Plays through the windows a spin opens, as the player does, with pointer presses on the stage:
-// the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows. Tests
+// the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows; the
+// balancing bonus window's "Collect" once its ceremony is over; the amulet award's "OK". Tests
 // that spin call it while they run the clock, so that no window keeps a spin from ending.
 
 #include <functional>
@@ -11,6 +12,10 @@
 #include "gameViews/Bonus/ZelvoReelController.h"
 #include "gameViews/Bonus/ZelvoReelWinIfomation.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/PopupWindows/BalancingBonus/BalancingBonusController.h"
+#include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowController.h"
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowView.h"
 #include "platform/controls/Control.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
@@ -42,8 +47,28 @@ inline void press(platform::display::Stage& stage, cButton& button, const std::f
     if (auto click = button.buttonClick()) click();
 }
 
+// The open popup of the kind as its class, or none.
+template <class T>
+std::shared_ptr<T> openPopup(GameMain& screen) {
+    const auto popups = screen.popupWindows();
+    return popups ? std::dynamic_pointer_cast<T>(popups->checkExist(PopupKind::of<T>())) : nullptr;
+}
+
 // One press on what the open spin window offers next; whether it pressed anything.
 inline bool pressThroughSpinWindows(GameMain& screen, platform::display::Stage& stage) {
+    if (const auto balancing = openPopup<BalancingBonusController>(screen)) {
+        if (!balancing->waiting() || !balancing->collectButton()) return false;
+        const std::weak_ptr<BalancingBonusController> open = balancing;
+        press(stage, *balancing->collectButton(), [open] { return open.expired() || open.lock()->disposed(); });
+        return true;
+    }
+    if (const auto award = openPopup<CongratulationsWindowController>(screen)) {
+        const auto view = std::dynamic_pointer_cast<CongratulationsWindowView>(award->view());
+        if (!view || !view->okButton()) return false;
+        const std::weak_ptr<CongratulationsWindowController> open = award;
+        press(stage, *view->okButton(), [open] { return open.expired() || open.lock()->disposed(); });
+        return true;
+    }
     const auto wheel = openWheel(screen);
     if (!wheel) return false;
     if (const auto ooosh = wheel->ooosh(); ooosh && ooosh->visible() && !ooosh->pressed() && ooosh->button()) {

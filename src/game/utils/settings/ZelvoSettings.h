@@ -29,6 +29,9 @@ struct ZelvoSettings {
     // The base of the Open Graph objects and the app's namespace there.
     std::string objectsBase = "http://127.0.0.1:8080/";
     std::string appNamespace = "zelvo-dev";
+    // The big picture of the default good-points amulet (an award window opened without one);
+    // empty: the stand-in's picture under the resource base.
+    std::string defaultAmuletPicture;
     // The Android billing service's public key: Base64 of a DER-encoded RSA public key.
     std::string billingPublicKey =
         "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAtnGejdx0VkHQXI+Ibof8xkbMnM+cp3B8uA5KJAbe8aEfGt+ZSpObN0uLLcrjrUqK"
