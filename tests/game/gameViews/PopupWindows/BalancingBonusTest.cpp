@@ -263,7 +263,7 @@ TEST_F(BalancingBonusTest, CollectLiftsTheMusicSilenceAndEndsTheWholeSpinWithout
     EXPECT_FALSE(KeyboardController::sWriteChat);
 
     // A window freed without Collect (a rebuilt screen) lifts the silence too.
-    const auto again = open(5, 0);
+    ASSERT_TRUE(open(5, 0));
     EXPECT_EQ(music->silenceValue(), 0) << "silenced";
     closePopups();
     EXPECT_EQ(music->silenceValue(), 1) << "not silenced";

@@ -24,6 +24,7 @@
 #include "utils/EmbdedGraphick/EmbedSounds.h"
 #include "utils/GameEnums.h"
 #include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
+#include "utils/globals/InterfaceVars.h"
 #include "utils/globals/Places.h"
 #include "utils/globals/Scores.h"
 #include "utils/queue/TaskEnums.h"
@@ -54,6 +55,7 @@ protected:
     void SetUp() override {
         loadGeneratedArt();
         SlotFixture::SetUp();
+        app.initGameClasses();  // the social-network facade, as the start-up makes it
         app.embdedSound()->registerSounds();
         app.embdedSound()->canPlaySounds(true);
         build();
@@ -141,7 +143,7 @@ TEST_F(CongratulationsAmuletTest, TheLayoutStandsUnderTheHeaderWithTheButtonsBel
     EXPECT_EQ(v->shareButton()->label(), "Share");
     EXPECT_EQ(v->okButton()->x(), 164);
     EXPECT_EQ(v->okButton()->y(), 275);
-    EXPECT_EQ(v->x(), (1100 - 317) / 2 + 8);
+    EXPECT_EQ(v->x(), (InterfaceVars::progectWidth() - 317) / 2 + 8);
     EXPECT_EQ(awards(), 1);
 }
 
@@ -269,11 +271,10 @@ TEST_F(CongratulationsAmuletTest, ALiveAwardOpensAtTheEndOfTheNextSpinAndOnlyFor
         screen->startRotation(1);
         ChangeGoodZelvoAmulet{}.parseResponse(Json{{"amulet", amuletRecord(3, 86000)}});
         answerSpin(lastSpin(), Answer{});
-        std::shared_ptr<ProtoPopupController> chakraWindow;
+        // A new-chakra window that the spin's end finds open.
+        const auto chakraWindow = newChakra ? screen->popupWindows()->createPopub(PopupWindowsController::NEW_CHAKRA) : nullptr;
         for (int t = 0; t < 30000 && model()->isBarrelLocked(); t += 10) {
             EXPECT_FALSE(window()) << "opened during the spin";
-            if (newChakra && !chakraWindow && model()->gameState() == "play_win")
-                chakraWindow = screen->popupWindows()->createPopub(PopupWindowsController::NEW_CHAKRA);
             ms(10);
         }
         ASSERT_FALSE(model()->isBarrelLocked());

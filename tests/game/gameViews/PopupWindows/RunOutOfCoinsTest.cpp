@@ -15,6 +15,7 @@
 #include "ui/components/buttons/SmallWindowCloseButton.h"
 #include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/EmbedSounds.h"
+#include "utils/globals/InterfaceVars.h"
 #include "utils/sound/EmbdedSounds.h"
 
 namespace zelvo::test {
@@ -72,8 +73,8 @@ TEST_F(RunOutOfCoinsTest, TheWindowShowsItsHeaderThePileTheAdviceAndBuyCoins) {
     EXPECT_DOUBLE_EQ(v->buyCoins()->x(), width / 2 - 103);
     EXPECT_DOUBLE_EQ(v->buyCoins()->y(), height / 2 - 37);
     EXPECT_EQ(v->buyCoins()->label(), "Buy Coins");
-    // Centred for 317 by 342 on the 1100-pixel layout.
-    EXPECT_EQ(v->x(), (1100 - 317) / 2 + 8);
+    // Centred for 317 by 342 on the layout.
+    EXPECT_EQ(v->x(), (InterfaceVars::progectWidth() - 317) / 2 + 8);
     EXPECT_EQ(v->y(), (724 - 342) / 2 + 8);
 }
 

@@ -173,16 +173,9 @@ void BalancingBonusController::close() {
 
 void BalancingBonusController::dispose() {
     if (disposed()) return;
-    if (chakras_) chakras_->dispose();
-    if (collect_) {
-        collect_->buttonClick(nullptr);
-        collect_->dispose();
-    }
-    if (buy_) {
-        buy_->removeEventListeners();
-        buy_->dispose();
-    }
-    if (info_) info_->dispose();
+    // The view frees the parts with itself; the ceremony's timer stops with the column.
+    if (collect_) collect_->buttonClick(nullptr);
+    if (buy_) buy_->removeEventListeners();
     chakras_.reset();
     collect_.reset();
     buy_.reset();
