@@ -48,7 +48,7 @@ struct ClientRunResult {
 // place as the out-of-coins window).
 constexpr int kCollectX = 676, kCollectY = 620;
 constexpr Area kCollect{556, 585, 240, 70};
-constexpr Area kBuySpins{341, 585, 240, 70};
+constexpr Area kBuySpins{341, 585, 206, 70};
 constexpr std::uint32_t kGold = 0xE0A830;
 constexpr std::uint32_t kPurple = 0x7A40B0;
 constexpr int kBuyCoinsX = 557, kBuyCoinsY = 370;
@@ -156,11 +156,13 @@ TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsThePressOpensTheOutOfCoinsWindowWhi
     EXPECT_EQ(linesWith(run.trace, "popup opened: RunOutOfCoinsController").size(), 1u);
     EXPECT_EQ(linesWith(run.trace, "popup opened: SilverShopController").size(), 1u);
     EXPECT_EQ(linesWith(run.trace, "popup closed: RunOutOfCoinsController").size(), 1u);
-    EXPECT_TRUE(linesWith(run.trace, "popup closed: SilverShopController").empty()) << "the shop stays open";
     expectButtonsUp(run.shots[0]);
     EXPECT_LT(pixelsNear(run.shots[0], kCloud, kCloudColour, 20, 2), 50) << "no free spins, no cloud";
     const double window = kMediumWindow.width * kMediumWindow.height / 4.0;
     EXPECT_GT(pixelsNear(run.shots[1], kMediumWindow, kMediumBack, 30, 2) / window, 0.3) << "the out-of-coins window";
+    // The shop stays open over the screen (its window covers the red spin button).
+    const double button = kRedButton.width * kRedButton.height;
+    EXPECT_LT(pixelsNear(run.shots[2], kRedButton, kRed, 70) / button, 0.05) << "the silver shop";
 }
 
 TEST(OutOfSilverE2e, AnAwardPushedOverTheLiveChannelOpensAtTheEndOfTheNextSpin) {

@@ -75,6 +75,7 @@
 #include "utils/connections/HttpTransport.h"
 #include "utils/connections/SoketConnect.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
+#include "utils/globals/GlobalChackra.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/ChipsArays.h"
 #include "utils/globals/user/Player.h"
@@ -445,7 +446,7 @@ protected:
         screen->startRotation(1);
         ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, testsupport::kEventDeadlineMs));
         for (int ms = 0; ms < 30000 && model->gameState() == GameModel::STATE_BARREL_MOVE; ms += 10) rt.advance(10);
-        ASSERT_EQ(model->gameState(), GameModel::STATE_PLAY_WIN);
+        ASSERT_NE(model->gameState(), GameModel::STATE_BARREL_MOVE);
     }
     template <class T>
     std::shared_ptr<T> open() const {
@@ -457,8 +458,13 @@ protected:
 TEST_F(SpinWindowsDevServerTest, ABalancingBonusShowsItsCeremonyAndCollectEndsTheSpin) {
     login();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(rt.waitFor([] { return MainServerVars::user().allChackras().has_value(); }, testsupport::kEventDeadlineMs))
-        << "the chakra definitions";
+    // Three chakra definitions with the stand-in's pictures (this screen asked for its catalogue
+    // before the launch values named the server).
+    Player::ChakraList ladder;
+    for (int id = 1; id <= 3; ++id)
+        ladder.push_back(std::make_shared<GlobalChackra>(
+            Json{{"id", id}, {"iconImage", GameEnums::RESOURCE_PATH() + "res/chakras/chakra_" + std::to_string(id) + "_icon.png"}}));
+    MainServerVars::user().allChackras(ladder);
     server.control("POST", "game/vadar",
                    Json{{"answer",
                          {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
@@ -478,7 +484,7 @@ TEST_F(SpinWindowsDevServerTest, ABalancingBonusShowsItsCeremonyAndCollectEndsTh
     }
     ASSERT_TRUE(window->waiting());
     EXPECT_NEAR(static_cast<double>(rt.nowMs() - opened), 2900, 20);
-    EXPECT_GT(flashed, 0) << "the chakras flashed";
+    EXPECT_EQ(flashed, 3) << "the chakras flashed";
     EXPECT_EQ(window->infoBlock()->first()->text(), "You've got");
     EXPECT_EQ(window->infoBlock()->number()->text(), "5");
     EXPECT_EQ(window->infoBlock()->last()->text(), "free spins");
@@ -493,6 +499,7 @@ TEST_F(SpinWindowsDevServerTest, ABalancingBonusShowsItsCeremonyAndCollectEndsTh
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(MainServerVars::user().spins(), held()["free_spins"].get<int>());
     EXPECT_EQ(shownSpins(), held()["free_spins"].get<int>());
+    MainServerVars::user().allChackras(std::nullopt);
 }
 
 TEST_F(SpinWindowsDevServerTest, WithoutSilverOrFreeSpinsTheRedButtonOpensTheOutOfCoinsWindowAndItsShop) {

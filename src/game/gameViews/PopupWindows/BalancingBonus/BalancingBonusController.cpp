@@ -9,6 +9,7 @@
 #include "gameViews/PopupWindows/BalancingBonus/BalancingChakras.h"
 #include "platform/canvas/Fonts.h"
 #include "platform/core/Runtime.h"
+#include "ui/components/buttons/BigGoldButton.h"
 #include "ui/components/buttons/BigPinkButtonWithTwoRows.h"
 #include "ui/components/buttons/cButton.h"
 #include "utils/DebugTrace.h"
@@ -89,6 +90,9 @@ void BalancingBonusController::initClass(const std::any& obj) {
     if (hasItems(offer)) {
         buy_ = std::make_shared<BigPinkButtonWithTwoRows>();
         buy_->label(buyLabel(offer->items().front()->description().value_or("")));
+        // The size of the big gold buttons, so that it stands clear of Collect.
+        buy_->width(BigGoldButton::WIDTH);
+        buy_->height(BigGoldButton::HEIGHT);
         buy_->x(238);
         buy_->y(580);
         buy_->visible(false);

@@ -69,6 +69,8 @@ void CongratulationsWindowView::createComponents() {
 
     share_ = std::make_shared<SmallPinkButton>();
     share_->label("Share");
+    share_->width(SmallPinkButton::WIDTH);
+    share_->height(SmallPinkButton::HEIGHT);
     share_->x(55);
     share_->y(275);
     share_->addEventListener(SmallPinkButton::TRIGGERED, [this] { dispatchEventWith(SHARE); });
