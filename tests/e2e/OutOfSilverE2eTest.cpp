@@ -1,18 +1,24 @@
-// The built client, headless, against the stand-in server, when a guest's silver runs out. A spin
-// whose answer leaves the silver at 0 (forced through the server's control API) either brings the
-// server's balancing bonus of free spins, whose window opens and, once it closes, lets the free
-// spins play; or, without a bonus, leaves the player with nothing to spin with, and every press
-// opens the out-of-coins window instead of a spin. Neither ends with the spin buttons locked.
+// The built client, headless, against the stand-in server: the windows a spin opens. A spin whose
+// answer leaves the silver at 0 (forced through the server's control API) either brings the
+// server's balancing bonus of free spins, whose window plays its ceremony and, once collected,
+// lets the free spins play; or, without a bonus, leaves the player with nothing to spin with, and
+// the next press opens the out-of-coins window, whose "Buy Coins" leads to the silver shop. A
+// good-points amulet pushed over the live channel opens its award window at the end of the next
+// spin. Nothing ends with the spin buttons locked.
 //
 // Which windows opened and closed is read from the client's debug trace; the pictures are kept in
-// the build folder (tests/e2e/silver-out-*.png) for a person to look at.
+// the build folder (tests/e2e/silver-out-*.png, award-*.png) for a person to look at, and only
+// pictures of states that stand still are looked at.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ClientRun.h"
+#include "support/GoodZelvoAward.h"
 
 namespace {
 
@@ -37,27 +43,47 @@ struct ClientRunResult {
     Json player;  // the server's record of the guest after the run
 };
 
-// Starts the client as a fresh guest; after start-up it presses the red button, and then gives the
-// right arrow key `morePresses` times, `framesApart` frames apart. A picture is taken after each.
-ClientRunResult play(const std::string& name, int morePresses, int framesApart) {
+// On the 1100 x 724 stage: the balancing window's Collect (the window stands at (103, 5)), the
+// out-of-coins window's "Buy Coins" (its window at (399, 199)) and the award window's OK (the same
+// place as the out-of-coins window).
+constexpr int kCollectX = 676, kCollectY = 620;
+constexpr Area kCollect{556, 585, 240, 70};
+constexpr Area kBuySpins{341, 585, 206, 70};
+constexpr std::uint32_t kGold = 0xE0A830;
+constexpr std::uint32_t kPurple = 0x7A40B0;
+constexpr int kBuyCoinsX = 557, kBuyCoinsY = 370;
+constexpr int kAwardOkX = 613, kAwardOkY = 491;
+constexpr Area kMediumWindow{399, 199, 317, 342};
+constexpr std::uint32_t kMediumBack = 0x5A3020;
+
+std::string tap(int x, int y) { return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+const std::string kRedPress = tap(880, 650);
+
+// Starts the client as a fresh guest; after start-up (720 frames) it runs each of the `actions`
+// (script lines) and takes a picture after each. On the real clock and counted in frames, as the
+// footer test: a spin with its end and a window's ceremony fit well within 480 frames (ten
+// seconds). `whileRunning` runs once the client has started.
+ClientRunResult play(const std::string& name, const std::vector<std::string>& actions,
+                     const std::function<void()>& whileRunning = {}) {
     DevServer& server = DevServer::shared();
     const fs::path dir = outputDir();
     const fs::path settings = writeSettings(server, dir / (name + "-settings.json"), freshDeviceId());
     ClientRunResult run{dir / (name + "-trace.txt"), {}, {}};
     std::vector<fs::path> names;
-    for (int i = 0; i <= morePresses; ++i) names.push_back(dir / (name + "-" + std::to_string(i) + ".png"));
+    for (std::size_t i = 0; i < actions.size(); ++i) names.push_back(dir / (name + "-" + std::to_string(i) + ".png"));
     for (const auto& n : names) fs::remove(n);
-    // On the real clock and counted in frames, as the footer test: start-up within the first 720
-    // frames, and a spin with its end well within 480 frames (ten seconds); a refused press shows
-    // its answer at once.
+    fs::remove(run.trace);
     const fs::path script = dir / (name + "-steps.txt");
     {
         std::ofstream steps(script);
-        steps << "frames 720\ndown 880 650\nup 880 650\nframes 480\nshot " << names[0].string() << "\n";
-        for (int i = 1; i <= morePresses; ++i)
-            steps << "key 39\nframes " << framesApart << "\nshot " << names[i].string() << "\n";
+        steps << "frames 720\n";
+        for (std::size_t i = 0; i < actions.size(); ++i) steps << actions[i] << "shot " << names[i].string() << "\n";
     }
-    EXPECT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string()}, run.trace), 0);
+    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, run.trace);
+    EXPECT_GT(client, 0);
+    if (client > 0 && whileRunning) whileRunning();
+    int status = 0;
+    EXPECT_EQ(client > 0 && waitpid(client, &status, 0) == client && WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
     for (const auto& n : names) {
         auto shot = readPng(n);
         EXPECT_TRUE(shot) << "no picture at " << n;
@@ -77,7 +103,7 @@ void expectButtonsUp(const platform::canvas::BitmapData& shot) {
     EXPECT_GT(pixelsNear(shot, kRedButton, kRed, 70) / area, 0.2);
 }
 
-TEST(OutOfSilverE2e, TheBalancingBonusOpensAndClosesAndTheFreeSpinsThenPlay) {
+TEST(OutOfSilverE2e, TheBalancingBonusPlaysItsCeremonyIsCollectedAndTheFreeSpinsThenPlay) {
     DevServer& server = DevServer::shared();
     server.reset();
     // The first spin leaves no silver: the server grants its balancing bonus of ten free spins.
@@ -86,18 +112,24 @@ TEST(OutOfSilverE2e, TheBalancingBonusOpensAndClosesAndTheFreeSpinsThenPlay) {
     server.control("POST", "game/vadar", Json{{"answer", broke}, {"times", 1}});
     server.control("POST", "game/vadar", Json{{"answer", kLosingWindow}, {"times", 2}});
 
-    const ClientRunResult run = play("silver-out-bonus", 2, 480);
-    ASSERT_EQ(run.shots.size(), 3u);
+    const ClientRunResult run = play("silver-out-bonus", {kRedPress + "frames 480\n", tap(kCollectX, kCollectY) + "frames 240\n",
+                                                          "key 39\nframes 480\n", "key 39\nframes 480\n"});
+    ASSERT_EQ(run.shots.size(), 4u);
 
     const Json spins = server.requests("/vadar");
     ASSERT_EQ(spins.size(), 3u) << "the free spins did not play";
     EXPECT_EQ(run.player["silver"], 0);
     EXPECT_EQ(run.player["free_spins"], 8) << "two of the ten free spins were used";
     EXPECT_EQ(linesWith(run.trace, "popup opened: BalancingBonusController").size(), 1u);
+    EXPECT_EQ(linesWith(run.trace, "balancing bonus: waiting for Collect").size(), 1u);
     EXPECT_EQ(linesWith(run.trace, "popup closed: BalancingBonusController").size(), 1u);
     EXPECT_TRUE(linesWith(run.trace, "RunOutOfCoins").empty());
 
-    for (std::size_t i = 0; i < run.shots.size(); ++i) {
+    // After its ceremony the window shows Collect and the button of the server's spins offer.
+    const double button = kCollect.width * kCollect.height;
+    EXPECT_GT(pixelsNear(run.shots[0], kCollect, kGold, 40) / button, 0.3) << "Collect";
+    EXPECT_GT(pixelsNear(run.shots[0], kBuySpins, kPurple, 40) / button, 0.3) << "the buy-spins button";
+    for (std::size_t i = 1; i < run.shots.size(); ++i) {
         SCOPED_TRACE("picture " + std::to_string(i));
         expectButtonsUp(run.shots[i]);
         // The free-spins cloud shows while free spins remain.
@@ -105,7 +137,7 @@ TEST(OutOfSilverE2e, TheBalancingBonusOpensAndClosesAndTheFreeSpinsThenPlay) {
     }
 }
 
-TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsEveryPressOpensTheOutOfCoinsWindow) {
+TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsThePressOpensTheOutOfCoinsWindowWhichLeadsToTheShop) {
     DevServer& server = DevServer::shared();
     server.reset();
     Json broke = kLosingWindow;
@@ -114,19 +146,51 @@ TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsEveryPressOpensTheOutOfCoinsWindow)
     broke["balance_bonus"] = 0;
     server.control("POST", "game/vadar", Json{{"answer", broke}, {"times", 1}});
 
-    const ClientRunResult run = play("silver-out-coins", 2, 48);
+    const ClientRunResult run =
+        play("silver-out-coins", {kRedPress + "frames 480\n", "key 39\nframes 96\n", tap(kBuyCoinsX, kBuyCoinsY) + "frames 96\n"});
     ASSERT_EQ(run.shots.size(), 3u);
 
     EXPECT_EQ(server.requests("/vadar").size(), 1u) << "a spin without silver or free spins went out";
     EXPECT_EQ(run.player["silver"], 0);
     EXPECT_EQ(run.player["free_spins"], 0);
-    EXPECT_EQ(linesWith(run.trace, "popup opened: RunOutOfCoinsController").size(), 2u);
-    EXPECT_EQ(linesWith(run.trace, "popup closed: RunOutOfCoinsController").size(), 2u);
-    for (std::size_t i = 0; i < run.shots.size(); ++i) {
-        SCOPED_TRACE("picture " + std::to_string(i));
-        expectButtonsUp(run.shots[i]);
-        EXPECT_LT(pixelsNear(run.shots[i], kCloud, kCloudColour, 20, 2), 50) << "no free spins, no cloud";
-    }
+    EXPECT_EQ(linesWith(run.trace, "popup opened: RunOutOfCoinsController").size(), 1u);
+    EXPECT_EQ(linesWith(run.trace, "popup opened: SilverShopController").size(), 1u);
+    EXPECT_EQ(linesWith(run.trace, "popup closed: RunOutOfCoinsController").size(), 1u);
+    expectButtonsUp(run.shots[0]);
+    EXPECT_LT(pixelsNear(run.shots[0], kCloud, kCloudColour, 20, 2), 50) << "no free spins, no cloud";
+    const double window = kMediumWindow.width * kMediumWindow.height / 4.0;
+    EXPECT_GT(pixelsNear(run.shots[1], kMediumWindow, kMediumBack, 30, 2) / window, 0.3) << "the out-of-coins window";
+    // The shop stays open over the screen (its window covers the red spin button).
+    const double button = kRedButton.width * kRedButton.height;
+    EXPECT_LT(pixelsNear(run.shots[2], kRedButton, kRed, 70) / button, 0.05) << "the silver shop";
+}
+
+TEST(OutOfSilverE2e, AnAwardPushedOverTheLiveChannelOpensAtTheEndOfTheNextSpin) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    server.control("POST", "live/reset");
+    Json answer = kLosingWindow;
+    answer["positionByDay"] = 2;
+    server.control("POST", "game/vadar", Json{{"answer", answer}, {"times", 1}});
+    const std::string base = server.url("/");
+    const Json amulet = testsupport::goodZelvoAward(base);
+    int sent = 0;
+    const ClientRunResult run = play("award", {kRedPress + "frames 480\n", tap(kAwardOkX, kAwardOkY) + "frames 96\n"}, [&] {
+        // Pushed as soon as the client's live channel is up, long before its spin.
+        const Json clients = server.control("GET", "live/wait-clients?count=1&timeoutMs=30000", Json::object(), 35000);
+        if (!clients.value("ok", false)) return;
+        sent = server.control("POST", "live/emit", Json{{"name", "good_zelvo_amulet"}, {"args", Json::array({{{"amulet", amulet}}})}})
+                   .value("clients", 0);
+    });
+    ASSERT_EQ(run.shots.size(), 2u);
+    EXPECT_EQ(sent, 1) << "the client was connected";
+    EXPECT_EQ(server.requests("/vadar").size(), 1u);
+    EXPECT_EQ(linesWith(run.trace, "good_zelvo_amulet: award queued").size(), 1u);
+    EXPECT_EQ(linesWith(run.trace, "popup opened: CongratulationsWindowController").size(), 1u);
+    EXPECT_EQ(linesWith(run.trace, "popup closed: CongratulationsWindowController").size(), 1u);
+    const double window = kMediumWindow.width * kMediumWindow.height / 4.0;
+    EXPECT_GT(pixelsNear(run.shots[0], kMediumWindow, kMediumBack, 30, 2) / window, 0.3) << "the award window";
+    expectButtonsUp(run.shots[1]);
 }
 
 }  // namespace

@@ -21,16 +21,6 @@
 namespace zelvo::test {
 namespace {
 
-// A barrel that only records what the machine asks of it, so that a test drives the notices.
-class RecordingBarrel : public Barrel {
-public:
-    std::vector<std::string> calls;
-    void startRotation(int direction, int start_slot) override {
-        calls.push_back("start " + std::to_string(direction) + " " + std::to_string(start_slot));
-    }
-    void burrelStoped() override { calls.push_back("present"); }
-};
-
 class CountingChakraPanel : public ChakraPanelController {
 public:
     int checks = 0;
@@ -279,9 +269,13 @@ TEST_F(GameModelTest, ABalancingBonusShowsOnlyItsWindowAndEndsTheSpinWhenItClose
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(model()->gameState(), "play_win");
     EXPECT_TRUE(footerSpinning());
-    // This form of the window is collected on the next turn of the loop; the spin ends with it,
-    // and the buttons show the free spins the answer brought.
-    ms(1);
+    // The spin waits for the window's Collect; then it ends, and the buttons show the free spins
+    // the answer brought.
+    ms(3000);
+    EXPECT_EQ(model()->gameState(), "play_win");
+    const auto balancing = std::dynamic_pointer_cast<BalancingBonusController>(window);
+    ASSERT_TRUE(balancing && balancing->waiting());
+    balancing->onCollect();
     EXPECT_EQ(model()->gameState(), "stop");
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(screen->popupWindows()->popupOpen());

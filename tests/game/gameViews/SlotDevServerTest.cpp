@@ -21,7 +21,22 @@
 #include "game/utils/SavedLaunchSettings.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
+#include "gameViews/PopupWindows/BalancingBonus/BalancingBonusController.h"
+#include "gameViews/PopupWindows/BalancingBonus/BalancingBonusInfoBlock.h"
+#include "gameViews/PopupWindows/BalancingBonus/BalancingChakra.h"
+#include "gameViews/PopupWindows/BalancingBonus/BalancingChakras.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowController.h"
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowView.h"
+#include "gameViews/PopupWindows/medium/run/out/ofcoins/RunOutOfCoinsController.h"
+#include "gameViews/PopupWindows/medium/run/out/ofcoins/RunOutOfCoinsView.h"
+#include "gameViews/userProfileAndFunds/userInfo/ProfileUserInfoController.h"
+#include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
+#include "storage/amulet/IAmulet.h"
+#include "ui/components/amulet/Amulet.h"
+#include "ui/components/buttons/BigGoldButton.h"
+#include "ui/components/buttons/BigPinkButtonWithTwoRows.h"
+#include "ui/components/buttons/cButton.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
 #include "gameViews/animationEffects/ChainZelvoFly/ZelvoFlyEffectController.h"
 #include "gameViews/animationEffects/MainEffectController.h"
@@ -53,15 +68,19 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "support/DevServer.h"
+#include "support/GoodZelvoAward.h"
 #include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/HttpTransport.h"
 #include "utils/connections/SoketConnect.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
+#include "utils/globals/GlobalChackra.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/ChipsArays.h"
 #include "utils/globals/user/Player.h"
+#include "utils/queue/TaskEnums.h"
+#include "utils/queue/TaskQueue.h"
 #include "utils/settings/ZelvoSettings.h"
 
 namespace zelvo {
@@ -423,6 +442,147 @@ TEST_F(SlotDevServerTest, ARedSpinFliesOnlyItsRedScattersAndPushedChainPointsFly
     EXPECT_EQ(current()->resources()->zelvo(), before + 3);
     EXPECT_EQ(screen->footer()->betAndWin()->zelvoWin().model()->mWin(), 2) << "not the spin's points";
     EXPECT_EQ(stops, 1);
+}
+
+// The windows a spin opens, against the stand-in's forced answers and live pushes.
+class SpinWindowsDevServerTest : public SlotDevServerTest {
+protected:
+    // Spins red and runs the clock until the drums stand (the answer stored).
+    void spinToStand() {
+        const auto model = screen->model();
+        screen->startRotation(1);
+        ASSERT_TRUE(rt.waitFor([&] { return model->existsServerResponse() != 0; }, testsupport::kEventDeadlineMs));
+        for (int ms = 0; ms < 30000 && model->gameState() == GameModel::STATE_BARREL_MOVE; ms += 10) rt.advance(10);
+        ASSERT_NE(model->gameState(), GameModel::STATE_BARREL_MOVE);
+    }
+    template <class T>
+    std::shared_ptr<T> open() const {
+        return test::openPopup<T>(*screen);
+    }
+    int shownSpins() const { return screen->footer()->buttonsSpin()->leftButton()->spins(); }
+};
+
+TEST_F(SpinWindowsDevServerTest, ABalancingBonusShowsItsCeremonyAndCollectEndsTheSpin) {
+    login();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // Three chakra definitions with the stand-in's pictures (this screen asked for its catalogue
+    // before the launch values named the server).
+    Player::ChakraList ladder;
+    for (int id = 1; id <= 3; ++id)
+        ladder.push_back(std::make_shared<GlobalChackra>(
+            Json{{"id", id}, {"iconImage", GameEnums::RESOURCE_PATH() + "res/chakras/chakra_" + std::to_string(id) + "_icon.png"}}));
+    MainServerVars::user().allChackras(ladder);
+    server.control("POST", "game/vadar",
+                   Json{{"answer",
+                         {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+                          {"balance_bonus", 5}, {"freeSpins", 5}}},
+                        {"times", 1}});
+    spinToStand();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto window = open<BalancingBonusController>();
+    ASSERT_TRUE(window) << "the balancing window";
+    EXPECT_FALSE(test::openWheel(*screen));
+    const std::int64_t opened = rt.nowMs();
+    int flashed = 0;
+    for (int ms = 0; ms < 4000 && !window->waiting(); ms += 10) {
+        rt.advance(10);
+        flashed = 0;
+        for (const auto& icon : window->chakras()->chakras()) flashed += icon->visible();
+    }
+    ASSERT_TRUE(window->waiting());
+    EXPECT_NEAR(static_cast<double>(rt.nowMs() - opened), 2900, 20);
+    EXPECT_EQ(flashed, 3) << "the chakras flashed";
+    EXPECT_EQ(window->infoBlock()->first()->text(), "You've got");
+    EXPECT_EQ(window->infoBlock()->number()->text(), "5");
+    EXPECT_EQ(window->infoBlock()->last()->text(), "free spins");
+    EXPECT_TRUE(window->collectButton()->visible());
+    ASSERT_TRUE(window->buyButton()) << "the stand-in's spins offer";
+    EXPECT_EQ(window->buyButton()->label(), "10 free spin\ns");
+    test::tapOn(director.stage(), *window->collectButton());
+    EXPECT_FALSE(open<BalancingBonusController>());
+    for (int ms = 0; ms < 10000 && screen->model()->isBarrelLocked(); ms += 10) rt.advance(10);
+    EXPECT_FALSE(screen->model()->isBarrelLocked());
+    rt.advance(2000);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(MainServerVars::user().spins(), held()["free_spins"].get<int>());
+    EXPECT_EQ(shownSpins(), held()["free_spins"].get<int>());
+    MainServerVars::user().allChackras(std::nullopt);
+}
+
+TEST_F(SpinWindowsDevServerTest, WithoutSilverOrFreeSpinsTheRedButtonOpensTheOutOfCoinsWindowAndItsShop) {
+    login();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    server.control("POST", "game/vadar",
+                   Json{{"answer",
+                         {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+                          {"totalSilver", 5}, {"freeSpins", 0}, {"balance_bonus", 0}}},
+                        {"times", 1}});
+    spinToStand();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (int ms = 0; ms < 30000 && screen->model()->isBarrelLocked(); ms += 10) {
+        rt.advance(10);
+        test::pressThroughSpinWindows(*screen, director.stage());
+    }
+    ASSERT_FALSE(screen->model()->isBarrelLocked());
+    EXPECT_EQ(current()->resources()->silver(), 5);
+    const std::size_t spins = server.requests("/vadar").size();
+    const auto red = screen->footer()->buttonsSpin()->rightButton();
+    test::tapOn(director.stage(), *red);
+    if (!open<RunOutOfCoinsController>()) red->buttonClick()();
+    const auto window = open<RunOutOfCoinsController>();
+    ASSERT_TRUE(window) << "the out-of-coins window";
+    EXPECT_FALSE(screen->model()->isBarrelLocked());
+    rt.advance(1000);
+    EXPECT_EQ(server.requests("/vadar").size(), spins) << "no spin went out";
+    const auto view = std::dynamic_pointer_cast<RunOutOfCoinsView>(window->view());
+    test::tapOn(director.stage(), *view->buyCoins());
+    EXPECT_FALSE(open<RunOutOfCoinsController>());
+    EXPECT_TRUE(screen->popupWindows()->checkExist(PopupWindowsController::SILVER_STORES));
+}
+
+TEST_F(SpinWindowsDevServerTest, AnAwardPushedDuringASpinOpensAtItsEndWithThePlaceAndTheTime) {
+    login();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(rt.waitFor([&] { return server.control("GET", "game/live")["clients"].size() == 1; },
+                           testsupport::kEventDeadlineMs))
+        << "the live channel";
+    server.control("POST", "game/vadar",
+                   Json{{"answer",
+                         {{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {6, 5, 4, 3, 2}}, {"thirdLine", {7, 8, 9, 7, 8}},
+                          {"positionByDay", 2}}},
+                        {"times", 1}});
+    server.addRule(Json{{"path", "/vadar"}, {"action", "hold"}, {"times", 1}});
+    const auto model = screen->model();
+    screen->startRotation(1);
+    server.waitForRequests("/vadar", 1, "held");
+    const std::string base = GameEnums::RESOURCE_PATH();
+    const Json amulet = testsupport::goodZelvoAward(base);
+    server.control("POST", "live/emit", Json{{"name", "good_zelvo_amulet"}, {"args", Json::array({{{"amulet", amulet}}})}});
+    auto& queue = *GameStorage::getInstance().taskQueue();
+    ASSERT_TRUE(rt.waitFor([&] { return queue.getTaskIndex(TaskEnums::GOOD_ZELVO_AMULET_NOTIFICATION) != -1; },
+                           testsupport::kEventDeadlineMs))
+        << "the pushed award";
+    rt.advance(3000);
+    EXPECT_FALSE(open<CongratulationsWindowController>()) << "nothing opens while the spin waits for its answer";
+    server.control("POST", "release", Json{{"path", "/vadar"}});
+    for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
+        rt.advance(10);
+        if (model->isBarrelLocked()) {
+            EXPECT_FALSE(open<CongratulationsWindowController>()) << "opened during the spin";
+        }
+    }
+    ASSERT_FALSE(model->isBarrelLocked());
+    const auto window = open<CongratulationsWindowController>();
+    ASSERT_TRUE(window) << "the award at the spin's end";
+    const auto view = std::dynamic_pointer_cast<CongratulationsWindowView>(window->view());
+    EXPECT_NE(view->description()->text().find("reached 2nd in the daily"), std::string::npos) << view->description()->text();
+    EXPECT_NE(view->description()->text().find("for the next 24 hours"), std::string::npos) << view->description()->text();
+    EXPECT_EQ(view->countdown()->text(), "24 hr left");
+    const auto avatar = screen->userProfile()->userInfo()->avatar();
+    ASSERT_TRUE(avatar && avatar->amuletComponent()) << "the avatar's badge";
+    EXPECT_EQ(avatar->amuletComponent()->amulet()->id(), 33);
+    test::tapOn(director.stage(), *view->okButton());
+    EXPECT_FALSE(open<CongratulationsWindowController>());
 }
 
 }  // namespace

@@ -25,11 +25,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Director.h"
 #include "platform/json/Json.h"
+#include "platform/media/RecordingAudio.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/IPlayerSettings.h"
 #include "storage/player/PlayerStorage.h"
+#include "utils/EmbdedGraphick/EmbedSounds.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/Log.h"
 #include "utils/globals/MainServerVars.h"
@@ -64,6 +66,24 @@ public:
         skinCalls.push_back(isRound ? "DisableTournamentSkin(true)" : "DisableTournamentSkin(false)");
         if (!fakeSkin) GameMain::DisableTournamentSkin(isRound);
     }
+};
+
+// How many times the recording sound output was told to play the named sound.
+inline int soundPlays(const platform::media::RecordingAudio& audio, const std::string& name) {
+    int n = 0;
+    for (const auto& r : audio.recordsOf(EmbedSounds::pathOf(EmbedSounds::asset("Sound_" + name))))
+        n += r.action == platform::media::RecordingAudio::Action::Play;
+    return n;
+}
+
+// A barrel that only records what the machine asks of it, so that a test drives the notices.
+class RecordingBarrel : public Barrel {
+public:
+    std::vector<std::string> calls;
+    void startRotation(int direction, int start_slot) override {
+        calls.push_back("start " + std::to_string(direction) + " " + std::to_string(start_slot));
+    }
+    void burrelStoped() override { calls.push_back("present"); }
 };
 
 class SlotFixture : public ::testing::Test {
@@ -139,6 +159,7 @@ protected:
         int totalZelvo = 0;
         int winningSilver = 0;
         Json zelvoReal = nullptr;
+        Json offer = nullptr;  // "free_spin_button", when given
 
         void lines(std::vector<int> f, std::vector<int> s, std::vector<int> t) {
             fist = std::move(f);
@@ -153,6 +174,7 @@ protected:
                          {"totalZelvo", totalZelvo},   {"totalWinningSilver", winningSilver},
                          {"totalWinningZelvo", 0},     {"chakraId", 0}};
             if (!zelvoReal.is_null()) data["zelvoReal"] = zelvoReal;
+            if (!offer.is_null()) data["free_spin_button"] = offer;
             return data;
         }
     };

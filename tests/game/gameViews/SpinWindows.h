@@ -2,7 +2,8 @@
 // Plays through the windows a spin opens, as the player does, with pointer presses on the stage:
 // the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows; the
 // new-chakra window's "OK" once its chakra's record is in (waited for once, without moving the
-// clock; a record that does not come leaves the close button). Tests that spin call it while
+// clock; a record that does not come leaves the close button); the balancing bonus window's
+// "Collect" once its ceremony is over; the amulet award's "OK". Tests that spin call it while
 // they run the clock, so that no window keeps a spin from ending.
 
 #include <functional>
@@ -13,12 +14,15 @@
 #include "gameViews/Bonus/ZelvoReelController.h"
 #include "gameViews/Bonus/ZelvoReelWinIfomation.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/PopupWindows/BalancingBonus/BalancingBonusController.h"
 #include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraController.h"
 #include "gameViews/PopupWindows/CongratulationsNewChakra/CongratulationsNewChakraView.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
-#include "platform/core/Runtime.h"
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowController.h"
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowView.h"
 #include "platform/controls/Control.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "ui/components/buttons/BigGoldButton.h"
 #include "ui/components/buttons/CBlinckButton.h"
@@ -79,9 +83,29 @@ inline bool pressThroughNewChakra(GameMain& screen, platform::display::Stage& st
     return true;
 }
 
+// The open popup of the kind as its class, or none.
+template <class T>
+std::shared_ptr<T> openPopup(GameMain& screen) {
+    const auto popups = screen.popupWindows();
+    return popups ? std::dynamic_pointer_cast<T>(popups->checkExist(PopupKind::of<T>())) : nullptr;
+}
+
 // One press on what the open spin window offers next; whether it pressed anything.
 inline bool pressThroughSpinWindows(GameMain& screen, platform::display::Stage& stage) {
     if (pressThroughNewChakra(screen, stage)) return true;
+    if (const auto balancing = openPopup<BalancingBonusController>(screen)) {
+        if (!balancing->waiting() || !balancing->collectButton()) return false;
+        const std::weak_ptr<BalancingBonusController> open = balancing;
+        press(stage, *balancing->collectButton(), [open] { return open.expired() || open.lock()->disposed(); });
+        return true;
+    }
+    if (const auto award = openPopup<CongratulationsWindowController>(screen)) {
+        const auto view = std::dynamic_pointer_cast<CongratulationsWindowView>(award->view());
+        if (!view || !view->okButton()) return false;
+        const std::weak_ptr<CongratulationsWindowController> open = award;
+        press(stage, *view->okButton(), [open] { return open.expired() || open.lock()->disposed(); });
+        return true;
+    }
     const auto wheel = openWheel(screen);
     if (!wheel) return false;
     if (const auto ooosh = wheel->ooosh(); ooosh && ooosh->visible() && !ooosh->pressed() && ooosh->button()) {

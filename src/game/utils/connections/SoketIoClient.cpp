@@ -7,6 +7,7 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
+#include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
 #include "utils/connections/SocketBriges/RoundEnded.h"
 #include "utils/connections/SocketBriges/TournamentEnd.h"
 #include "utils/connections/SocketBriges/UserInfoResponse.h"
@@ -73,7 +74,7 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {"big_win", {}},
         {"chakra_open", {}},
         {"change_amulet", {}},
-        {"good_zelvo_amulet", {}},
+        {ChangeGoodZelvoAmulet::NAME, kind<ChangeGoodZelvoAmulet>()},
         {"new_top_three", {}},
         {"take_silver", {}},
         {"request_silver", {}},

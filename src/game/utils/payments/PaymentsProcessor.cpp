@@ -20,6 +20,10 @@ std::shared_ptr<IPaymentProcessor> make() {
 }  // namespace
 
 void PaymentsProcessor::initialize() {
+    if (substitute_) {
+        processorClass_ = substitute_;
+        return;
+    }
     Zelvo* app = Zelvo::zelvo();
     if (app && app->iosStore() && app->iosStore()->isSupported()) {
         processorClass_ = make<IOSPayment>;

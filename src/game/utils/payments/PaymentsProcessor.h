@@ -27,8 +27,11 @@ public:
     PaymentsProcessor(const PaymentsProcessor&) = delete;
     PaymentsProcessor& operator=(const PaymentsProcessor&) = delete;
 
-    // Chooses the road from the device's store facilities.
+    // Chooses the road from the device's store facilities (or the substitute, while one is set).
     void initialize();
+    // A road that stands in for the device's choice while set (tests and tools); none gives the
+    // choice back to the device.
+    void substituteRoad(Road road) { substitute_ = std::move(road); }
     // The name of the road chosen last ("ios", "android" or "facebook").
     const char* road() const { return roadName_; }
     // Chooses the road, makes its processor and starts the purchase; returns the processor.
@@ -39,6 +42,7 @@ private:
     PaymentsProcessor() = default;
 
     Road processorClass_;
+    Road substitute_;
     const char* roadName_ = PAYMENT_FACEBOOK;
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowModel.h"
 #include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
@@ -41,6 +42,13 @@ std::string base(const pj::Json& value, const std::string& key) {
     return url;
 }
 
+// A picture's address: only http(s).
+std::string url(const pj::Json& value, const std::string& key) {
+    std::string address = text(value, key);
+    if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0) refuse(key, "must be an http or https address");
+    return address;
+}
+
 }  // namespace
 
 ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
@@ -63,6 +71,7 @@ ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
             if (s.fanPageId.empty() || s.fanPageId.find_first_not_of("0123456789") != std::string::npos)
                 refuse(key, "must be a text of digits");
         }
+        else if (key == "defaultAmuletPicture") s.defaultAmuletPicture = url(value, key);
         else if (key == "billingPublicKey") s.billingPublicKey = text(value, key);
         else if (key == "pushProjectId") s.pushProjectId = text(value, key);
         else if (key == "pushTimeoutMs") s.pushTimeoutMs = whole(value, key, 0, 3'600'000);
@@ -113,6 +122,7 @@ void ZelvoSettings::applyBuiltIns() const {
     GameEnums::FACEBOOK_OBJECTS_PATH(objectsBase);
     MainServerVars::APP_NAMESPACE(appNamespace);
     UserAvatarView::PROFILE_PICTURE_BASE(profilePictureService());
+    CongratulationsWindowModel::DEFAULT_AMULET_PICTURE(defaultAmuletPicture);
 }
 
 }  // namespace zelvo

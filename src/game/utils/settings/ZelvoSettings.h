@@ -32,6 +32,9 @@ struct ZelvoSettings {
     // The social network's id of the game's fan page (digits only), asked for in the page-like
     // check.
     std::string fanPageId = "200000000000001";
+    // The big picture of the default good-points amulet (an award window opened without one);
+    // empty: the stand-in's picture under the resource base.
+    std::string defaultAmuletPicture;
     // The Android billing service's public key: Base64 of a DER-encoded RSA public key.
     std::string billingPublicKey =
         "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAtnGejdx0VkHQXI+Ibof8xkbMnM+cp3B8uA5KJAbe8aEfGt+ZSpObN0uLLcrjrUqK"

@@ -1,18 +1,26 @@
 #pragma once
 
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace zelvo {
 
-// The out-of-coins window. This form has no window and leads to no shop: it closes itself on the
-// next turn of the loop after it opens (announcing "close" and removing itself), so that nothing
-// waits for a window nobody can see.
+// The out-of-coins window, opened in place of a spin the player cannot pay for (no free spins,
+// less silver than the bet). "Buy Coins" and the close button both open the silver shop and then
+// close the window, so the shop is on top first; Escape only closes it.
 class RunOutOfCoinsController : public ProtoPopupController {
 public:
-    void initClass(const std::any& obj = {}) override {
-        ProtoPopupController::initClass(obj);
-        closeOnNextTurn();
-    }
+    RunOutOfCoinsController() { popupType = SYSTEM_TYPE; }
+
+    void initClass(const std::any& obj = {}) override;
+    void dispose() override;
+
+private:
+    // Sends "ranoutofcoins_popup" with the action, opens the silver shop and closes.
+    void toShop(const char* action);
+
+    platform::core::ListenerId closeListener_ = 0;
+    platform::core::ListenerId buyListener_ = 0;
 };
 
 }  // namespace zelvo
