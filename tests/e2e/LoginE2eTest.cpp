@@ -220,9 +220,10 @@ TEST(LoginE2e, TheSpinnerTurnsWhileTheLoginIsHeldAndTheGameScreenShowsTheBuiltIn
                                      "game_main_bg.png");
     ASSERT_TRUE(game && background);
     ASSERT_EQ(game->width(), background->width());
-    // The top left of the screen, where no panel stands yet.
+    // The left of the screen between the top button panel and the friends panel, where no panel
+    // stands.
     long same = 0, looked = 0;
-    for (int y = 4; y < 60; ++y)
+    for (int y = 80; y < 136; ++y)
         for (int x = 4; x < 200; ++x, ++looked) {
             const std::uint32_t p = game->getPixel32(x, y), q = background->getPixel32(x, y);
             bool near = true;

@@ -17,4 +17,15 @@ std::weak_ptr<T> weakSelf(T& self) {
     return sharedSelf(self);
 }
 
+// A later callback into a display object (anything with `disposed()`) that does nothing once the
+// object is gone or disposed.
+template <class T, class F>
+auto whileAlive(T& self, F fn) {
+    std::weak_ptr<T> weak = weakSelf(self);
+    return [weak, fn] {
+        auto held = weak.lock();
+        if (held && !held->disposed()) fn();
+    };
+}
+
 }  // namespace zelvo

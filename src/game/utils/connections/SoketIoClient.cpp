@@ -9,6 +9,7 @@
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
 #include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
 #include "utils/connections/SocketBriges/RoundEnded.h"
+#include "utils/connections/SocketBriges/ScoreBoardPosition.h"
 #include "utils/connections/SocketBriges/TournamentEnd.h"
 #include "utils/connections/SocketBriges/UserInfoResponse.h"
 
@@ -57,7 +58,7 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {"message", {}},
         {CHANNEL_TEST, {}},  // answered by the connection itself
         {"user_online", {}},
-        {"position", {}},
+        {ScoreBoardPosition::NAME, kind<ScoreBoardPosition>()},
         {RELOAD_BY_TOURNAMENT, {}},  // handled by the connection itself
         {"user_joined_tournament", {}},
         {"change_ranking", {}},
