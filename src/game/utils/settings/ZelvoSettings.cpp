@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "gameViews/menu/bottom/left/MenuBottomLeftView.h"
 #include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
@@ -57,6 +58,11 @@ ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
         else if (key == "profilePictureBase") s.profilePictureBase = base(value, key);
         else if (key == "objectsBase") s.objectsBase = base(value, key);
         else if (key == "appNamespace") s.appNamespace = text(value, key);
+        else if (key == "fanPageUrl") {
+            s.fanPageUrl = text(value, key);
+            if (s.fanPageUrl.rfind("http://", 0) != 0 && s.fanPageUrl.rfind("https://", 0) != 0)
+                refuse(key, "must be an http or https address");
+        }
         else if (key == "billingPublicKey") s.billingPublicKey = text(value, key);
         else if (key == "pushProjectId") s.pushProjectId = text(value, key);
         else if (key == "pushTimeoutMs") s.pushTimeoutMs = whole(value, key, 0, 3'600'000);
@@ -107,6 +113,7 @@ void ZelvoSettings::applyBuiltIns() const {
     GameEnums::FACEBOOK_OBJECTS_PATH(objectsBase);
     MainServerVars::APP_NAMESPACE(appNamespace);
     UserAvatarView::PROFILE_PICTURE_BASE(profilePictureService());
+    MenuBottomLeftView::FAN_PAGE_URL(fanPageUrl);
 }
 
 }  // namespace zelvo
