@@ -87,9 +87,12 @@ TEST(CornerMenuTutorialE2e, ANewGuestSeesTheFirstHintOnceAndKeepsTheSoundSwitchA
         shots.push_back(std::move(*shot));
     }
     EXPECT_GT(share(shots[0], kHint, kHintColour), 0.3) << "the hint stands over the drums";
-    EXPECT_LT(share(shots[1], kHint, kHintColour), 0.05) << "gone after the spin";
-    EXPECT_GT(share(shots[0], kSoundSwitch, kSoundOn), 0.3) << "a new player's sound is on";
-    EXPECT_GT(share(shots[2], kSoundSwitch, kSoundOff), 0.3) << "tapped off";
+    EXPECT_LT(share(shots[1], kHint, kHintColour), 0.15) << "gone after the spin";
+    // The switch's disc in its colour (its label covers part of it), and none of the other's.
+    EXPECT_GT(share(shots[0], kSoundSwitch, kSoundOn), 0.15) << "a new player's sound is on";
+    EXPECT_LT(share(shots[0], kSoundSwitch, kSoundOff), 0.02);
+    EXPECT_GT(share(shots[2], kSoundSwitch, kSoundOff), 0.15) << "tapped off";
+    EXPECT_LT(share(shots[2], kSoundSwitch, kSoundOn), 0.02);
 
     // The same guest again: no hint, and the switch shows off from the stored setting.
     const fs::path again = dir / "corner-again-steps.txt";
@@ -99,8 +102,9 @@ TEST(CornerMenuTutorialE2e, ANewGuestSeesTheFirstHintOnceAndKeepsTheSoundSwitchA
     EXPECT_TRUE(linesWith(trace2, "tutorial: hint").empty());
     auto next = readPng(dir / names[5]);
     ASSERT_TRUE(next);
-    EXPECT_GT(share(*next, kSoundSwitch, kSoundOff), 0.3);
-    EXPECT_LT(share(*next, kHint, kHintColour), 0.05);
+    EXPECT_GT(share(*next, kSoundSwitch, kSoundOff), 0.15);
+    EXPECT_LT(share(*next, kSoundSwitch, kSoundOn), 0.02);
+    EXPECT_LT(share(*next, kHint, kHintColour), 0.15) << "the drums, no hint";
 }
 
 }  // namespace

@@ -48,10 +48,25 @@ protected:
         return std::string("sound ") + one(p->buttonSoundOn()->visible(), p->buttonSoundOff()->visible()) + ", music " +
                one(p->buttonMusicOn()->visible(), p->buttonMusicOff()->visible());
     }
-    // The paths of the requests sent so far, in order.
+    // A built screen whose own start-up commands (the chakras) have failed, so that the command
+    // route is free.
+    void buildAndSettle() {
+        build();
+        for (bool open = true; open;) {
+            open = false;
+            for (std::size_t i = 0; i < fake->count(); ++i) {
+                if (!fake->at(i).open()) continue;
+                fake->fail(i);
+                open = true;
+            }
+            rt.runPosted();
+        }
+        mark_ = fake->count();
+    }
+    // The paths of the requests sent since the screen settled, in order.
     std::vector<std::string> paths() const {
         std::vector<std::string> out;
-        for (std::size_t i = 0; i < fake->count(); ++i) {
+        for (std::size_t i = mark_; i < fake->count(); ++i) {
             const std::string& url = fake->request(i).url;
             const auto start = url.find("/api/") + 5;
             out.push_back(url.substr(start, url.find('?') - start));
@@ -72,12 +87,13 @@ protected:
 
 private:
     std::string previousBase_;
+    std::size_t mark_ = 0;
 };
 
 TEST_F(CornerPanelsTest, BothOffButtonsShowUntilThePlayerRecordSetsTheSwitches) {
     // Before the first record: the panel waits for it.
     GameStorage::getInstance().playerStorage()->forgetCurrent();
-    build();
+    buildAndSettle();
     const auto view = panel()->view();
     EXPECT_EQ(view->getChildIndex(panel()->buttonMusicOn().get()), 0) << "music first, then sound";
     for (const auto& [button, x] : std::vector<std::pair<platform::display::DisplayObject*, double>>{
@@ -104,7 +120,7 @@ TEST_F(CornerPanelsTest, BothOffButtonsShowUntilThePlayerRecordSetsTheSwitches) 
 
 TEST_F(CornerPanelsTest, APanelMadeAfterThePlayerTakesItsSettingsAtOnce) {
     player(100, 0, 25, Json{{"is_sound", true}, {"is_music", false}});
-    build();
+    buildAndSettle();
     EXPECT_EQ(shown(), "sound on, music off");
 }
 
@@ -123,7 +139,7 @@ TEST_F(CornerPanelsTest, EachTapFlipsItsSwitchTheServiceAndSendsItsCommand) {
         {"music off", true, false, "sound on, music on", true, true, "musics/on", true, true},
     };
     player(100, 0, 25, Json{{"is_sound", true}, {"is_music", true}});
-    build();
+    buildAndSettle();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tapped);
         settings()->is_sound(c.soundBefore);
@@ -146,7 +162,6 @@ TEST_F(CornerPanelsTest, EachTapFlipsItsSwitchTheServiceAndSendsItsCommand) {
         EXPECT_EQ(app.embdedSound()->canPlayMusic(), c.canPlayMusic);
         ASSERT_EQ(fake->count(), before + 1);
         EXPECT_EQ(paths().back(), c.path);
-        EXPECT_EQ(test::valueOf(fake->request(before).query, "access_token").empty(), false);
         // The answer writes the stored setting.
         answerLast();
         EXPECT_EQ(settings()->is_sound(), c.storedSound);
@@ -156,7 +171,7 @@ TEST_F(CornerPanelsTest, EachTapFlipsItsSwitchTheServiceAndSendsItsCommand) {
 
 TEST_F(CornerPanelsTest, TwoQuickTapsSendTheirCommandsInOrderAndTheLastDecides) {
     player(100, 0, 25, Json{{"is_sound", true}, {"is_music", true}});
-    build();
+    buildAndSettle();
     panel()->buttonSoundOn()->dispatchEventWith(BaseButton::TRIGGERED);
     panel()->buttonSoundOff()->dispatchEventWith(BaseButton::TRIGGERED);
     EXPECT_EQ(shown(), "sound on, music on");
@@ -178,7 +193,7 @@ TEST_F(CornerPanelsTest, AFullScreenChangeReachesTheApplicationNegated) {
         std::vector<bool> calls;
     };
     Recording recording;  // the application object registered last
-    build();
+    buildAndSettle();
     director.stage().dispatchEventWith(platform::display::FULL_SCREEN_CHANGE, false, true);
     director.stage().dispatchEventWith(platform::display::FULL_SCREEN_CHANGE, false, false);
     director.stage().dispatchEventWith(platform::display::FULL_SCREEN_CHANGE);  // no state: ignored

@@ -64,7 +64,12 @@ TEST_F(ActivationTest, AfterAFailedSaveTheSwitchButtonsFollowTheStoredSettingAga
     panel->buttonSoundOn()->dispatchEventWith(BaseButton::TRIGGERED);
     EXPECT_FALSE(app->embdedSound()->canPlaySounds());
     EXPECT_TRUE(panel->buttonSoundOff()->visible());
-    advance(10);
+    // The commands queued before it go first (one at a time): they fail here.
+    for (int round = 0; round < 20 && requestsTo("sounds/off").empty(); ++round) {
+        advance(10);
+        for (std::size_t i = 0; i < fake->count(); ++i)
+            if (fake->at(i).open() && fake->request(i).url.find("/chakras") != std::string::npos) fake->fail(i);
+    }
     ASSERT_FALSE(requestsTo("sounds/off").empty());
     failEvery("sounds/off");
     EXPECT_TRUE(player()->settings()->is_sound()) << "the save failed";

@@ -101,11 +101,11 @@ TEST_F(WelcomeChainTest, TheNineStepsRunInOrderEachWaitingForTheOneBefore) {
 }
 
 TEST_F(WelcomeChainTest, StepsNotDefinedYetAreLeftOutAndTheOthersKeepTheirOrder) {
-    define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});  // and the full-screen step of its own subsystem
+    define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});  // and the full-screen and second tutorial steps of their subsystems
     WelcomeChain chain;
     std::vector<std::string> listed;
     for (const auto& c : chain.commands()) listed.push_back(c->name());
-    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "gift", "fullscreen", "tutorial_step_1"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "gift", "fullscreen", "tutorial_step_1", "tutorial_step_2"}));
     EXPECT_EQ(chain.delay(), 1);
     EXPECT_TRUE(chain.autoRemove());
     EXPECT_EQ(chain.name(), "welcome");
