@@ -17,10 +17,11 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// Where things stand on the 1100 x 724 stage: the first hint (600 x 300) centred on (550, 464);
+// Where things stand on the 1100 x 724 stage: the first hint (600 x 300) centred on (550, 464),
+// looked at on its left strip, where no drum stands beneath it;
 // the sound switch at (1060, 684), 57 pixels a side (its right part beyond the stage); the menu button at (2, 684) and, once open,
 // its "Paytable" item at (7, 627), 240 x 60.
-constexpr Area kHint{300, 340, 500, 250};
+constexpr Area kHint{258, 330, 70, 270};
 constexpr Area kSoundSwitch{1076, 700, 20, 20};
 constexpr std::uint32_t kHintColour = 0x406080;
 constexpr std::uint32_t kSoundOn = 0x30a050;
@@ -87,7 +88,7 @@ TEST(CornerMenuTutorialE2e, ANewGuestSeesTheFirstHintOnceAndKeepsTheSoundSwitchA
         shots.push_back(std::move(*shot));
     }
     EXPECT_GT(share(shots[0], kHint, kHintColour), 0.3) << "the hint stands over the drums";
-    EXPECT_LT(share(shots[1], kHint, kHintColour), 0.15) << "gone after the spin";
+    EXPECT_LT(share(shots[1], kHint, kHintColour), 0.05) << "gone after the spin";
     // The switch's disc in its colour (its label covers part of it), and none of the other's.
     EXPECT_GT(share(shots[0], kSoundSwitch, kSoundOn), 0.15) << "a new player's sound is on";
     EXPECT_LT(share(shots[0], kSoundSwitch, kSoundOff), 0.02);
@@ -104,7 +105,7 @@ TEST(CornerMenuTutorialE2e, ANewGuestSeesTheFirstHintOnceAndKeepsTheSoundSwitchA
     ASSERT_TRUE(next);
     EXPECT_GT(share(*next, kSoundSwitch, kSoundOff), 0.15);
     EXPECT_LT(share(*next, kSoundSwitch, kSoundOn), 0.02);
-    EXPECT_LT(share(*next, kHint, kHintColour), 0.15) << "the drums, no hint";
+    EXPECT_LT(share(*next, kHint, kHintColour), 0.05) << "no hint";
 }
 
 }  // namespace
