@@ -9,7 +9,10 @@
 #include "core/assets/GameAssets.h"
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelController.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelModel.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/TopRightPanel/TopRightPanelController.h"
 #include "gameViews/login/CLoginComponent.h"
 #include "gameViews/login/MLoginComponent.h"
 #include "utils/payments/PaymentsRecovery.h"
@@ -432,6 +435,10 @@ void Zelvo::onActivate() {
     if (player && player->settings()) {
         mEmbdedSounds_->canPlayMusic(player->settings()->is_music());
         mEmbdedSounds_->canPlaySounds(player->settings()->is_sound());
+        // The switches on screen follow what the service now plays (after a save that failed,
+        // the stored setting is no longer the one tapped).
+        if (auto panel = GameMain::main()->bottomRightPanel(); panel && panel->model())
+            panel->model()->showSwitches(player->settings()->is_sound(), player->settings()->is_music());
     }
     // A re-login needs the game screen's login component and a player to refresh; an absence
     // that ends before start-up is over (or on the login screen) resumes: the login still to come
@@ -474,8 +481,12 @@ void Zelvo::onResize() {
     stage.color(0x000000);
 }
 
-void Zelvo::onFullScreen(bool) {
-    // The top-right panel's normal and full-screen states look alike: nothing changes.
+void Zelvo::onFullScreen(bool full) {
+    // The top-right panel's normal and full-screen states look alike.
+    const auto panel = GameMain::main()->topRightPanel();
+    if (!panel) return;
+    if (full) panel->stateNormal();
+    else panel->stateFull();
 }
 
 }  // namespace zelvo

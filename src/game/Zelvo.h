@@ -118,7 +118,9 @@ public:
     // Keeps the stage at the design size and lays the game out on it (the renderer fits the
     // stage into the screen); also the stage's "resize" handler.
     void onResize();
-    void onFullScreen(bool full);
+    // The window went into full screen (false) or out of it (true): the top-right panel's
+    // state follows.
+    virtual void onFullScreen(bool full);
     // Has no effect.
     void fullScreen(bool) {}
 

@@ -139,7 +139,10 @@ TEST(LoginE2e, ANicknameOfTwoMultiByteCharactersLogsInAndADragOnTheDrumSpins) {
     // The second run: a fresh guest's game screen; the finger goes down on drum 2, moves 25 times
     // 4 px to the right a frame apart (50 degrees in half a second) and lifts.
     server.reset();
-    const fs::path dragSettings = writeSettings(server, outputDir() / "drum-drag-settings.json", freshDeviceId());
+    const std::string dragDevice = freshDeviceId();
+    // A player past the tutorial: no hint stands over the drum.
+    server.control("POST", "game/record", Json{{"device_id", dragDevice}, {"fields", {{"tutorial_step", 2}}}});
+    const fs::path dragSettings = writeSettings(server, outputDir() / "drum-drag-settings.json", dragDevice);
     std::string steps = "wait 14000\ndown " + std::to_string(DRUM2_X) + " " + std::to_string(DRUM2_Y) + "\n";
     int x = DRUM2_X;
     for (int i = 0; i < 25; ++i) steps += "frames 1\nmove " + std::to_string(x += 4) + " " + std::to_string(DRUM2_Y) + "\n";

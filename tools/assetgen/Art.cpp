@@ -167,6 +167,14 @@ std::pair<double, double> winLinePoint(const FrameSpec& f, std::size_t d) {
     return {faceX[face] - 70, 107.0 * double(d) + 50 - 15};
 }
 
+// Where the pay table draws symbol card i (120 x 86) and line n (72 x 110).
+std::pair<double, double> payTableCard(std::size_t i) {
+    return {40 + double(i % 6) * 140, 80 + double(i / 6) * 120};
+}
+std::pair<double, double> payTableLine(std::size_t n) {
+    return {30 + double(n % 9) * 94, 340 + double(n / 9) * 170};
+}
+
 struct Canvas {
     const FrameSpec& f;
     Look look;
@@ -217,6 +225,33 @@ const std::map<std::string, Painter>& painters() {
              c.g.lineStyle();
              border(c.g, 0, 0, c.w, c.h, 18, shade(c.look.fill, -0.55), 6);
              border(c.g, 14, 14, c.w - 28, c.h - 28, 10, shade(c.look.fill, 0.45), 2);
+         }},
+        {"paytable",
+         [](Canvas& c) {
+             // The window's back, the eleven symbol cards in two rows, and the seventeen lines as
+             // small drum windows (five drums down, three faces across) with the line's faces lit.
+             painters().at("bg")(c);
+             for (std::size_t i = 0; i < c.f.values.size(); ++i) {
+                 const auto [x, y] = payTableCard(i);
+                 roundBox(c.g, x, y, 120, 86, 10, hue(double(i) / c.f.values.size()));
+                 border(c.g, x, y, 120, 86, 10, 0xffffff, 2);
+             }
+             for (std::size_t n = 0; n < c.f.paylines.size(); ++n) {
+                 const auto [x, y] = payTableLine(n);
+                 c.g.beginFill(shade(c.look.fill, -0.4));
+                 c.g.drawRoundRect(x, y, 72, 110, 8);
+                 c.g.endFill();
+                 const auto& line = c.f.paylines[n];
+                 for (int d = 0; d < 5; ++d) {
+                     for (int face = 0; face < 3; ++face) {
+                         const bool lit = d < int(line.size()) && line[std::size_t(d)] == face;
+                         c.g.beginFill(lit ? hue(double(n) / c.f.paylines.size()) : shade(c.look.fill, 0.2), lit ? 1 : 0.5);
+                         c.g.drawRect(x + 6 + face * 21, y + 22 + d * 17, 18, 14);
+                         c.g.endFill();
+                     }
+                 }
+             }
+             c.label.clear();
          }},
         {"scene",
          [](Canvas& c) {
@@ -679,6 +714,40 @@ void addLabel(Sprite& root, const FrameSpec& f, const Look& look, std::string te
     root.addChild(field);
 }
 
+// A line of text centred in a box of the picture.
+void addText(Sprite& root, const std::string& text, double x, double y, double w, double h, double size,
+             const std::string& font = platform::canvas::Fonts::ARIAL) {
+    auto field = std::make_shared<TextField>();
+    TextFormat format;
+    format.font = font;
+    format.size = size;
+    format.bold = true;
+    format.align = platform::canvas::TextAlign::Center;
+    format.color = 0xffffff;
+    field->setTextFormat(format);
+    field->width(w);
+    field->height(h);
+    field->x(x);
+    field->y(y);
+    field->autoScale(true);
+    field->verticalAlign(platform::canvas::VerticalAlign::Center);
+    field->text(text);
+    root.addChild(field);
+}
+
+// The pay table's title, the symbols' names on their cards and the lines' numbers.
+void addPayTableLabels(Sprite& root, const FrameSpec& f) {
+    addText(root, f.label, 0, 18, f.width, 50, 34, platform::canvas::Fonts::TITLE);
+    for (std::size_t i = 0; i < f.values.size(); ++i) {
+        const auto [x, y] = payTableCard(i);
+        addText(root, f.values[i], x + 4, y + 4, 112, 78, 15);
+    }
+    for (std::size_t n = 0; n < f.paylines.size(); ++n) {
+        const auto [x, y] = payTableLine(n);
+        addText(root, std::to_string(n + 1), x, y + 2, 72, 20, 14);
+    }
+}
+
 // The value of each sector of a value wheel, upright at the sector's middle.
 void addSectorLabels(Sprite& root, const FrameSpec& f) {
     const int n = static_cast<int>(f.values.size());
@@ -720,6 +789,7 @@ BitmapData drawFrame(const FrameSpec& f) {
     it->second(c);
     if (!c.label.empty()) addLabel(*root, f, c.look, c.label);
     if (f.shape == "sectors") addSectorLabels(*root, f);
+    if (f.shape == "paytable") addPayTableLabels(*root, f);
     BitmapData out(f.width, f.height, true, 0);
     out.draw(*root);
     return out;

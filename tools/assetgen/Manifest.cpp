@@ -33,6 +33,12 @@ void readOptions(const Json& o, FrameSpec& f, const std::string& where) {
         for (const auto& value : v) f.values.push_back(value.is_string() ? value.get<std::string>() : value.dump());
     }
     if (o.contains("labelAt")) f.labelAt = o.at("labelAt").get<double>();
+    if (o.contains("paylines")) {
+        const Json& lines = o.at("paylines");
+        if (!lines.is_array()) fail(where, "paylines must be a list of lines");
+        f.paylines.clear();
+        for (const auto& line : lines) f.paylines.push_back(line.get<std::vector<int>>());
+    }
     if (o.contains("size")) {
         const Json& s = o.at("size");
         if (!s.is_array() || s.size() != 2) fail(where, "size must be [width, height]");

@@ -28,6 +28,7 @@ struct FrameSpec {
     std::vector<int> line;                   // win line: the face (0..2) of each drum
     std::vector<std::string> values;         // value wheel: the label of each sector, clockwise from the top
     double labelAt = 0.75;                   // value wheel: the labels' distance from the centre, by radius
+    std::vector<std::vector<int>> paylines;  // pay table: the face (0..2) of each drum, for each line
 };
 
 struct AtlasSpec {

@@ -255,6 +255,29 @@ class Game {
     return { body: { data: { left_time_round: this.tournaments.leftTime(player.id, tournamentId) } } };
   }
 
+  // The sound and music switches ("sounds/off", "sounds/on", "musics/off", "musics/on"): kept
+  // as the player's "is_sound" and "is_music", which the next login's record carries.
+  switchSound(ctx, key, on) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    player[key === 'is_sound' ? 'isSound' : 'isMusic'] = on;
+    return { body: { data: { [key]: on } } };
+  }
+
+  // "users/is-tutorial": the tutorial step the player has reached (0 to 2), which the next
+  // login's record carries as "tutorial_step".
+  tutorial(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const text = ctx.param('tutorial_step');
+    const step = Number(text);
+    if (!/^[0-2]$/.test(String(text))) {
+      return { status: 400, body: { error: 400, message: 'tutorial_step must be 0, 1 or 2' } };
+    }
+    player.tutorialStep = step;
+    return { body: { data: { tutorial_step: step } } };
+  }
+
   // The player lookup: another player's record, with whether that player is in a co-play chain
   // (never, here) and online (identified on the live channel). An id that names nobody answers
   // without a player.
@@ -514,6 +537,11 @@ const routes = [
     match: (path) => /^\/(stores\/\d{1,9}|transactions\/accept\/\d{1,9}|amulets\/(activate|deactivate)\/\d{1,9}|amulets\/gift-amulet)$/.test(path),
     handle: (ctx) => game.store_(ctx),
   },
+  { method: 'GET', match: exact('/sounds/off'), handle: (ctx) => game.switchSound(ctx, 'is_sound', false) },
+  { method: 'GET', match: exact('/sounds/on'), handle: (ctx) => game.switchSound(ctx, 'is_sound', true) },
+  { method: 'GET', match: exact('/musics/off'), handle: (ctx) => game.switchSound(ctx, 'is_music', false) },
+  { method: 'GET', match: exact('/musics/on'), handle: (ctx) => game.switchSound(ctx, 'is_music', true) },
+  { method: 'POST', match: exact('/users/is-tutorial'), handle: (ctx) => game.tutorial(ctx) },
   { method: 'GET', match: (path) => path in BOARDS, handle: (ctx) => game.board(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },

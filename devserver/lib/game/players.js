@@ -161,6 +161,9 @@ class Players {
       chakraId: Players.chakraId(player),
       logins: player.logins,
       spins: player.spins,
+      is_sound: player.isSound,
+      is_music: player.isMusic,
+      tutorial_step: player.tutorialStep,
     };
   }
 }

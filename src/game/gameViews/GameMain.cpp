@@ -6,6 +6,7 @@
 #include "gameViews/Bonus/BonusGame.h"
 #include "gameViews/Bonus/BonusView.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelView.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
 #include "gameViews/Clouds/FreeSpinsCloudController.h"
 #include "gameViews/Clouds/ZelvoStormCloudController.h"
@@ -18,6 +19,7 @@
 #include "gameViews/StageFriendList/StageFreandsController.h"
 #include "gameViews/TopButtonPanel/TopButtonPanelController.h"
 #include "gameViews/TopRightPanel/TopRightPanelController.h"
+#include "gameViews/TopRightPanel/TopRightPanelView.h"
 #include "gameViews/animationEffects/MainEffectController.h"
 #include "gameViews/background/Background.h"
 #include "gameViews/background/BackgroundView.h"
@@ -29,6 +31,7 @@
 #include "gameViews/login/components/FacebookMainLogin.h"
 #include "gameViews/login/VLoginComponent.h"
 #include "gameViews/menu/bottom/left/MenuBottomLeftController.h"
+#include "gameViews/menu/bottom/left/MenuBottomLeftView.h"
 #include "gameViews/sales/SalesController.h"
 #include "gameViews/tournament/TournamentController.h"
 #include "gameViews/tournament/head/TournamentHeadComponent.h"
@@ -513,6 +516,7 @@ void GameMain::startSockets() {
 
 void GameMain::ShowMainInviteButton() {
     if (!inviteButton_) return;
+    inviteButton_->alpha(0);
     inviteButton_->visible(true);
     fade(inviteButton_, 1, 25, nullptr);
 }

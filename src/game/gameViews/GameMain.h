@@ -129,6 +129,7 @@ public:
     const std::shared_ptr<StageFreandsController>& stageFreands() const { return stageFreands_; }
     const std::shared_ptr<FriendsPopupController>& friendsPopup() const { return friendsPopup_; }
     const std::shared_ptr<TutorialController>& tutorialController() const { return tutorialController_; }
+    const std::shared_ptr<MenuBottomLeftController>& menuBottomLeft() const { return menuBottomLeft_; }
     const std::shared_ptr<MainEffectController>& mainEffect() const { return mainEffect_; }
     // Made on first use (its view then goes onto the screen root); none on an empty facade.
     std::shared_ptr<PopupWindowsController> popupWindows();

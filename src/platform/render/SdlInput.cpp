@@ -1,5 +1,7 @@
 #include "platform/render/SdlInput.h"
 
+#include "platform/display/FullScreen.h"
+
 namespace platform::render {
 
 SdlInput::SdlInput(Renderer& renderer, display::Stage& stage, core::Runtime& runtime)
@@ -65,6 +67,13 @@ void SdlInput::handle(const SDL_Event& event) {
                 default:
                     // A new size needs nothing here: every frame fits the stage to the output.
                     break;
+            }
+            if (SDL_Window* window = renderer_.window()) {
+                const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+                if (full != fullScreen_) {
+                    fullScreen_ = full;
+                    stage_.dispatchEventWith(display::FULL_SCREEN_CHANGE, false, full);
+                }
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

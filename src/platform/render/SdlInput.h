@@ -57,6 +57,7 @@ private:
     display::Cursor shownCursor_ = display::Cursor::Auto;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
+    bool fullScreen_ = false;
 };
 
 }  // namespace platform::render

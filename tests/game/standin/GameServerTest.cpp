@@ -139,6 +139,47 @@ TEST_F(GameServerTest, LoginRefusalsOnDemandAndOnBadInput) {
     EXPECT_EQ(social["username"], "Stand-in Player");
 }
 
+TEST_F(GameServerTest, TheSwitchesAndTheTutorialStepAreKeptForTheNextLogin) {
+    const Json first = login("device-switches")["data"];
+    const std::string token = first["flash_vars"]["auth_key"];
+    EXPECT_EQ(first["user"]["is_sound"], true) << "both on for a new player";
+    EXPECT_EQ(first["user"]["is_music"], true);
+    EXPECT_EQ(first["user"]["tutorial_step"], 0);
+    const struct {
+        const char* path;
+        const char* key;
+        bool value;
+    } switches[] = {{"/sounds/off", "is_sound", false}, {"/musics/off", "is_music", false}, {"/sounds/on", "is_sound", true}};
+    for (const auto& c : switches) {
+        SCOPED_TRACE(c.path);
+        const auto [status, body] = call(HttpRequest::get(server.url(c.path), {{"access_token", token}, {"cc", "0.5"}}));
+        EXPECT_EQ(status, 200);
+        EXPECT_EQ(body["data"][c.key], c.value);
+    }
+    const auto [stepStatus, step] =
+        call(HttpRequest::post(server.url("/users/is-tutorial"), {{"access_token", token}, {"cc", "0.5"}, {"tutorial_step", "1"}}));
+    EXPECT_EQ(stepStatus, 200);
+    EXPECT_EQ(step["data"]["tutorial_step"], 1);
+    const Json again = login("device-switches")["data"]["user"];
+    EXPECT_EQ(again["is_sound"], true);
+    EXPECT_EQ(again["is_music"], false);
+    EXPECT_EQ(again["tutorial_step"], 1);
+    const Json seen = player(again["user_id"].get<int>());
+    EXPECT_EQ(seen["is_music"], false);
+    EXPECT_EQ(seen["tutorial_step"], 1);
+
+    // Refusals: an unknown token, a step outside 0..2.
+    EXPECT_EQ(call(HttpRequest::get(server.url("/musics/on"), {{"access_token", "nobody"}})).first, 401);
+    for (const char* bad : {"3", "-1", "1.5", ""}) {
+        SCOPED_TRACE(bad);
+        const auto [status, body] =
+            call(HttpRequest::post(server.url("/users/is-tutorial"), {{"access_token", token}, {"tutorial_step", bad}}));
+        EXPECT_EQ(status, 400);
+        EXPECT_TRUE(body.contains("error"));
+    }
+    EXPECT_EQ(player(again["user_id"].get<int>())["tutorial_step"], 1);
+}
+
 TEST_F(GameServerTest, RandomSpinsKeepTheBalancesTheServerAnswered) {
     const Json start = login("device-a")["data"];
     const std::string token = start["flash_vars"]["auth_key"];

@@ -5,18 +5,22 @@
 #include "platform/display/Point.h"
 #include <memory>
 
+#include "core/game/CommandsManager.h"
 #include "gameViews/StageFriendList/Chain/ChainController.h"
+#include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
 #include "gameViews/ViewController.h"
 
 namespace zelvo {
 
-// The friends panel, in its least form until it lands: an empty view holding the chain row.
+// The friends panel, in its least form until it lands: an empty view holding the chain row, and
+// its tab switch registered under "SwitchFSTabCommand".
 class StageFreandsController : public ViewController {
 public:
     virtual void initClass() {
         chain_ = std::make_shared<ChainController>();
         chain_->initClass();
         view()->addChild(chain_);
+        CommandsManager::getInstance().register_(std::make_shared<SwitchFSTabCommand>());
     }
 
     // The stage point of a player's row in the lists, or none.

@@ -2,6 +2,7 @@
 
 #include "gameViews/tutorial/views/TutorialStepView.h"
 #include "platform/display/Transitions.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/helpers/animations/ScaleByCenter.h"
 
@@ -30,6 +31,7 @@ bool TutorialController::showTutorial() {
     _scaleByCenterComponent->scaleFactor(1);
     _scaleByCenterComponent->ease(pd::Transitions::EASE_OUT_ELASTIC);
     _scaleByCenterComponent->animateTo();
+    DebugTrace::write("tutorial: hint " + std::to_string(step) + " shown");
     return true;
 }
 
@@ -43,6 +45,7 @@ void TutorialController::closeHint() {
     closing_ = true;
     _component->removeEventListener(closeListener_);
     closeListener_ = 0;
+    DebugTrace::write("tutorial: hint " + std::to_string(_model.CurrentStep()) + " hides");
     _model.finishCurrentStep();
     if (!_scaleByCenterComponent) _scaleByCenterComponent = std::make_unique<ScaleByCenter>(_component);
     _scaleByCenterComponent->scaleFactor(0);
@@ -58,6 +61,7 @@ void TutorialController::closeHint() {
 
 void TutorialController::hidden() {
     dropComponent();
+    DebugTrace::write("tutorial: hint hidden");
     dispatchEventWith(CLOSE);
 }
 

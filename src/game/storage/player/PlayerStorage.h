@@ -38,6 +38,8 @@ public:
     // Makes the current player from a login's user record, or updates the one there is in place;
     // then announces "player_current_init" with it.
     void createCurrentPlayer(const platform::json::Json& record);
+    // Forgets the current player, as before the first record (tests start a run without one).
+    void forgetCurrent() { current_.reset(); }
     // -1 without a current player, 0 for a social-network user, 1 for a guest.
     int isGuest() const;
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowModel.h"
+#include "gameViews/menu/bottom/left/MenuBottomLeftView.h"
 #include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "utils/GameEnums.h"
 #include "utils/ReadFlashVars.h"
@@ -72,6 +73,7 @@ ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
                 refuse(key, "must be a text of digits");
         }
         else if (key == "defaultAmuletPicture") s.defaultAmuletPicture = url(value, key);
+        else if (key == "fanPageUrl") s.fanPageUrl = url(value, key);
         else if (key == "billingPublicKey") s.billingPublicKey = text(value, key);
         else if (key == "pushProjectId") s.pushProjectId = text(value, key);
         else if (key == "pushTimeoutMs") s.pushTimeoutMs = whole(value, key, 0, 3'600'000);
@@ -123,6 +125,7 @@ void ZelvoSettings::applyBuiltIns() const {
     MainServerVars::APP_NAMESPACE(appNamespace);
     UserAvatarView::PROFILE_PICTURE_BASE(profilePictureService());
     CongratulationsWindowModel::DEFAULT_AMULET_PICTURE(defaultAmuletPicture);
+    MenuBottomLeftView::FAN_PAGE_URL(fanPageUrl);
 }
 
 }  // namespace zelvo

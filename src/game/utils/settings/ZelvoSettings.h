@@ -35,6 +35,8 @@ struct ZelvoSettings {
     // The big picture of the default good-points amulet (an award window opened without one);
     // empty: the stand-in's picture under the resource base.
     std::string defaultAmuletPicture;
+    // The game's fan page on the social network, opened by the menu's "Fan Page".
+    std::string fanPageUrl = "http://127.0.0.1:8080/fan-page";
     // The Android billing service's public key: Base64 of a DER-encoded RSA public key.
     std::string billingPublicKey =
         "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEAtnGejdx0VkHQXI+Ibof8xkbMnM+cp3B8uA5KJAbe8aEfGt+ZSpObN0uLLcrjrUqK"
@@ -67,7 +69,7 @@ struct ZelvoSettings {
 
     // Writes the built-in values into the statics the client reads before any launch parameter
     // arrives: the built-in API base, the live host and port, the resource and Open Graph bases
-    // bases, the app namespace and the profile-picture base.
+    // bases, the app namespace, the profile-picture base and the fan page.
     void applyBuiltIns() const;
 };
 

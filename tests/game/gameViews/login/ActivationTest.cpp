@@ -5,6 +5,10 @@
 #include "core/game/CommandsChainEnums.h"
 #include "core/game/CommandsManager.h"
 #include "game/gameViews/login/LoginFixture.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelController.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelModel.h"
+#include "ui/components/buttons/ButtonSoundOff.h"
+#include "ui/components/buttons/ButtonSoundOn.h"
 #include "gameViews/login/state/LoadingState.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
@@ -50,6 +54,32 @@ TEST_F(ActivationTest, AwayTheChannelDropsTheSoundIsOffAndTheDisplayStandsStill)
     EXPECT_TRUE(SoketIoClient::isEnable());
     EXPECT_TRUE(app->embdedSound()->canPlaySounds()) << "the player's own choice";
     EXPECT_FALSE(app->embdedSound()->canPlayMusic());
+}
+
+TEST_F(ActivationTest, AfterAFailedSaveTheSwitchButtonsFollowTheStoredSettingAgain) {
+    toGameWithPlayer();  // sound on, music off stored
+    const auto panel = GameMain::main()->bottomRightPanel();
+    ASSERT_TRUE(panel);
+    panel->model()->showSwitches(true, false);
+    panel->buttonSoundOn()->dispatchEventWith(BaseButton::TRIGGERED);
+    EXPECT_FALSE(app->embdedSound()->canPlaySounds());
+    EXPECT_TRUE(panel->buttonSoundOff()->visible());
+    // The commands queued before it go first (one at a time): they fail here.
+    for (int round = 0; round < 20 && requestsTo("sounds/off").empty(); ++round) {
+        advance(10);
+        for (std::size_t i = 0; i < fake->count(); ++i)
+            if (fake->at(i).open() && fake->request(i).url.find("/chakras") != std::string::npos) fake->fail(i);
+    }
+    ASSERT_FALSE(requestsTo("sounds/off").empty());
+    failEvery("sounds/off");
+    EXPECT_TRUE(player()->settings()->is_sound()) << "the save failed";
+
+    away(1000);
+    EXPECT_TRUE(app->embdedSound()->canPlaySounds()) << "the stored setting";
+    EXPECT_TRUE(panel->buttonSoundOn()->visible()) << "the button says what plays";
+    EXPECT_FALSE(panel->buttonSoundOff()->visible());
+    EXPECT_TRUE(panel->model()->sound());
+    EXPECT_EQ(requestsTo("sounds/on").size(), 0u) << "no request";
 }
 
 TEST_F(ActivationTest, Away59SecondsResumesAndRefreshesTheRunningRound) {

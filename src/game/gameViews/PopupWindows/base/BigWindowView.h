@@ -30,6 +30,10 @@ public:
     // A title, when given, is the header's text.
     explicit BigWindowView(std::string title = "");
 
+    // The x of a big window's close button that keeps it on a stage `stageWidth` wide:
+    // min(840, stage width - x of the game view - button width - 10).
+    static double closeButtonX(double stageWidth, double buttonWidth);
+
     void initClass(const std::any& obj = {}, const std::shared_ptr<ProtoPopupModel>& model = nullptr) override;
 
     void headerText(const std::string& text);

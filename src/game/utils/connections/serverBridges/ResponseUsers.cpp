@@ -6,6 +6,7 @@
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelModel.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/barrel/Barrel.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
@@ -46,9 +47,8 @@ void applySoundSwitches() {
     const auto main = GameMain::main();
     const auto panel = main ? main->bottomRightPanel() : nullptr;
     const auto sounds = Zelvo::zelvo() ? Zelvo::zelvo()->embdedSound() : nullptr;
-    if (panel) sound ? panel->model()->stateSoundOn() : panel->model()->stateSoundOff();
+    if (panel && panel->model()) panel->model()->showSwitches(sound, music);
     if (sounds) sounds->canPlaySounds(sound);
-    if (panel) music ? panel->model()->stateMusicOn() : panel->model()->stateMusicOff();
     if (sounds) sounds->canPlayMusic(music);
 }
 

@@ -15,6 +15,9 @@
 #include "core/game/welcome/WelcomeCommandEnums.h"
 #include "core/game/welcome/WelcomeSteps.h"
 #include "core/game/welcome/commands/FullScreenCommand.h"
+#include "core/game/welcome/commands/Tournament.h"
+#include "core/game/welcome/commands/TutorialCommand.h"
+#include "core/game/welcome/commands/TutorialStep2Command.h"
 #include "game/core/commands/TestCommand.h"
 #include "platform/core/Runtime.h"
 
@@ -38,6 +41,9 @@ protected:
     void TearDown() override {
         for (const char* name : E::ORDER) WelcomeSteps::undefine(name);
         WelcomeSteps::define(E::FULLSCREEN, [] { return std::make_shared<FullScreenCommand>(); });
+        WelcomeSteps::define(E::TOURNAMENT, [] { return std::make_shared<Tournament>(); });
+        WelcomeSteps::define(E::TUTORIAL_STEP_1, [] { return std::make_shared<TutorialCommand>(); });
+        WelcomeSteps::define(E::TUTORIAL_STEP_2, [] { return std::make_shared<TutorialStep2Command>(); });
         CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
         CommandsManager::getInstance().unregister("CheckFBPageFan");
     }
@@ -95,11 +101,11 @@ TEST_F(WelcomeChainTest, TheNineStepsRunInOrderEachWaitingForTheOneBefore) {
 }
 
 TEST_F(WelcomeChainTest, StepsNotDefinedYetAreLeftOutAndTheOthersKeepTheirOrder) {
-    define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});  // and the full-screen step of its own subsystem
+    define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});  // and the full-screen and second tutorial steps of their subsystems
     WelcomeChain chain;
     std::vector<std::string> listed;
     for (const auto& c : chain.commands()) listed.push_back(c->name());
-    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "gift", "fullscreen", "tutorial_step_1"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "gift", "fullscreen", "tutorial_step_1", "tutorial_step_2"}));
     EXPECT_EQ(chain.delay(), 1);
     EXPECT_TRUE(chain.autoRemove());
     EXPECT_EQ(chain.name(), "welcome");

@@ -15,6 +15,7 @@
 #include "platform/display/Director.h"
 #include "game/utils/connections/RouteFixture.h"
 #include "gameViews/BottomRightPanel/BottomRightPanelController.h"
+#include "gameViews/BottomRightPanel/BottomRightPanelModel.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/TopButtonPanel/TopButtonPanelController.h"
 #include "gameViews/barrel/Barrel.h"
@@ -75,6 +76,7 @@ public:
     RecordingScreen() {
         topButtonPanel_ = topPanel;
         bottomRightPanel_ = std::make_shared<BottomRightPanelController>();
+        bottomRightPanel_->initClass();
         userProfile_ = std::make_shared<Profile>(calls);
         barrel_ = std::make_shared<Drums>(calls);
     }
