@@ -34,7 +34,7 @@ void ServerErrorView::createComponents() {
 
     _btnCancel = std::make_shared<cButton>();
     _btnCancel->initClass(TextursForButtons::PopupsOkButton());
-    _btnCancel->text(BTN_REFRESH_TITLE);
+    _btnCancel->text(buttonTitle());
     _btnCancel->fontName(platform::canvas::Fonts::TITLE);
     _btnCancel->fontSize(28);
     _btnCancel->fontColor(InterfaceColors::goldButtonText());

@@ -27,6 +27,8 @@ protected:
     void createComponents() override;
     void createComponent_CloseButton() override {}
     void createComponent_Header() override {}
+    // The button's title.
+    virtual std::string buttonTitle() const { return BTN_REFRESH_TITLE; }
 
     std::shared_ptr<platform::canvas::GpuTextField> _tfDescription;
     std::shared_ptr<cButton> _btnCancel;
