@@ -90,6 +90,8 @@ protected:
         HTTPConnect::serverPath(server.url("/"));
         StorePurchases::getInstance().reset();
         MainServerVars::user().spins(0);
+        outcomes.clear();
+        storeEvents.clear();
     }
     void TearDown() override {
         EXPECT_TRUE(until([] { return HTTPConnect::connect().queued() == 0; }, "an empty command queue"));
@@ -154,6 +156,9 @@ protected:
         MainServerVars::user().auth_key((*answer)["data"]["flash_vars"]["auth_key"].get<std::string>());
         ResponseUsers().parseResponse((*answer)["data"]["user"]);
         ASSERT_TRUE(current());
+        // The login's start bonus is already in the server's silver; the bonus window, which
+        // adds it on the client, is not under test here.
+        current()->resources()->silver(held()["silver"].get<int>());
     }
 
     static const std::shared_ptr<IPlayer>& current() { return GameStorage::getInstance().playerStorage()->current(); }

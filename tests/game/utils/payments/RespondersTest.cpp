@@ -195,7 +195,7 @@ TEST_F(RespondersTest, EachResponderGrantsItsPackageOpensItsCongratulationAndRep
         MainServerVars::user().spins(row.spinsHeld);
         current()->game()->free_spins(row.spinsHeld);
         model()->checkCloud();
-        screen->footer()->updateSpinsInButtons();
+        screen->userUpdate();  // the panels show the state the row starts from
         frames(30);
         const auto before = activations().size();
 

@@ -14,7 +14,9 @@
 #include "game/gameViews/ScreenFixture.h"
 #include "gameViews/GameTextureBack.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
 #include "gameViews/PopupWindows/errors/server/payment/PaymentsErrorController.h"
+#include "gameViews/PopupWindows/shops/BuyCongratulationController.h"
 #include "platform/render/DisplayRenderer.h"
 #include "utils/globals/StorePackage.h"
 
@@ -23,7 +25,8 @@ namespace {
 
 using platform::json::Json;
 
-bool white(std::uint32_t p) { return (p & 0xFFFFFF) == 0xFFFFFF; }
+// Near white: the core of the windows' white texts.
+bool bright(std::uint32_t p) { return ((p >> 16) & 0xFF) >= 0xE0 && ((p >> 8) & 0xFF) >= 0xE0 && (p & 0xFF) >= 0xE0; }
 
 class PurchasePopupsShotTest : public test::ScreenFixture {
 protected:
@@ -53,17 +56,24 @@ protected:
     static constexpr int LEFT = (1100 - 317) / 2 + 8;
     static constexpr int TOP = (724 - 342) / 2 + 8;
 
-    // The groups of consecutive rows, between `from` and `to` below the window's top, that hold
-    // white pixels across the window: one per line of white text.
-    static int whiteLines(const platform::render::Pixels& shot, int from, int to) {
-        int lines = 0;
-        bool inLine = false;
-        for (int y = TOP + from; y < TOP + to; ++y) {
-            int count = 0;
-            for (int x = LEFT + 20; x < LEFT + 297; ++x) count += white(shot.at(x, y)) ? 1 : 0;
-            const bool row = count > 0;
-            if (row && !inLine) ++lines;
-            inLine = row;
+    // The bright pixels of the picture inside a display object's box on the stage.
+    int brightIn(const platform::render::Pixels& shot, const platform::display::DisplayObject& object) {
+        const auto box = object.getBounds(&director.stage());
+        int count = 0;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x) count += bright(shot.at(x, y)) ? 1 : 0;
+        return count;
+    }
+    // The lines of bright text inside the box: runs of rows holding bright pixels, apart by at
+    // least `gap` rows without any.
+    int brightLines(const platform::render::Pixels& shot, const platform::display::DisplayObject& object, int gap) {
+        const auto box = object.getBounds(&director.stage());
+        int lines = 0, empty = gap;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y) {
+            bool any = false;
+            for (int x = int(box.x); x < int(box.x + box.width) && !any; ++x) any = bright(shot.at(x, y));
+            if (any && empty >= gap) ++lines;
+            empty = any ? 0 : empty + 1;
         }
         return lines;
     }
@@ -84,35 +94,36 @@ TEST_F(PurchasePopupsShotTest, TheThreeCongratulationsOverTheGameScreen) {
         const PopupKind& kind;
         std::shared_ptr<StorePackage> package;
         const char* file;
-        int lines;  // of white text in the info area
     };
     const std::vector<Shot> shots = {
-        {PopupWindowsController::BUY_CONGRATULATION, bought("Silver 5000", 5000), "buy_congratulation.png", 3},
-        {PopupWindowsController::BUY_X5_CONGRATULATION, bought("Five-fold bonus", 2500), "buy_x5_congratulation.png", 1},
-        {PopupWindowsController::BUY_SPINS_CONGRATULATION, bought("Free spins", 5), "buy_spins_congratulation.png", 1},
+        {PopupWindowsController::BUY_CONGRATULATION, bought("Silver 5000", 5000), "buy_congratulation.png"},
+        {PopupWindowsController::BUY_X5_CONGRATULATION, bought("Five-fold bonus", 2500), "buy_x5_congratulation.png"},
+        {PopupWindowsController::BUY_SPINS_CONGRATULATION, bought("Free spins", 5), "buy_spins_congratulation.png"},
     };
     const auto popups = screen->popupWindows();
     for (const auto& s : shots) {
         SCOPED_TRACE(s.file);
-        auto popup = popups->createPopub(s.kind, s.package);
+        auto popup = std::dynamic_pointer_cast<BuyCongratulationController>(popups->createPopub(s.kind, s.package));
+        ASSERT_TRUE(popup);
         frames(24);  // the dim has faded in
         const auto shot = shoot(s.file);
         // Outside the window the screen is darker under the dim; inside, the window's own picture.
         EXPECT_NE(shot.at(LEFT + 150, TOP + 170) & 0xFFFFFF, plain.at(LEFT + 150, TOP + 170) & 0xFFFFFF);
         EXPECT_LT(shot.at(150, 600) & 0xFF, (plain.at(150, 600) & 0xFF) + 1);
-        // The info text in white under the header, above the button.
-        EXPECT_EQ(whiteLines(shot, 90, 245), s.lines);
+        // Each info text is drawn in white where it stands.
+        for (const auto& text : popup->info()) EXPECT_GT(brightIn(shot, *text), 40) << text->text();
         popups->dellPopub(popup);
         frames(24);
     }
 }
 
 TEST_F(PurchasePopupsShotTest, ThePaymentErrorWithItsMessageOnTwoLines) {
-    screen->popupWindows()->createPopub(PopupKind::of<PaymentsErrorController>(),
-                                        Json{{"message", "Cannot complete<br>your request."}});
+    auto popup = screen->popupWindows()->createPopub(PopupKind::of<PaymentsErrorController>(),
+                                                     Json{{"message", "Cannot complete<br>your request."}});
     frames(24);
     const auto shot = shoot("payment_error.png");
-    EXPECT_EQ(whiteLines(shot, 65, 215), 2);
+    const auto& message = dynamic_cast<ServerErrorView&>(*popup->view()).description();
+    EXPECT_EQ(brightLines(shot, *message, 3), 2);
 }
 
 }  // namespace
