@@ -25,6 +25,7 @@ class Payments {
     if (this.granted.has(key)) return false;
     const goods = product.goods;
     player.silver += goods.silver || 0;
+    if (goods.set_free_spins !== undefined) player.freeSpins = goods.set_free_spins;
     player.freeSpins += goods.free_spins || 0;
     for (const [amulet, copies] of Object.entries(goods.amulets || {})) {
       player.amulets[amulet] = (player.amulets[amulet] || 0) + copies;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 
 #include "platform/json/Json.h"
@@ -34,6 +35,15 @@ public:
     // has them (not null), `userPosition` when the position is present and not 0, `parse`, and
     // last `parseResponse` with `data`. Paging and position are known before the payload is read.
     void takeAnswer(const ResponseEnvelope& envelope);
+
+    // The value the sender of a command gave with it, handed to both handlers of that request
+    // (the one that hears its status and the one that reads its answer) before they run; empty
+    // when the sender gave none, and for live events.
+    const std::any& context() const { return context_; }
+    void context(std::any value) { context_ = std::move(value); }
+
+private:
+    std::any context_;
 };
 
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "utils/connections/BaseResponse.h"
 #include "utils/connections/ResponseEnvelope.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
@@ -39,8 +40,9 @@ HTTPConnect::HTTPConnect(Key) : resonseParser_(std::make_shared<ServerResponses>
 HTTPConnect::~HTTPConnect() = default;
 
 void HTTPConnect::Request(const std::string& command, const std::string& path, const Json& vars,
-                          std::optional<std::string> base, OnFail onFail) {
-    queue_.push_back(Entry{command, path, vars.is_object() ? vars : Json::object(), std::move(base), std::move(onFail)});
+                          std::optional<std::string> base, OnFail onFail, OnAnswer onAnswer, std::any context) {
+    queue_.push_back(Entry{command, path, vars.is_object() ? vars : Json::object(), std::move(base), std::move(onFail),
+                           std::move(onAnswer), std::move(context)});
     sendNext();
 }
 
@@ -104,7 +106,7 @@ void HTTPConnect::sendNext() {
 
 void HTTPConnect::onStatus(std::uint64_t sequence, int status) {
     if (sequence != sequence_ || !busy_ || inFlight_ == ServerRequest::LOG) return;
-    resonseParser_->parsStatusEvent(inFlight_, status);
+    resonseParser_->parsStatusEvent(inFlight_, status, queue_.front().context);
 }
 
 void HTTPConnect::answered(std::uint64_t sequence, net::HttpResponse response) {
@@ -120,10 +122,13 @@ void HTTPConnect::answered(std::uint64_t sequence, net::HttpResponse response) {
         return;
     }
     const ResponseEnvelope envelope(std::move(*parsed));
+    OnAnswer onAnswer = std::move(queue_.front().onAnswer);
+    const std::any context = queue_.front().context;
     finish([&] {
         // The window first, so a listener that throws cannot keep the player from being told.
         if (ServerResponses::isErrorAnswer(envelope)) resonseParser_->parsError(command, envelope.record());
-        resonseParser_->parsResponse(command, envelope);
+        const auto handler = resonseParser_->parsResponse(command, envelope, context);
+        if (onAnswer) onAnswer(handler);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,6 +14,7 @@
 
 namespace zelvo {
 
+class BaseResponse;
 class ServerResponses;
 
 // The command connection of the HTTP API, one for the run. Commands wait in one queue and go
@@ -30,6 +32,9 @@ class HTTPConnect : public std::enable_shared_from_this<HTTPConnect> {
 public:
     using Json = platform::json::Json;
     using OnFail = std::function<void(const Json& failure)>;
+    // Hears the answer of its own request only: the handler that read it, once it has run and
+    // the answer event has gone to the router's listeners.
+    using OnAnswer = std::function<void(const std::shared_ptr<BaseResponse>& handler)>;
 
     // The player-record command: the one command whose failure to reach the server the player
     // is told of (the server error window).
@@ -50,9 +55,12 @@ public:
 
     // Appends the command to the queue and sends it at once when nothing is in flight. `base`
     // goes before `path`: the API base when not given, nothing when empty (`path` is then a
-    // full URL).
+    // full URL). `onAnswer` and `context` belong to this request alone: the context reaches both
+    // of its handlers, the answer callback hears its answer (a failed request calls `onFail`
+    // instead).
     void Request(const std::string& command, const std::string& path, const Json& vars = Json::object(),
-                 std::optional<std::string> base = std::nullopt, OnFail onFail = {});
+                 std::optional<std::string> base = std::nullopt, OnFail onFail = {}, OnAnswer onAnswer = {},
+                 std::any context = {});
 
     // The answer router: listeners register there for a command name.
     ServerResponses& resonseParser() { return *resonseParser_; }
@@ -68,6 +76,8 @@ private:
         Json vars;
         std::optional<std::string> base;
         OnFail onFail;
+        OnAnswer onAnswer;
+        std::any context;
     };
 
     // Sends the head of the queue, unless one is in flight; a command the transport cannot

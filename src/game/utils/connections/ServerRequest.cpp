@@ -128,7 +128,8 @@ bool ServerRequest::sameOrigin(const std::string& link, const std::string& base)
     return a && b && *a == *b;
 }
 
-void ServerRequest::newRequest(const std::string& command, const Json& vars, OnFail onFail) const {
+void ServerRequest::newRequest(const std::string& command, const Json& vars, OnFail onFail, OnAnswer onAnswer,
+                               std::any context) const {
     const auto& table = routes();
     const auto it = table.find(command);
     if (it == table.end()) return;
@@ -147,14 +148,16 @@ void ServerRequest::newRequest(const std::string& command, const Json& vars, OnF
                 reportLater(onFail, Json{{"error", 0}, {"message", "next-page link refused"}});
                 return;
             }
-            HTTPConnect::connect().Request(command, href, Json::object(), std::string(), std::move(onFail));
+            HTTPConnect::connect().Request(command, href, Json::object(), std::string(), std::move(onFail),
+                                           std::move(onAnswer), std::move(context));
             return;
         }
     }
 
     std::string path = route.path;
     if (route.segment) path += platform::net::percentEncode(pj::readText(params, route.segment));
-    HTTPConnect::connect().Request(command, path, params, std::nullopt, std::move(onFail));
+    HTTPConnect::connect().Request(command, path, params, std::nullopt, std::move(onFail), std::move(onAnswer),
+                                   std::move(context));
 }
 
 void ServerRequest::newSocketRequest(const std::string& event, Json vars) const {

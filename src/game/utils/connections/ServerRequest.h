@@ -1,11 +1,15 @@
 #pragma once
 
+#include <any>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/json/Json.h"
 
 namespace zelvo {
+
+class BaseResponse;
 
 // The command route's front: maps a command name to its API path and queues it on the one
 // command connection (`HTTPConnect::connect()`), whose answer is announced under the command's
@@ -17,6 +21,8 @@ public:
     // Hears of a command that failed (a transport failure, or an answer that is not a JSON
     // object) with the record {error, message}. Such a command has no answer event.
     using OnFail = std::function<void(const Json& failure)>;
+    // Hears the answer of this request only (see `HTTPConnect::OnAnswer`).
+    using OnAnswer = std::function<void(const std::shared_ptr<BaseResponse>& handler)>;
 
     static constexpr const char* USER_BY_ID = "USER_BY_ID";
     static constexpr const char* CHAKRAS = "CHAKRAS";
@@ -62,8 +68,12 @@ public:
     // next page's full link, queued as it is with no parameters, when it points at the API
     // base's scheme, host and port; a link to anywhere else is dropped with a log (and
     // `onFail`), so the access token goes only to the game server. A name outside the table
-    // queues nothing.
-    void newRequest(const std::string& command, const Json& vars = Json::object(), OnFail onFail = {}) const;
+    // queues nothing. A sender that must tie the answer to its own request gives `onAnswer`
+    // (called with that request's handler after the handler has run; every listener of the
+    // command still hears the answer event) and, when its handlers need it, a `context` that
+    // both handlers of this request get. A failed request calls `onFail` and not `onAnswer`.
+    void newRequest(const std::string& command, const Json& vars = Json::object(), OnFail onFail = {},
+                    OnAnswer onAnswer = {}, std::any context = {}) const;
 
     // Passes one of the outgoing live events to the live channel; any other name is dropped.
     // "chain_request" gets `callback` = "chan_request_response_test" (without a payload, the

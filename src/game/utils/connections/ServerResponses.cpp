@@ -97,14 +97,19 @@ std::vector<std::string> ServerResponses::commands() {
     return names;
 }
 
-void ServerResponses::parsResponse(const std::string& command, const ResponseEnvelope& envelope) {
+std::shared_ptr<BaseResponse> ServerResponses::parsResponse(const std::string& command, const ResponseEnvelope& envelope,
+                                                           const std::any& context) {
     std::shared_ptr<BaseResponse> handler = handlerFor(command);
+    handler->context(context);
     handler->takeAnswer(envelope);
     dispatchEventWith(command, false, handler);
+    return handler;
 }
 
-void ServerResponses::parsStatusEvent(const std::string& command, int status) {
-    handlerFor(command)->userHeader(status);
+void ServerResponses::parsStatusEvent(const std::string& command, int status, const std::any& context) {
+    std::shared_ptr<BaseResponse> handler = handlerFor(command);
+    handler->context(context);
+    handler->userHeader(status);
 }
 
 void ServerResponses::parsError(const std::string& type, const platform::json::Json& response) {

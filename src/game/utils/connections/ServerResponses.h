@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,10 +33,13 @@ public:
     // The commands that have a handler kind of their own, sorted.
     static std::vector<std::string> commands();
 
-    // Hands the answer to a fresh handler and then dispatches the answer event.
-    void parsResponse(const std::string& command, const ResponseEnvelope& envelope);
-    // Hands the HTTP status to a fresh handler of its own, through `userHeader`; no event.
-    void parsStatusEvent(const std::string& command, int status);
+    // Hands the answer to a fresh handler (given the sender's context first), dispatches the
+    // answer event and returns the handler.
+    std::shared_ptr<BaseResponse> parsResponse(const std::string& command, const ResponseEnvelope& envelope,
+                                               const std::any& context = {});
+    // Hands the HTTP status to a fresh handler of its own (given the sender's context first),
+    // through `userHeader`; no event.
+    void parsStatusEvent(const std::string& command, int status, const std::any& context = {});
     // A named command got an error answer (or the player-record command could not reach the
     // server): logs it to the server and opens the server error window with
     // "Oops!<br>Something<br>went wrong." (an error window already open keeps its message).

@@ -3,6 +3,7 @@
 // command and the gate of outgoing live events.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,81 @@ TEST_F(CommandRouteTest, EveryListenerOfTheNameHearsTheFirstAnswer) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], got[1]);
     EXPECT_TRUE(std::dynamic_pointer_cast<ResponseUserInfo>(got[0]));
+}
+
+// A sender's own answer: the callback hears the answer of its request only, after the handler
+// ran and the listeners heard the event; the context reaches both handlers of that request; a
+// failed request calls the failure callback and not the answer callback.
+TEST_F(CommandRouteTest, ASenderHearsItsOwnAnswerAndGivesItsHandlersAContext) {
+    struct Made {
+        std::shared_ptr<test::RecordingResponse> handler;
+        std::string context;  // "" when the handler got none
+    };
+    std::vector<Made> made;
+    class ContextResponse : public test::RecordingResponse {
+    public:
+        std::vector<Made>* made = nullptr;
+        void userHeader(int status) override {
+            RecordingResponse::userHeader(status);
+            note();
+        }
+        void parse(const ResponseEnvelope& e) override {
+            RecordingResponse::parse(e);
+            note();
+        }
+        void note() {
+            const auto* text = std::any_cast<std::string>(&context());
+            made->back().context = text ? *text : "";
+        }
+    };
+    auto previous = ServerResponses::kind(ServerRequest::STORES_AMULET_ACTIVATE, [&made] {
+        auto h = std::make_shared<ContextResponse>();
+        h->made = &made;
+        made.push_back({h, "?"});
+        return h;
+    });
+    std::vector<std::string> order;
+    int events = 0;
+    router.addEventListener(ServerRequest::STORES_AMULET_ACTIVATE, [&] {
+        ++events;
+        order.push_back("event");
+    });
+    std::vector<std::shared_ptr<BaseResponse>> own;
+    std::vector<Json> failures;
+    const auto activate = [&](int id, std::string context) {
+        ServerRequest().newRequest(
+            ServerRequest::STORES_AMULET_ACTIVATE, Json{{"id", id}}, [&failures](const Json& f) { failures.push_back(f); },
+            [&own, &order](const std::shared_ptr<BaseResponse>& h) {
+                order.push_back("own");
+                own.push_back(h);
+            },
+            std::move(context));
+    };
+    ServerRequest().newRequest(ServerRequest::STORES_AMULET_ACTIVATE, Json{{"id", 1}});  // another sender's
+    activate(2, "mine");
+    activate(3, "failing");
+
+    fake->answer(0, 200, R"({"data": {"id": 1}})");
+    EXPECT_TRUE(own.empty());
+    fake->answer(1, 200, R"({"data": {"id": 2}})");
+    fake->fail(2);
+    ServerResponses::kind(ServerRequest::STORES_AMULET_ACTIVATE, previous);
+
+    EXPECT_EQ(events, 2);  // every answer event, whoever sent the command
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(order, (std::vector<std::string>{"event", "event", "own"}));
+    // The handlers: another sender's status and body, then this sender's, both with its context;
+    // the failed request made none.
+    ASSERT_EQ(made.size(), 4u);
+    EXPECT_EQ(made[0].context, "");
+    EXPECT_EQ(made[1].context, "");
+    EXPECT_EQ(made[2].handler->calls, (std::vector<std::string>{"userHeader 200"}));
+    EXPECT_EQ(made[2].context, "mine");
+    EXPECT_EQ(made[3].handler->calls, (std::vector<std::string>{"parse", "parseResponse"}));
+    EXPECT_EQ(made[3].context, "mine");
+    EXPECT_EQ(own[0], made[3].handler);
+    EXPECT_EQ(made[3].handler->payload, (Json{{"id", 2}}));
+    ASSERT_EQ(failures.size(), 1u);
 }
 
 TEST_F(CommandRouteTest, ScoreBoardNextPageLink) {

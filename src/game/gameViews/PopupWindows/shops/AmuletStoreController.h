@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "gameViews/PopupWindows/base/BaseWindowController.h"
 
 namespace zelvo {
+
+class StorePackage;
 
 // The amulet store window (popup kind STORES), opened without data or with {"clickAmuletId"}. Here
 // in its least form: a big window with its title and a close button. While a store exists it is
@@ -23,6 +26,9 @@ public:
     virtual void timeIsOver(std::int32_t id);
     // The worn amulet may have changed: the owned columns re-check their worn marks.
     virtual void updateActivation() {}
+    // A package of the store was bought for money and its amulet switched on (here it does
+    // nothing yet).
+    virtual void responseBuy(const std::shared_ptr<StorePackage>& /*package*/) {}
 
     void dispose() override;
 

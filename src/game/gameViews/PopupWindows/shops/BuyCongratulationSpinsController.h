@@ -4,11 +4,11 @@
 
 namespace zelvo {
 
-// The congratulation for bought spins, in its least form until its own screen lands: a big window with its title
-// and a close button; it announces "close" when it closes.
+// The congratulation of bought free spins (popup kind BUY_SPINS_CONGRATULATION): "You've bought
+// <count> spins", the count of the package's first item.
 class BuyCongratulationSpinsController : public BuyCongratulationController {
 protected:
-    std::shared_ptr<ProtoPopupView> createView() override;
+    void createInfo() override;
 };
 
 }  // namespace zelvo

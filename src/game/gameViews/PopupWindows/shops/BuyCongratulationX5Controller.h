@@ -4,11 +4,11 @@
 
 namespace zelvo {
 
-// The congratulation for the x5 offer, in its least form until its own screen lands: a big window with its title
-// and a close button; it announces "close" when it closes.
+// The congratulation of the welcome bonus's x5 purchase (popup kind BUY_X5_CONGRATULATION):
+// "You've bought <count> silver", the count of the package's first item as it stands.
 class BuyCongratulationX5Controller : public BuyCongratulationController {
 protected:
-    std::shared_ptr<ProtoPopupView> createView() override;
+    void createInfo() override;
 };
 
 }  // namespace zelvo

@@ -9,7 +9,7 @@ namespace zelvo {
 ServerErrorController::ServerErrorController() { popupType = SYSTEM_TYPE; }
 
 void ServerErrorController::initClass(const std::any& obj) {
-    auto view = std::make_shared<ServerErrorView>();
+    auto view = createView();
     mView = view;
     mModel = std::make_shared<ServerErrorModel>();
     mModel->initClass(mView, obj);
@@ -21,6 +21,8 @@ void ServerErrorController::initClass(const std::any& obj) {
     ProtoPopupController::initClass(obj);
     mModel->loaded();
 }
+
+std::shared_ptr<ServerErrorView> ServerErrorController::createView() { return std::make_shared<ServerErrorView>(); }
 
 std::string ServerErrorController::message() const {
     const auto* view = dynamic_cast<const ServerErrorView*>(mView.get());

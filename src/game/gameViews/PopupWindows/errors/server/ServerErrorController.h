@@ -7,6 +7,8 @@
 
 namespace zelvo {
 
+class ServerErrorView;
+
 // The server error window (popup kind ERROR_POPUP), opened with {"message": text}. "Try again"
 // closes it and logs in again, which restores the server's balances: there is no hosting page to
 // reload the game here.
@@ -20,6 +22,10 @@ public:
     // "Try again" (the handler of the view's "close"): the window goes and the game logs in again.
     virtual void tryAgain();
     void dispose() override;
+
+protected:
+    // The window's view (the payment error window has its own).
+    virtual std::shared_ptr<ServerErrorView> createView();
 
 private:
     platform::core::ListenerId viewClose_ = 0;

@@ -18,6 +18,13 @@ std::string ServerErrorView::messageOf(const std::any& obj) {
     return message ? json::toText(*message) : "";
 }
 
+void ServerErrorView::keepLinesWhole(GpuTextField& field) {
+    const std::string& text = field.text();
+    int lines = 1;
+    for (std::size_t at = text.find("<br>"); at != std::string::npos; at = text.find("<br>", at + 4)) ++lines;
+    while (field.nativeField().numLines() > lines && field.fontSize() > MIN_FONT_SIZE) field.fontSize(field.fontSize() - 1);
+}
+
 void ServerErrorView::createComponents() {
     MediumWindowView::createComponents();
 
@@ -28,13 +35,14 @@ void ServerErrorView::createComponents() {
     _tfDescription->touchable(false);
     _tfDescription->isHtmlText(true);
     _tfDescription->text(messageOf(_windowData));
+    keepLinesWhole(*_tfDescription);
     _tfDescription->x(backgroundWidth() / 2 - 120);
     _tfDescription->y(65);
     addChild(_tfDescription);
 
     _btnCancel = std::make_shared<cButton>();
     _btnCancel->initClass(TextursForButtons::PopupsOkButton());
-    _btnCancel->text(BTN_REFRESH_TITLE);
+    _btnCancel->text(buttonTitle());
     _btnCancel->fontName(platform::canvas::Fonts::TITLE);
     _btnCancel->fontSize(28);
     _btnCancel->fontColor(InterfaceColors::goldButtonText());
