@@ -1,7 +1,12 @@
 #include "platform/display/TextureAtlas.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <tuple>
 
 namespace platform::display {
 
@@ -14,6 +19,72 @@ pugi::xml_node atlasNode(pugi::xml_document& doc, const std::string& xml) {
     return atlas;
 }
 }  // namespace
+
+// The pixels of an atlas drawn region by region. The atlas is decoded once, when the first region
+// is needed; every region then known is cut out and kept deflated (atlas pictures are mostly flat
+// colour and transparency), and the decoded atlas goes. A region is inflated when its texture is
+// uploaded, and its pixels leave the CPU with the upload like any other texture's.
+struct TextureAtlas::Apart {
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator<(const PixelRect& o) const {
+            return std::tie(x, y, width, height) < std::tie(o.x, o.y, o.width, o.height);
+        }
+    };
+
+    Texture::PixelSource atlasPixels;
+    int atlasWidth = 0, atlasHeight = 0;
+    std::vector<PixelRect> wanted;  // the regions cut out at the decoding
+    std::map<PixelRect, std::vector<std::uint8_t>> packed;
+
+    std::vector<std::uint32_t> pixels(const PixelRect& r) {
+        auto it = packed.find(r);
+        if (it == packed.end()) {
+            cutOut(r);
+            it = packed.find(r);
+            if (it == packed.end()) return {};
+        }
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+        uLongf size = static_cast<uLongf>(out.size() * 4);
+        if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, it->second.data(), static_cast<uLong>(it->second.size())) != Z_OK ||
+            size != out.size() * 4)
+            return {};
+        return out;
+    }
+
+    // Decodes the atlas and keeps every wanted region (and `also`) deflated.
+    void cutOut(const PixelRect& also) {
+        std::vector<std::uint32_t> all = atlasPixels ? atlasPixels() : std::vector<std::uint32_t>{};
+        if (all.size() != static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight)) return;
+        std::vector<PixelRect> cut = wanted;
+        cut.push_back(also);
+        std::vector<std::uint32_t> region;
+        for (const PixelRect& r : cut) {
+            if (packed.count(r)) continue;
+            region.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+            for (int row = 0; row < r.height; ++row) {
+                const auto* from = all.data() + static_cast<std::size_t>(r.y + row) * static_cast<std::size_t>(atlasWidth) + static_cast<std::size_t>(r.x);
+                std::copy(from, from + r.width, region.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(r.width));
+            }
+            const uLong bytes = static_cast<uLong>(region.size() * 4);
+            std::vector<std::uint8_t> deflated(compressBound(bytes));
+            uLongf size = static_cast<uLongf>(deflated.size());
+            if (compress2(deflated.data(), &size, reinterpret_cast<const Bytef*>(region.data()), bytes, 1) != Z_OK) continue;
+            deflated.resize(size);
+            deflated.shrink_to_fit();
+            packed[r] = std::move(deflated);
+        }
+    }
+
+    // The region's pixels in the atlas, inside the atlas's bounds.
+    PixelRect pixelRect(const Rectangle& region, double scale) const {
+        const int x = std::clamp(static_cast<int>(std::lround(region.x * scale)), 0, atlasWidth);
+        const int y = std::clamp(static_cast<int>(std::lround(region.y * scale)), 0, atlasHeight);
+        const int right = std::clamp(static_cast<int>(std::lround((region.x + region.width) * scale)), x, atlasWidth);
+        const int bottom = std::clamp(static_cast<int>(std::lround((region.y + region.height) * scale)), y, atlasHeight);
+        return {x, y, right - x, bottom - y};
+    }
+};
 
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, const std::string& xml) : texture_(std::move(texture)) {
     if (!texture_) throw std::invalid_argument("TextureAtlas needs a texture");
@@ -53,7 +124,15 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const
     auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
     Entry& e = it->second;
-    if (!e.texture) e.texture = Texture::fromTexture(texture_, e.region, e.frame, e.rotated);
+    if (e.texture) return e.texture;
+    if (!apart_) {
+        e.texture = Texture::fromTexture(texture_, e.region, e.frame, e.rotated);
+        return e.texture;
+    }
+    const double scale = texture_->scale();
+    const Apart::PixelRect r = apart_->pixelRect(e.region, scale);
+    auto root = Texture::fromSource(r.width, r.height, [apart = apart_, r] { return apart->pixels(r); }, scale);
+    e.texture = Texture::fromTexture(root, Rectangle{0, 0, r.width / scale, r.height / scale}, e.frame, e.rotated);
     return e.texture;
 }
 
@@ -94,6 +173,24 @@ void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, s
 
 void TextureAtlas::removeRegion(const std::string& name) { entries_.erase(name); }
 
-void TextureAtlas::dispose() { texture_->dispose(); }
+void TextureAtlas::drawRegionsApart(Texture::PixelSource atlasPixels) {
+    apart_ = std::make_shared<Apart>();
+    apart_->atlasPixels = std::move(atlasPixels);
+    apart_->atlasWidth = texture_->pixelWidth();
+    apart_->atlasHeight = texture_->pixelHeight();
+    for (auto& [name, e] : entries_) {
+        apart_->wanted.push_back(apart_->pixelRect(e.region, texture_->scale()));
+        e.texture = nullptr;
+    }
+}
+
+void TextureAtlas::dispose() {
+    texture_->dispose();
+    if (!apart_) return;
+    for (auto& [name, e] : entries_)
+        if (e.texture && e.texture->parent()) e.texture->parent()->dispose();
+    apart_->atlasPixels = nullptr;
+    apart_->packed.clear();
+}
 
 }  // namespace platform::display

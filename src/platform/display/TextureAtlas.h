@@ -48,6 +48,13 @@ public:
     void removeRegion(const std::string& name);
     int numRegions() const { return static_cast<int>(entries_.size()); }
 
+    // Gives every region a picture of its own, made from `atlasPixels` (the atlas texture's pixels,
+    // premultiplied ARGB) when the first of them is needed, and kept compressed until each is drawn.
+    // For an atlas whose pictures are shown a few at a time (one window's back, the win lines of a
+    // spin): the GPU then holds the pictures drawn, not the whole atlas, at the price of a draw
+    // call per picture. Call it before the first getTexture.
+    void drawRegionsApart(Texture::PixelSource atlasPixels);
+
     // Disposes the atlas texture (its keeper's call: every image over it stops drawing).
     void dispose();
 
@@ -59,8 +66,10 @@ private:
         std::shared_ptr<Texture> texture;
     };
     void parse(const std::string& xml);
+    struct Apart;
 
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Apart> apart_;  // set when the regions are drawn apart
     std::string imagePath_;
     // Ordered by name, so prefix lookups come sorted; textures are made on first use.
     mutable std::map<std::string, Entry> entries_;

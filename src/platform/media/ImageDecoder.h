@@ -17,12 +17,14 @@ namespace platform::media {
 // Decodes an encoded picture, PNG or JPEG (the formats the game's pictures come in; others are
 // refused), into a premultiplied ARGB bitmap. A picture without alpha comes out opaque. Safe to
 // call from any thread.
-// Fails with DECODE_ERROR (and SDL_image's reason) on data it cannot read, a cut-off file included,
-// and with SIZE_LIMIT on a picture of more than 8192 pixels a side or 4096 x 4096 pixels in all.
+// A PNG file is read by libpng straight into the bitmap (one copy of the picture while decoding);
+// a JPEG file by SDL_image. Fails with DECODE_ERROR (and the reader's reason) on data it cannot
+// read, a cut-off file included, and with SIZE_LIMIT on a picture of more than 8192 pixels a side
+// or 4096 x 4096 pixels in all.
 Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes);
 
 // Reads a picture as `decodeImage` does, with the same refusals, but keeps no pixels: whether it
-// can be decoded, and its size. A third of the memory of a decoding while it runs.
+// can be decoded, and its size. A PNG file is read row by row through a single row.
 struct ImageSize {
     int width = 0;
     int height = 0;

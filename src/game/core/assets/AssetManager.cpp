@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/assets/enums/AssetTextureEnums.h"
 #include "platform/json/Json.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/MediaError.h"
@@ -26,6 +27,22 @@ std::string baseName(const std::string& url) {
     if (auto q = name.find_first_of("?#"); q != std::string::npos) name.resize(q);
     if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     return name;
+}
+
+// The pixels of a file the loader checked: empty when it no longer decodes (memory ran short).
+platform::display::Texture::PixelSource decodedFrom(std::shared_ptr<const std::vector<std::uint8_t>> file) {
+    return [file = std::move(file)] {
+        auto decoded = platform::media::decodeImage(*file);
+        return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
+    };
+}
+
+// Atlases of large pictures of which a screen shows a few (the win lines of a spin, the back of
+// the window open, the game screen's backgrounds but not the tournament's): their regions are
+// drawn apart, so that the GPU holds the pictures shown, not the whole atlas.
+bool drawnApart(const std::string& image) {
+    return image == AssetTextureEnums::BARREL_LINES || image == AssetTextureEnums::PANELS ||
+           image == AssetTextureEnums::BACKS;
 }
 
 }  // namespace
@@ -85,11 +102,8 @@ void AssetManager::onLoaded() {
         // An atlas is decoded when first drawn, and leaves the CPU once uploaded: a screen draws
         // a few of them, and each one decoded holds up to 16 MB. The loader decoded it once
         // already, so a file that cannot be read failed here, with the load.
-        textures_[baseName(item->url())] = platform::display::Texture::fromSource(
-            item->imageWidth(), item->imageHeight(), [file = item->bytes()] {
-                auto decoded = platform::media::decodeImage(*file);
-                return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
-            });
+        textures_[baseName(item->url())] =
+            platform::display::Texture::fromSource(item->imageWidth(), item->imageHeight(), decodedFrom(item->bytes()));
         if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
     }
     // A description whose picture failed was reported with the picture: it is left out quietly.
@@ -99,6 +113,11 @@ void AssetManager::onLoaded() {
     for (const auto& item : items) {
         if (item->loaded() && item->kind() == LoadKind::Binary && item->bytes())
             makeAtlas(item->url(), *item->bytes(), failedPictures);
+    }
+    for (const auto& item : items) {
+        if (!item->loaded() || item->kind() != LoadKind::EncodedImage || !item->bytes()) continue;
+        const std::string image = baseName(item->url());
+        if (auto atlas = getTextureAtlas(image); atlas && drawnApart(image)) atlas->drawRegionsApart(decodedFrom(item->bytes()));
     }
     loader_->dispose();
     loader_.reset();
