@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <tuple>
@@ -20,10 +21,11 @@ pugi::xml_node atlasNode(pugi::xml_document& doc, const std::string& xml) {
 }
 }  // namespace
 
-// The pixels of an atlas drawn region by region. The atlas is decoded once, when the first region
-// is needed; every region then known is cut out and kept deflated (atlas pictures are mostly flat
-// colour and transparency), and the decoded atlas goes. A region is inflated when its texture is
-// uploaded, and its pixels leave the CPU with the upload like any other texture's.
+// The pixels of an atlas drawn region by region. When the first region is needed, the atlas's rows
+// are read once, and every region then known is deflated from them as they pass (atlas pictures
+// are mostly flat colour and transparency); neither the atlas nor a region is held whole. A
+// region is inflated when its texture is uploaded, and its pixels leave the CPU with the upload
+// like any other texture's.
 struct TextureAtlas::Apart {
     struct PixelRect {
         int x = 0, y = 0, width = 0, height = 0;
@@ -32,9 +34,9 @@ struct TextureAtlas::Apart {
         }
     };
 
-    Texture::PixelSource atlasPixels;
+    AtlasRows atlasRows;
     int atlasWidth = 0, atlasHeight = 0;
-    std::vector<PixelRect> wanted;  // the regions cut out at the decoding
+    std::vector<PixelRect> wanted;  // the regions cut out at the reading
     std::map<PixelRect, std::vector<std::uint8_t>> packed;
 
     std::vector<std::uint32_t> pixels(const PixelRect& r) {
@@ -52,27 +54,63 @@ struct TextureAtlas::Apart {
         return out;
     }
 
-    // Decodes the atlas and keeps every wanted region (and `also`) deflated.
+    // One region's deflate stream while the rows pass.
+    struct Deflating {
+        PixelRect rect;
+        z_stream z{};
+        std::vector<std::uint8_t> out;
+        bool ok = false;
+
+        explicit Deflating(const PixelRect& r) : rect(r) {
+            // A small hash table: some 150 KB a stream, with every region of an atlas under way.
+            ok = deflateInit2(&z, 1, Z_DEFLATED, 15, 5, Z_DEFAULT_STRATEGY) == Z_OK;
+        }
+        ~Deflating() {
+            if (ok) deflateEnd(&z);
+        }
+        Deflating(const Deflating&) = delete;
+        Deflating& operator=(const Deflating&) = delete;
+
+        void feed(const void* data, std::size_t bytes, int flush) {
+            z.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+            z.avail_in = static_cast<uInt>(bytes);
+            int rc = Z_OK;
+            do {
+                const std::size_t used = out.size();
+                out.resize(used + 16384);
+                z.next_out = out.data() + used;
+                z.avail_out = 16384;
+                rc = deflate(&z, flush);
+                out.resize(used + (16384 - z.avail_out));
+                if (rc == Z_STREAM_ERROR) ok = false;
+            } while (ok && (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END)));
+        }
+    };
+
+    // Reads the atlas's rows and keeps every wanted region (and `also`) deflated.
     void cutOut(const PixelRect& also) {
-        std::vector<std::uint32_t> all = atlasPixels ? atlasPixels() : std::vector<std::uint32_t>{};
-        if (all.size() != static_cast<std::size_t>(atlasWidth) * static_cast<std::size_t>(atlasHeight)) return;
+        std::vector<std::unique_ptr<Deflating>> cutting;
         std::vector<PixelRect> cut = wanted;
         cut.push_back(also);
-        std::vector<std::uint32_t> region;
-        for (const PixelRect& r : cut) {
-            if (packed.count(r)) continue;
-            region.resize(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
-            for (int row = 0; row < r.height; ++row) {
-                const auto* from = all.data() + static_cast<std::size_t>(r.y + row) * static_cast<std::size_t>(atlasWidth) + static_cast<std::size_t>(r.x);
-                std::copy(from, from + r.width, region.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(r.width));
-            }
-            const uLong bytes = static_cast<uLong>(region.size() * 4);
-            std::vector<std::uint8_t> deflated(compressBound(bytes));
-            uLongf size = static_cast<uLongf>(deflated.size());
-            if (compress2(deflated.data(), &size, reinterpret_cast<const Bytef*>(region.data()), bytes, 1) != Z_OK) continue;
-            deflated.resize(size);
-            deflated.shrink_to_fit();
-            packed[r] = std::move(deflated);
+        for (const PixelRect& r : cut)
+            if (!packed.count(r) && std::none_of(cutting.begin(), cutting.end(), [&](const auto& d) { return !(d->rect < r) && !(r < d->rect); }))
+                cutting.push_back(std::make_unique<Deflating>(r));
+        int rows = 0;
+        bool sameSize = true;
+        const bool read = atlasRows && atlasRows([&](int y, const std::uint32_t* row, int width) {
+            sameSize = sameSize && width == atlasWidth && y == rows;
+            ++rows;
+            if (!sameSize) return;
+            for (auto& d : cutting)
+                if (y >= d->rect.y && y < d->rect.y + d->rect.height)
+                    d->feed(row + d->rect.x, static_cast<std::size_t>(d->rect.width) * 4, Z_NO_FLUSH);
+        });
+        if (!read || !sameSize || rows != atlasHeight) return;
+        for (auto& d : cutting) {
+            d->feed(nullptr, 0, Z_FINISH);
+            if (!d->ok) continue;
+            d->out.shrink_to_fit();
+            packed[d->rect] = std::move(d->out);
         }
     }
 
@@ -173,9 +211,9 @@ void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, s
 
 void TextureAtlas::removeRegion(const std::string& name) { entries_.erase(name); }
 
-void TextureAtlas::drawRegionsApart(Texture::PixelSource atlasPixels) {
+void TextureAtlas::drawRegionsApart(AtlasRows atlasRows) {
     apart_ = std::make_shared<Apart>();
-    apart_->atlasPixels = std::move(atlasPixels);
+    apart_->atlasRows = std::move(atlasRows);
     apart_->atlasWidth = texture_->pixelWidth();
     apart_->atlasHeight = texture_->pixelHeight();
     for (auto& [name, e] : entries_) {
@@ -189,7 +227,7 @@ void TextureAtlas::dispose() {
     if (!apart_) return;
     for (auto& [name, e] : entries_)
         if (e.texture && e.texture->parent()) e.texture->parent()->dispose();
-    apart_->atlasPixels = nullptr;
+    apart_->atlasRows = nullptr;
     apart_->packed.clear();
 }
 

@@ -138,6 +138,7 @@ struct PngReader {
     std::string error;
     Bitmap bitmap;
     std::vector<std::uint32_t> scratchRow;
+    const RowSink* sink = nullptr;  // rows handed over one at a time, premultiplied
 
     explicit PngReader(std::span<const std::uint8_t> bytes) : data(bytes) {}
     ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
@@ -190,23 +191,34 @@ void readPngRows(PngReader& r, bool keep, ImageSize& size) {
     png_read_update_info(r.png, r.info);
     if (png_get_rowbytes(r.png, r.info) != static_cast<std::size_t>(width) * 4) png_error(r.png, "an unexpected pixel layout");
     size = {static_cast<int>(width), static_cast<int>(height)};
-    if (keep) {
+    // Rows handed over as they come need a picture without interlacing, whose rows come once each.
+    const bool streamed = r.sink && passes == 1;
+    if (keep || (r.sink && !streamed)) {
         r.bitmap = Bitmap(size.width, size.height);
     } else {
         r.scratchRow.resize(width);
     }
     for (int pass = 0; pass < passes; ++pass) {
         for (png_uint_32 y = 0; y < height; ++y) {
-            std::uint32_t* row = keep ? r.bitmap.pixels.data() + static_cast<std::size_t>(y) * width : r.scratchRow.data();
+            std::uint32_t* row = r.scratchRow.empty() ? r.bitmap.pixels.data() + static_cast<std::size_t>(y) * width
+                                                      : r.scratchRow.data();
             png_read_row(r.png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (streamed) {
+                SDL_PremultiplyAlpha(size.width, 1, SDL_PIXELFORMAT_ARGB8888, row, size.width * 4,
+                                     SDL_PIXELFORMAT_ARGB8888, row, size.width * 4);
+                (*r.sink)(static_cast<int>(y), row, size.width);
+            }
         }
     }
     png_read_end(r.png, nullptr);
 }
 
-// The PNG file read through: its picture when `keep` (an empty one when not), or why not.
-Result<Bitmap> readPngFile(std::span<const std::uint8_t> bytes, bool keep, ImageSize& size) {
+// The PNG file read through: its picture when `keep` (an empty one when not), or why not. With a
+// sink, rows go there as they are read where the file allows, else the picture is kept.
+Result<Bitmap> readPngFile(std::span<const std::uint8_t> bytes, bool keep, ImageSize& size,
+                           const RowSink* sink = nullptr) {
     PngReader reader(bytes);
+    reader.sink = sink;
     try {
         if (auto failed = readPng(reader, keep, size)) return *failed;
     } catch (const std::bad_alloc&) {
@@ -274,6 +286,37 @@ Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
             return decodeError("cannot premultiply image");
     }
     return bitmap;
+}
+
+std::optional<MediaError> decodeImageRows(std::span<const std::uint8_t> bytes, const RowSink& sink) {
+    Bitmap whole;
+    if (isPng(bytes) && !refused(bytes)) {
+        ImageSize size;
+        auto read = readPngFile(bytes, false, size, &sink);
+        if (!read.ok()) return read.error();
+        if (read.value().empty()) return std::nullopt;  // every row went to the sink
+        whole = std::move(read.value());
+        if (SDL_PremultiplyAlpha(whole.width, whole.height, SDL_PIXELFORMAT_ARGB8888, whole.pixels.data(), whole.width * 4,
+                                 SDL_PIXELFORMAT_ARGB8888, whole.pixels.data(), whole.width * 4) != 0)
+            return decodeError("cannot premultiply image");
+    } else {
+        auto decoded = decodeImage(bytes);
+        if (!decoded.ok()) return decoded.error();
+        whole = std::move(decoded.value());
+    }
+    for (int y = 0; y < whole.height; ++y) sink(y, whole.pixels.data() + static_cast<std::size_t>(y) * whole.width, whole.width);
+    return std::nullopt;
+}
+
+std::function<bool(const RowSink&)> rowsFrom(std::shared_ptr<const std::vector<std::uint8_t>> file) {
+    return [file = std::move(file)](const RowSink& sink) { return !decodeImageRows(*file, sink); };
+}
+
+std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std::vector<std::uint8_t>> file) {
+    return [file = std::move(file)] {
+        auto decoded = decodeImage(*file);
+        return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
+    };
 }
 
 namespace {

@@ -393,7 +393,11 @@ TEST_F(StageScene, AnAtlasDrawnApartUploadsOnlyTheRegionsDrawn) {
     };
     display::TextureAtlas whole(Texture::fromSource(40, 30, source), xml);
     display::TextureAtlas apart(Texture::fromSource(40, 30, source), xml);
-    apart.drawRegionsApart(source);
+    apart.drawRegionsApart([&](const display::TextureAtlas::RowSink& sink) {
+        const auto pixels = source();
+        for (int y = 0; y < 30; ++y) sink(y, pixels.data() + y * 40, 40);
+        return true;
+    });
 
     image(whole.getTexture("red"), 0, 0);
     image(whole.getTexture("turned"), 40, 0);

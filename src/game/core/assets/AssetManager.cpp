@@ -29,14 +29,6 @@ std::string baseName(const std::string& url) {
     return name;
 }
 
-// The pixels of a file the loader checked: empty when it no longer decodes (memory ran short).
-platform::display::Texture::PixelSource decodedFrom(std::shared_ptr<const std::vector<std::uint8_t>> file) {
-    return [file = std::move(file)] {
-        auto decoded = platform::media::decodeImage(*file);
-        return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
-    };
-}
-
 // Atlases of large pictures of which a screen shows a few (the win lines of a spin, the back of
 // the window open, the game screen's backgrounds but not the tournament's): their regions are
 // drawn apart, so that the GPU holds the pictures shown, not the whole atlas.
@@ -102,8 +94,8 @@ void AssetManager::onLoaded() {
         // An atlas is decoded when first drawn, and leaves the CPU once uploaded: a screen draws
         // a few of them, and each one decoded holds up to 16 MB. The loader decoded it once
         // already, so a file that cannot be read failed here, with the load.
-        textures_[baseName(item->url())] =
-            platform::display::Texture::fromSource(item->imageWidth(), item->imageHeight(), decodedFrom(item->bytes()));
+        textures_[baseName(item->url())] = platform::display::Texture::fromSource(
+            item->imageWidth(), item->imageHeight(), platform::media::pixelsFrom(item->bytes()));
         if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
     }
     // A description whose picture failed was reported with the picture: it is left out quietly.
@@ -117,7 +109,8 @@ void AssetManager::onLoaded() {
     for (const auto& item : items) {
         if (!item->loaded() || item->kind() != LoadKind::EncodedImage || !item->bytes()) continue;
         const std::string image = baseName(item->url());
-        if (auto atlas = getTextureAtlas(image); atlas && drawnApart(image)) atlas->drawRegionsApart(decodedFrom(item->bytes()));
+        if (auto atlas = getTextureAtlas(image); atlas && drawnApart(image))
+            atlas->drawRegionsApart(platform::media::rowsFrom(item->bytes()));
     }
     loader_->dispose();
     loader_.reset();
