@@ -1,7 +1,13 @@
 #include "platform/display/TextureAtlas.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <tuple>
 
 namespace platform::display {
 
@@ -14,6 +20,109 @@ pugi::xml_node atlasNode(pugi::xml_document& doc, const std::string& xml) {
     return atlas;
 }
 }  // namespace
+
+// The pixels of an atlas drawn region by region. When the first region is needed, the atlas's rows
+// are read once, and every region then known is deflated from them as they pass (atlas pictures
+// are mostly flat colour and transparency); neither the atlas nor a region is held whole. A
+// region is inflated when its texture is uploaded, and its pixels leave the CPU with the upload
+// like any other texture's.
+struct TextureAtlas::Apart {
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator<(const PixelRect& o) const {
+            return std::tie(x, y, width, height) < std::tie(o.x, o.y, o.width, o.height);
+        }
+    };
+
+    AtlasRows atlasRows;
+    int atlasWidth = 0, atlasHeight = 0;
+    std::vector<PixelRect> wanted;  // the regions cut out at the reading
+    std::map<PixelRect, std::vector<std::uint8_t>> packed;
+
+    std::vector<std::uint32_t> pixels(const PixelRect& r) {
+        auto it = packed.find(r);
+        if (it == packed.end()) {
+            cutOut(r);
+            it = packed.find(r);
+            if (it == packed.end()) return {};
+        }
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height));
+        uLongf size = static_cast<uLongf>(out.size() * 4);
+        if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, it->second.data(), static_cast<uLong>(it->second.size())) != Z_OK ||
+            size != out.size() * 4)
+            return {};
+        return out;
+    }
+
+    // One region's deflate stream while the rows pass.
+    struct Deflating {
+        PixelRect rect;
+        z_stream z{};
+        std::vector<std::uint8_t> out;
+        bool ok = false;
+
+        explicit Deflating(const PixelRect& r) : rect(r) {
+            // A small hash table: some 150 KB a stream, with every region of an atlas under way.
+            ok = deflateInit2(&z, 1, Z_DEFLATED, 15, 5, Z_DEFAULT_STRATEGY) == Z_OK;
+        }
+        ~Deflating() {
+            if (ok) deflateEnd(&z);
+        }
+        Deflating(const Deflating&) = delete;
+        Deflating& operator=(const Deflating&) = delete;
+
+        void feed(const void* data, std::size_t bytes, int flush) {
+            z.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+            z.avail_in = static_cast<uInt>(bytes);
+            int rc = Z_OK;
+            do {
+                const std::size_t used = out.size();
+                out.resize(used + 16384);
+                z.next_out = out.data() + used;
+                z.avail_out = 16384;
+                rc = deflate(&z, flush);
+                out.resize(used + (16384 - z.avail_out));
+                if (rc == Z_STREAM_ERROR) ok = false;
+            } while (ok && (z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END)));
+        }
+    };
+
+    // Reads the atlas's rows and keeps every wanted region (and `also`) deflated.
+    void cutOut(const PixelRect& also) {
+        std::vector<std::unique_ptr<Deflating>> cutting;
+        std::vector<PixelRect> cut = wanted;
+        cut.push_back(also);
+        for (const PixelRect& r : cut)
+            if (!packed.count(r) && std::none_of(cutting.begin(), cutting.end(), [&](const auto& d) { return !(d->rect < r) && !(r < d->rect); }))
+                cutting.push_back(std::make_unique<Deflating>(r));
+        int rows = 0;
+        bool sameSize = true;
+        const bool read = atlasRows && atlasRows([&](int y, const std::uint32_t* row, int width) {
+            sameSize = sameSize && width == atlasWidth && y == rows;
+            ++rows;
+            if (!sameSize) return;
+            for (auto& d : cutting)
+                if (y >= d->rect.y && y < d->rect.y + d->rect.height)
+                    d->feed(row + d->rect.x, static_cast<std::size_t>(d->rect.width) * 4, Z_NO_FLUSH);
+        });
+        if (!read || !sameSize || rows != atlasHeight) return;
+        for (auto& d : cutting) {
+            d->feed(nullptr, 0, Z_FINISH);
+            if (!d->ok) continue;
+            d->out.shrink_to_fit();
+            packed[d->rect] = std::move(d->out);
+        }
+    }
+
+    // The region's pixels in the atlas, inside the atlas's bounds.
+    PixelRect pixelRect(const Rectangle& region, double scale) const {
+        const int x = std::clamp(static_cast<int>(std::lround(region.x * scale)), 0, atlasWidth);
+        const int y = std::clamp(static_cast<int>(std::lround(region.y * scale)), 0, atlasHeight);
+        const int right = std::clamp(static_cast<int>(std::lround((region.x + region.width) * scale)), x, atlasWidth);
+        const int bottom = std::clamp(static_cast<int>(std::lround((region.y + region.height) * scale)), y, atlasHeight);
+        return {x, y, right - x, bottom - y};
+    }
+};
 
 TextureAtlas::TextureAtlas(std::shared_ptr<Texture> texture, const std::string& xml) : texture_(std::move(texture)) {
     if (!texture_) throw std::invalid_argument("TextureAtlas needs a texture");
@@ -53,7 +162,15 @@ std::shared_ptr<Texture> TextureAtlas::getTexture(const std::string& name) const
     auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
     Entry& e = it->second;
-    if (!e.texture) e.texture = Texture::fromTexture(texture_, e.region, e.frame, e.rotated);
+    if (e.texture) return e.texture;
+    if (!apart_) {
+        e.texture = Texture::fromTexture(texture_, e.region, e.frame, e.rotated);
+        return e.texture;
+    }
+    const double scale = texture_->scale();
+    const Apart::PixelRect r = apart_->pixelRect(e.region, scale);
+    auto root = Texture::fromSource(r.width, r.height, [apart = apart_, r] { return apart->pixels(r); }, scale);
+    e.texture = Texture::fromTexture(root, Rectangle{0, 0, r.width / scale, r.height / scale}, e.frame, e.rotated);
     return e.texture;
 }
 
@@ -94,6 +211,24 @@ void TextureAtlas::addRegion(const std::string& name, const Rectangle& region, s
 
 void TextureAtlas::removeRegion(const std::string& name) { entries_.erase(name); }
 
-void TextureAtlas::dispose() { texture_->dispose(); }
+void TextureAtlas::drawRegionsApart(AtlasRows atlasRows) {
+    apart_ = std::make_shared<Apart>();
+    apart_->atlasRows = std::move(atlasRows);
+    apart_->atlasWidth = texture_->pixelWidth();
+    apart_->atlasHeight = texture_->pixelHeight();
+    for (auto& [name, e] : entries_) {
+        apart_->wanted.push_back(apart_->pixelRect(e.region, texture_->scale()));
+        e.texture = nullptr;
+    }
+}
+
+void TextureAtlas::dispose() {
+    texture_->dispose();
+    if (!apart_) return;
+    for (auto& [name, e] : entries_)
+        if (e.texture && e.texture->parent()) e.texture->parent()->dispose();
+    apart_->atlasRows = nullptr;
+    apart_->packed.clear();
+}
 
 }  // namespace platform::display

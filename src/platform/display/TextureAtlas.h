@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -48,6 +50,17 @@ public:
     void removeRegion(const std::string& name);
     int numRegions() const { return static_cast<int>(entries_.size()); }
 
+    // Hands the atlas texture's pixels to `sink` a row at a time, top to bottom (premultiplied ARGB,
+    // `width` of them); false when it cannot.
+    using RowSink = std::function<void(int y, const std::uint32_t* row, int width)>;
+    using AtlasRows = std::function<bool(const RowSink& sink)>;
+    // Gives every region a picture of its own, cut from `atlasRows` when the first of them is
+    // needed and kept compressed until each is drawn (the whole atlas is never held). For an atlas
+    // whose pictures are shown a few at a time (one window's back, the win lines of a spin): the
+    // GPU then holds the pictures drawn, not the whole atlas, at the price of a draw call per
+    // picture. Call it before the first getTexture.
+    void drawRegionsApart(AtlasRows atlasRows);
+
     // Disposes the atlas texture (its keeper's call: every image over it stops drawing).
     void dispose();
 
@@ -59,8 +72,10 @@ private:
         std::shared_ptr<Texture> texture;
     };
     void parse(const std::string& xml);
+    struct Apart;
 
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Apart> apart_;  // set when the regions are drawn apart
     std::string imagePath_;
     // Ordered by name, so prefix lookups come sorted; textures are made on first use.
     mutable std::map<std::string, Entry> entries_;

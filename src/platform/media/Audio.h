@@ -24,7 +24,7 @@ public:
     virtual bool playing() const = 0;
 };
 
-// Decoded sound data, playable any number of times, also at once on several channels.
+// A sound, playable any number of times, also at once on several channels.
 class Sound {
 public:
     // `loops` for a playback that repeats until stopped.
@@ -53,8 +53,9 @@ public:
 
     // True when no sound can be heard: every play gives no channel.
     virtual bool muted() const = 0;
-    // Reads and decodes a sound file (WAV; OGG and MP3 where SDL2_mixer has them). When muted the
-    // file is still read, so that a missing file is reported the same way.
+    // Reads and decodes a sound file (WAV; OGG and MP3 where SDL2_mixer has them); a file that does
+    // not decode is an error here, not at its first play. When muted the file is still read, so
+    // that a missing file is reported the same way.
     virtual Result<std::shared_ptr<Sound>> loadSound(const std::string& path) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -39,6 +40,8 @@ struct AudioMixer::Core {
     int frequency = 0;
     int frameBytes = 0;
     std::vector<std::unique_ptr<Slot>> slots;
+    // Bytes of decoded samples alive; shared with the samples' deleters, which may outlive the core.
+    std::shared_ptr<std::atomic<std::size_t>> decodedBytes = std::make_shared<std::atomic<std::size_t>>(0);
     std::uint64_t nextSerial = 1;
 
     Core() {
@@ -67,6 +70,14 @@ struct AudioMixer::Core {
         // Halting takes the mixer's lock, so the audio thread is done with the chunk afterwards.
         Mix_HaltChannel(slot);
         *slots[slot] = Slot{};
+    }
+
+    // Lets go of the samples of playbacks that ran out, so that a sound nobody hears is not kept
+    // decoded. The mixer no longer reads a channel that is not playing.
+    void dropFinished() {
+        for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+            if (slots[i]->pcm && !Mix_Playing(i)) release(i);
+        }
     }
 
     // Starts a playback; returns the slot, or -1.
@@ -128,26 +139,57 @@ private:
     double volume_;
 };
 
+// A sound file's samples in the mixer's format, counted in `decodedBytes` while alive.
+Result<Pcm> decodeSamples(const AudioMixer::Core& core, const std::string& path, const std::vector<std::uint8_t>& data) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk) return MediaError{MediaError::DECODE_ERROR, "cannot decode sound \"" + path + "\": " + Mix_GetError()};
+    // The samples are copied out, so that the mixer's own chunk is freed at once.
+    std::size_t usable = chunk->alen - chunk->alen % static_cast<Uint32>(core.frameBytes);
+    auto samples = std::make_unique<std::vector<Uint8>>(chunk->abuf, chunk->abuf + usable);
+    Mix_FreeChunk(chunk);
+    *core.decodedBytes += usable;
+    return Pcm(samples.release(), [counter = core.decodedBytes](const std::vector<Uint8>* p) {
+        *counter -= p->size();
+        delete p;
+    });
+}
+
+// Keeps the sound's file and decodes it when played: the samples (four times the file's bytes for a
+// mono file at half the output rate, more for a compressed one) stay in memory only while some
+// playback of them sounds, shared by all of those.
 class MixerSound : public Sound {
 public:
-    MixerSound(std::string path, Pcm pcm, std::weak_ptr<AudioMixer::Core> core, std::int64_t lengthMs)
-        : path_(std::move(path)), pcm_(std::move(pcm)), core_(std::move(core)), lengthMs_(lengthMs) {}
+    using File = std::shared_ptr<const std::vector<std::uint8_t>>;
+    MixerSound(std::string path, File file, std::weak_ptr<AudioMixer::Core> core, std::int64_t lengthMs)
+        : path_(std::move(path)), file_(std::move(file)), core_(std::move(core)), lengthMs_(lengthMs) {}
 
     const std::string& path() const override { return path_; }
     std::int64_t lengthMs() const override { return lengthMs_; }
 
     std::shared_ptr<SoundChannel> play(std::int64_t startMs, int loops, double volume) override {
         auto core = core_.lock();
-        if (!core || !pcm_) return nullptr;
+        if (!core || !file_) return nullptr;
+        // Taken before the finished playbacks let go, so that a sound played again soon after its
+        // last playback ran out is not decoded anew.
+        Pcm pcm = samples_.lock();
+        core->dropFinished();
+        if (!pcm) {
+            auto decoded = decodeSamples(*core, path_, *file_);
+            if (!decoded.ok()) return nullptr;  // it decoded at its load: memory ran short
+            pcm = decoded.value();
+            samples_ = pcm;
+        }
         std::uint64_t serial = 0;
-        int slot = core->start(pcm_, startMs, loops, volume, serial);
+        int slot = core->start(pcm, startMs, loops, volume, serial);
         if (slot < 0) return nullptr;
         return std::make_shared<MixerChannel>(core_, slot, serial, volume);
     }
 
 private:
     std::string path_;
-    Pcm pcm_;  // null when muted
+    File file_;  // null when muted
+    std::weak_ptr<const std::vector<Uint8>> samples_;
     std::weak_ptr<AudioMixer::Core> core_;
     std::int64_t lengthMs_;
 };
@@ -219,18 +261,16 @@ int AudioMixer::playingCount() const {
 Result<std::shared_ptr<Sound>> AudioMixer::loadSound(const std::string& path) {
     auto bytes = readFile(path);
     if (!bytes) return bytes.error();
-    const auto& data = bytes.value();
-    if (data.size() > static_cast<std::size_t>(INT32_MAX)) return MediaError{MediaError::SIZE_LIMIT, "sound file too large: " + path};
-    if (!core_) return std::shared_ptr<Sound>(std::make_shared<MixerSound>(path, nullptr, core_, wavLengthMs(data)));
-
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) return MediaError{MediaError::DECODE_ERROR, "cannot decode sound \"" + path + "\": " + Mix_GetError()};
-    // The samples are copied out, so that the mixer's own chunk is freed at once.
-    std::size_t usable = chunk->alen - chunk->alen % static_cast<Uint32>(core_->frameBytes);
-    auto pcm = std::make_shared<const std::vector<Uint8>>(chunk->abuf, chunk->abuf + usable);
-    Mix_FreeChunk(chunk);
-    return std::shared_ptr<Sound>(std::make_shared<MixerSound>(path, pcm, core_, core_->lengthMs(pcm->size())));
+    if (bytes.value().size() > static_cast<std::size_t>(INT32_MAX)) return MediaError{MediaError::SIZE_LIMIT, "sound file too large: " + path};
+    auto file = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes.value()));
+    if (!core_) return std::shared_ptr<Sound>(std::make_shared<MixerSound>(path, nullptr, core_, wavLengthMs(*file)));
+    // Decoded once here for its errors and its length, then again whenever it is played.
+    auto pcm = decodeSamples(*core_, path, *file);
+    if (!pcm.ok()) return pcm.error();
+    const std::int64_t lengthMs = core_->lengthMs(pcm.value()->size());
+    return std::shared_ptr<Sound>(std::make_shared<MixerSound>(path, std::move(file), core_, lengthMs));
 }
+
+std::size_t AudioMixer::decodedBytes() const { return core_ ? core_->decodedBytes->load() : 0; }
 
 }  // namespace platform::media

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     const std::string& driver() const { return driver_; }
     // Playbacks sounding now.
     int playingCount() const;
+    // Bytes of decoded samples in memory: a sound is kept as its file and decoded while it sounds.
+    std::size_t decodedBytes() const;
 
     Result<std::shared_ptr<Sound>> loadSound(const std::string& path) override;
 

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
+
+#include <csetjmp>
 
 #include <cstring>
 #include <cstdint>
@@ -95,84 +98,225 @@ std::optional<MediaError> refusedJpeg(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 namespace {
-// The picture as SDL_image reads it, after the checks every picture passes first; the caller
-// frees it.
-Result<SDL_Surface*> loadSurface(std::span<const std::uint8_t> bytes) {
-    // SDL_image sets up its format libraries on first use; do it once, before any thread races.
-    static std::once_flag initOnce;
-    std::call_once(initOnce, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-
+// Why the bytes are not decoded at all; none for a PNG or JPEG file that passes the checks every
+// picture passes first.
+std::optional<MediaError> refused(std::span<const std::uint8_t> bytes) {
     if (bytes.empty()) return MediaError{MediaError::DECODE_ERROR, "no image data"};
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return MediaError{MediaError::SIZE_LIMIT, "image data too large"};
     // Only the formats the game's pictures come in are decoded. SDL_image reads many more, some of
     // which take unbounded memory or time on a small hostile file (an SVG reader that leaks on
     // malformed documents; an XCF file of 118 bytes that asks for 17 GB).
-    const bool png = isPng(bytes);
-    if (!png && !isJpeg(bytes))
-        return MediaError{MediaError::DECODE_ERROR, "cannot decode image: neither PNG nor JPEG"};
-    if (auto refused = png ? refusedPng(bytes) : refusedJpeg(bytes)) return *refused;
+    if (isPng(bytes)) return refusedPng(bytes);
+    if (isJpeg(bytes)) return refusedJpeg(bytes);
+    return MediaError{MediaError::DECODE_ERROR, "cannot decode image: neither PNG nor JPEG"};
+}
+
+// A JPEG picture as SDL_image reads it, after the checks; the caller frees it.
+Result<SDL_Surface*> loadJpeg(std::span<const std::uint8_t> bytes) {
+    // SDL_image sets up its format libraries on first use; do it once, before any thread races.
+    static std::once_flag initOnce;
+    std::call_once(initOnce, [] { IMG_Init(IMG_INIT_JPG); });
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return decodeError("cannot read image data");
     // The format's own reader, never the probing loader: that one asks every format's detector in
     // turn, whatever type it is given, and a JPEG with "<svg" in its first bytes went to the SVG
     // reader, which leaks on malformed documents.
-    SDL_Surface* loaded = png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_Surface* loaded = IMG_LoadJPG_RW(rw);
     SDL_RWclose(rw);
     if (!loaded) return decodeError("cannot decode image");
     return loaded;
 }
+
+// Reading a PNG file with libpng, in the rows SDL_image would give (8 bits a channel, palettes and
+// grey expanded, transparency as alpha) laid out as ARGB8888 words, straight alpha. The rows go
+// straight where they are wanted, so that decoding holds one copy of the picture, and a check none.
+struct PngReader {
+    std::span<const std::uint8_t> data;
+    std::size_t at = 0;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string error;
+    Bitmap bitmap;
+    std::vector<std::uint32_t> scratchRow;
+    const RowSink* sink = nullptr;  // rows handed over one at a time, premultiplied
+
+    explicit PngReader(std::span<const std::uint8_t> bytes) : data(bytes) {}
+    ~PngReader() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    static void read(png_structp png, png_bytep out, png_size_t count) {
+        auto* self = static_cast<PngReader*>(png_get_io_ptr(png));
+        if (self->data.size() - self->at < count) png_error(png, "the file ends inside the picture");
+        std::memcpy(out, self->data.data() + self->at, count);
+        self->at += count;
+    }
+    static void fail(png_structp png, png_const_charp message) {
+        static_cast<PngReader*>(png_get_error_ptr(png))->error = message ? message : "unreadable";
+        png_longjmp(png, 1);
+    }
+    static void warn(png_structp, png_const_charp) {}
+};
+
+void readPngRows(PngReader& r, bool keep, ImageSize& size);
+
+// Reads the PNG file through, into `r.bitmap` when `keep` (else every row into one scratch row,
+// for its errors and its size).
+std::optional<MediaError> readPng(PngReader& r, bool keep, ImageSize& size) {
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, &PngReader::fail, &PngReader::warn);
+    if (!r.png) return MediaError{MediaError::DECODE_ERROR, "cannot decode image: out of memory"};
+    r.info = png_create_info_struct(r.png);
+    if (!r.info) return MediaError{MediaError::DECODE_ERROR, "cannot decode image: out of memory"};
+    // libpng reports a failure by jumping back here; what the reading made lives in `r`.
+    if (setjmp(png_jmpbuf(r.png))) return MediaError{MediaError::DECODE_ERROR, "cannot decode image: " + r.error};
+    readPngRows(r, keep, size);
+    return std::nullopt;
+}
+
+void readPngRows(PngReader& r, bool keep, ImageSize& size) {
+    png_set_read_fn(r.png, &r, &PngReader::read);
+    png_read_info(r.png, r.info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(r.png, r.info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
+    png_set_strip_16(r.png);
+    png_set_packing(r.png);
+    if (colour == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(r.png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(r.png);
+    if (png_get_valid(r.png, r.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(r.png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
+    png_set_bgr(r.png);  // B, G, R, A in memory: ARGB8888 words on a little-endian machine
+    png_set_filler(r.png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(r.png);
+    png_read_update_info(r.png, r.info);
+    if (png_get_rowbytes(r.png, r.info) != static_cast<std::size_t>(width) * 4) png_error(r.png, "an unexpected pixel layout");
+    size = {static_cast<int>(width), static_cast<int>(height)};
+    // Rows handed over as they come need a picture without interlacing, whose rows come once each.
+    const bool streamed = r.sink && passes == 1;
+    if (keep || (r.sink && !streamed)) {
+        r.bitmap = Bitmap(size.width, size.height);
+    } else {
+        r.scratchRow.resize(width);
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        for (png_uint_32 y = 0; y < height; ++y) {
+            std::uint32_t* row = r.scratchRow.empty() ? r.bitmap.pixels.data() + static_cast<std::size_t>(y) * width
+                                                      : r.scratchRow.data();
+            png_read_row(r.png, reinterpret_cast<png_bytep>(row), nullptr);
+            if (streamed) {
+                SDL_PremultiplyAlpha(size.width, 1, SDL_PIXELFORMAT_ARGB8888, row, size.width * 4,
+                                     SDL_PIXELFORMAT_ARGB8888, row, size.width * 4);
+                (*r.sink)(static_cast<int>(y), row, size.width);
+            }
+        }
+    }
+    png_read_end(r.png, nullptr);
+}
+
+// The PNG file read through: its picture when `keep` (an empty one when not), or why not. With a
+// sink, rows go there as they are read where the file allows, else the picture is kept.
+Result<Bitmap> readPngFile(std::span<const std::uint8_t> bytes, bool keep, ImageSize& size,
+                           const RowSink* sink = nullptr) {
+    PngReader reader(bytes);
+    reader.sink = sink;
+    try {
+        if (auto failed = readPng(reader, keep, size)) return *failed;
+    } catch (const std::bad_alloc&) {
+        return MediaError{MediaError::SIZE_LIMIT, "image too large for memory"};
+    }
+    return std::move(reader.bitmap);
+}
 }  // namespace
 
 Result<ImageSize> checkImage(std::span<const std::uint8_t> bytes) {
-    auto loaded = loadSurface(bytes);
+    if (auto no = refused(bytes)) return *no;
+    if (isPng(bytes)) {
+        ImageSize size;
+        auto read = readPngFile(bytes, false, size);
+        if (!read.ok()) return read.error();
+        return size;
+    }
+    auto loaded = loadJpeg(bytes);
     if (!loaded.ok()) return loaded.error();
     const ImageSize size{loaded.value()->w, loaded.value()->h};
     SDL_FreeSurface(loaded.value());
     return size;
 }
 
-Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
-    auto read = loadSurface(bytes);
+namespace {
+// The JPEG's pixels, converted straight into the bitmap (one copy beside SDL's surface).
+Result<Bitmap> decodeJpeg(std::span<const std::uint8_t> bytes) {
+    auto read = loadJpeg(bytes);
     if (!read.ok()) return read.error();
     SDL_Surface* loaded = read.value();
-    // Straight into the bitmap where SDL converts that way (no palette, no colour key), so that
-    // one copy of the picture stands beside the file's reading, not two: an atlas is 16 MB.
-    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) && !SDL_HasColorKey(loaded);
-    SDL_Surface* argb = nullptr;
-    if (!direct) {
-        argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        loaded = nullptr;
-        if (!argb) return decodeError("cannot convert image");
-    }
-    SDL_Surface* from = direct ? loaded : argb;
     Bitmap bitmap;
     try {
-        bitmap = Bitmap(from->w, from->h);
+        bitmap = Bitmap(loaded->w, loaded->h);
     } catch (const std::bad_alloc&) {
-        SDL_FreeSurface(from);
+        SDL_FreeSurface(loaded);
         return MediaError{MediaError::SIZE_LIMIT, "image too large for memory"};
     }
-    int rc = 0;
-    if (!bitmap.empty()) {
-        void* out = bitmap.pixels.data();
-        const int pitch = bitmap.width * 4;
-        if (direct) {
-            rc = SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch,
-                                   SDL_PIXELFORMAT_ARGB8888, out, pitch);
-            SDL_FreeSurface(from);
-            from = nullptr;
-            if (rc != 0) return decodeError("cannot convert image");
-            rc = SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, out, pitch,
-                                      SDL_PIXELFORMAT_ARGB8888, out, pitch);
-        } else {
-            rc = SDL_PremultiplyAlpha(from->w, from->h, SDL_PIXELFORMAT_ARGB8888, from->pixels, from->pitch,
-                                      SDL_PIXELFORMAT_ARGB8888, out, pitch);
-        }
-    }
-    if (from) SDL_FreeSurface(from);
-    if (rc != 0) return decodeError("cannot premultiply image");
+    const int rc = bitmap.empty() ? 0
+                                  : SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                                      SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_FreeSurface(loaded);
+    if (rc != 0) return decodeError("cannot convert image");
     return bitmap;
+}
+}  // namespace
+
+Result<Bitmap> decodeImage(std::span<const std::uint8_t> bytes) {
+    if (auto no = refused(bytes)) return *no;
+    Bitmap bitmap;
+    if (isPng(bytes)) {
+        ImageSize size;
+        auto read = readPngFile(bytes, true, size);
+        if (!read.ok()) return read.error();
+        bitmap = std::move(read.value());
+    } else {
+        auto jpeg = decodeJpeg(bytes);
+        if (!jpeg.ok()) return jpeg.error();
+        bitmap = std::move(jpeg.value());
+    }
+    if (!bitmap.empty()) {
+        void* px = bitmap.pixels.data();
+        const int pitch = bitmap.width * 4;
+        if (SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, px, pitch, SDL_PIXELFORMAT_ARGB8888, px,
+                                 pitch) != 0)
+            return decodeError("cannot premultiply image");
+    }
+    return bitmap;
+}
+
+std::optional<MediaError> decodeImageRows(std::span<const std::uint8_t> bytes, const RowSink& sink) {
+    Bitmap whole;
+    if (isPng(bytes) && !refused(bytes)) {
+        ImageSize size;
+        auto read = readPngFile(bytes, false, size, &sink);
+        if (!read.ok()) return read.error();
+        if (read.value().empty()) return std::nullopt;  // every row went to the sink
+        whole = std::move(read.value());
+        if (SDL_PremultiplyAlpha(whole.width, whole.height, SDL_PIXELFORMAT_ARGB8888, whole.pixels.data(), whole.width * 4,
+                                 SDL_PIXELFORMAT_ARGB8888, whole.pixels.data(), whole.width * 4) != 0)
+            return decodeError("cannot premultiply image");
+    } else {
+        auto decoded = decodeImage(bytes);
+        if (!decoded.ok()) return decoded.error();
+        whole = std::move(decoded.value());
+    }
+    for (int y = 0; y < whole.height; ++y) sink(y, whole.pixels.data() + static_cast<std::size_t>(y) * whole.width, whole.width);
+    return std::nullopt;
+}
+
+std::function<bool(const RowSink&)> rowsFrom(std::shared_ptr<const std::vector<std::uint8_t>> file) {
+    return [file = std::move(file)](const RowSink& sink) { return !decodeImageRows(*file, sink); };
+}
+
+std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std::vector<std::uint8_t>> file) {
+    return [file = std::move(file)] {
+        auto decoded = decodeImage(*file);
+        return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
+    };
 }
 
 namespace {

@@ -73,6 +73,35 @@ TEST_F(AudioMixerTest, AllChannelsBusyGivesNoChannelAndAFreedOneIsReused) {
     EXPECT_EQ(mixer.playingCount(), Audio::CHANNELS);
 }
 
+TEST_F(AudioMixerTest, ASoundIsKeptDecodedOnlyWhileItSounds) {
+    AudioMixer mixer;
+    ASSERT_FALSE(mixer.muted());
+    auto tone = mixer.loadSound(wav).value();
+    auto other = mixer.loadSound(dir.write("other.wav", media_test::wavBytes(500))).value();
+    EXPECT_EQ(mixer.decodedBytes(), 0u);  // decoded at the load for its checks and length, then let go
+
+    auto a = tone->play(0, Sound::LOOP_FOREVER);
+    ASSERT_NE(a, nullptr);
+    const std::size_t toneBytes = mixer.decodedBytes();
+    EXPECT_GT(toneBytes, 0u);
+    auto b = tone->play(700, Sound::LOOP_FOREVER);  // a second playback shares the samples
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(mixer.decodedBytes(), toneBytes);
+    auto c = other->play(0, Sound::LOOP_FOREVER);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(mixer.decodedBytes(), toneBytes + toneBytes / 3);
+
+    a->stop();
+    EXPECT_EQ(mixer.decodedBytes(), toneBytes + toneBytes / 3);
+    b->stop();
+    EXPECT_EQ(mixer.decodedBytes(), toneBytes / 3);
+    c->stop();
+    EXPECT_EQ(mixer.decodedBytes(), 0u);
+    auto again = tone->play(0, Sound::LOOP_FOREVER);  // decoded anew, the same samples
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(mixer.decodedBytes(), toneBytes);
+}
+
 TEST_F(AudioMixerTest, HandlesOutliveTheMixer) {
     std::shared_ptr<Sound> sound;
     std::shared_ptr<SoundChannel> channel;

@@ -56,6 +56,31 @@ TEST(DecodeImage, JpegIsOpaque) {
     for (auto p : r.value().pixels) ASSERT_EQ(p >> 24, 0xFFu);
 }
 
+// Row by row, a picture comes out as a whole decoding gives it, PNG or JPEG; a bad file is the
+// same error.
+TEST(DecodeImage, RowsComeOutAsTheWholePicture) {
+    std::vector<std::uint32_t> mixed(24 * 10);
+    for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] = kPixels[i % 4] ^ static_cast<std::uint32_t>(i * 0x010203);
+    for (bool jpeg : {false, true}) {
+        const auto file = media_test::encodePicture(24, 10, mixed, jpeg);
+        const auto whole = decodeImage(file);
+        ASSERT_TRUE(whole.ok()) << whole.error().text;
+        std::vector<std::uint32_t> rows;
+        int next = 0;
+        auto failed = decodeImageRows(file, [&](int y, const std::uint32_t* row, int width) {
+            EXPECT_EQ(y, next++);
+            EXPECT_EQ(width, 24);
+            rows.insert(rows.end(), row, row + width);
+        });
+        ASSERT_FALSE(failed) << failed->text;
+        EXPECT_EQ(next, 10);
+        EXPECT_EQ(rows, whole.value().pixels) << (jpeg ? "jpeg" : "png");
+    }
+    auto bad = decodeImageRows(bytesOf("not a picture"), [](int, const std::uint32_t*, int) {});
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->id, MediaError::DECODE_ERROR);
+}
+
 TEST(DecodeImage, BadDataIsAnErrorNotACrash) {
     auto png = media_test::encodePicture(8, 8, std::vector<std::uint32_t>(64, 0xFF112233u));
     struct Case {

@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/render/DisplayRenderer.h"
 
 using namespace platform;
@@ -370,6 +371,57 @@ TEST_F(StageScene, APictureFromASourceIsMadeWhenFirstDrawn) {
     EXPECT_FALSE(unused->hasPixels());
     EXPECT_TRUE(unused->pixels().empty());
     EXPECT_EQ(unusedMade, 0);
+}
+
+// An atlas drawn region by region looks as it does drawn whole (a trimmed and a rotated region
+// among them), is decoded once, and puts on the GPU only the regions drawn.
+TEST_F(StageScene, AnAtlasDrawnApartUploadsOnlyTheRegionsDrawn) {
+    display.releaseUploadedPixels(true);
+    // 40 x 20: red on the left; on the right green above blue; a third region of white below.
+    std::vector<std::uint32_t> atlasPixels(40 * 30, 0xFFFFFFFFu);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) atlasPixels[y * 40 + x] = x < 20 ? 0xFFFF0000u : y < 10 ? 0xFF00FF00u : 0xFF0000FFu;
+    const char* xml = R"(<TextureAtlas imagePath="a.png">
+        <SubTexture name="red" x="0" y="0" width="20" height="20" frameX="-5" frameY="-5" frameWidth="30" frameHeight="30"/>
+        <SubTexture name="turned" x="20" y="0" width="20" height="20" rotated="true"/>
+        <SubTexture name="white" x="0" y="20" width="40" height="10"/>
+    </TextureAtlas>)";
+    int decoded = 0;
+    auto source = [&] {
+        ++decoded;
+        return atlasPixels;
+    };
+    display::TextureAtlas whole(Texture::fromSource(40, 30, source), xml);
+    display::TextureAtlas apart(Texture::fromSource(40, 30, source), xml);
+    apart.drawRegionsApart([&](const display::TextureAtlas::RowSink& sink) {
+        const auto pixels = source();
+        for (int y = 0; y < 30; ++y) sink(y, pixels.data() + y * 40, 40);
+        return true;
+    });
+
+    image(whole.getTexture("red"), 0, 0);
+    image(whole.getTexture("turned"), 40, 0);
+    const Pixels wholeShot = shot();
+    EXPECT_EQ(decoded, 1);
+    stage->removeChildren();
+    const auto uploadedBefore = display.stats().uploadedBytes;
+    image(apart.getTexture("red"), 0, 0);
+    image(apart.getTexture("turned"), 40, 0);
+    const Pixels apartShot = shot();
+    EXPECT_EQ(decoded, 2);  // one decoding for both regions
+    EXPECT_EQ(display.stats().uploadedBytes - uploadedBefore, 2u * 20 * 20 * 4);  // not the 40 x 30 atlas
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 70; ++x) ASSERT_EQ(apartShot.at(x, y), wholeShot.at(x, y)) << x << ", " << y;
+    EXPECT_TRUE(colorNear(apartShot.at(10, 10), 0xFF0000));  // inside the frame's margin of 5
+    EXPECT_TRUE(colorNear(apartShot.at(45, 10), 0x00FF00));  // turned: green on the left
+    EXPECT_TRUE(colorNear(apartShot.at(55, 10), 0x0000FF));
+
+    // The third region, never drawn before, comes from the kept regions, not a decoding.
+    image(apart.getTexture("white"), 100, 100);
+    EXPECT_TRUE(colorNear(shot().at(120, 105), 0xFFFFFF));
+    EXPECT_EQ(decoded, 2);
+    apart.dispose();
+    EXPECT_TRUE(apart.getTexture("white")->root().disposed());
 }
 
 // A frame in which nothing moved or changed is recognised; any change of place, tint, picture

@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/assets/enums/AssetTextureEnums.h"
 #include "platform/json/Json.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/MediaError.h"
@@ -26,6 +27,14 @@ std::string baseName(const std::string& url) {
     if (auto q = name.find_first_of("?#"); q != std::string::npos) name.resize(q);
     if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
     return name;
+}
+
+// Atlases of large pictures of which a screen shows a few (the win lines of a spin, the back of
+// the window open, the game screen's backgrounds but not the tournament's): their regions are
+// drawn apart, so that the GPU holds the pictures shown, not the whole atlas.
+bool drawnApart(const std::string& image) {
+    return image == AssetTextureEnums::BARREL_LINES || image == AssetTextureEnums::PANELS ||
+           image == AssetTextureEnums::BACKS;
 }
 
 }  // namespace
@@ -86,10 +95,7 @@ void AssetManager::onLoaded() {
         // a few of them, and each one decoded holds up to 16 MB. The loader decoded it once
         // already, so a file that cannot be read failed here, with the load.
         textures_[baseName(item->url())] = platform::display::Texture::fromSource(
-            item->imageWidth(), item->imageHeight(), [file = item->bytes()] {
-                auto decoded = platform::media::decodeImage(*file);
-                return decoded.ok() ? std::move(decoded.value().pixels) : std::vector<std::uint32_t>{};
-            });
+            item->imageWidth(), item->imageHeight(), platform::media::pixelsFrom(item->bytes()));
         if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
     }
     // A description whose picture failed was reported with the picture: it is left out quietly.
@@ -99,6 +105,12 @@ void AssetManager::onLoaded() {
     for (const auto& item : items) {
         if (item->loaded() && item->kind() == LoadKind::Binary && item->bytes())
             makeAtlas(item->url(), *item->bytes(), failedPictures);
+    }
+    for (const auto& item : items) {
+        if (!item->loaded() || item->kind() != LoadKind::EncodedImage || !item->bytes()) continue;
+        const std::string image = baseName(item->url());
+        if (auto atlas = getTextureAtlas(image); atlas && drawnApart(image))
+            atlas->drawRegionsApart(platform::media::rowsFrom(item->bytes()));
     }
     loader_->dispose();
     loader_.reset();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/media/ImageDecoder.h"
+
 namespace zelvo {
 
 using platform::media::BatchLoader;
@@ -105,7 +107,10 @@ void DynamicAssets::needLoadResources() {
     auto batch = std::move(nextBatch_);
     nextBatch_.clear();
     for (const auto& q : batch) {
-        auto item = assets_->add(q.url, LoadKind::Image, q.name);
+        // Kept as the file (checked at the load), decoded when first drawn and gone from the CPU
+        // once uploaded: the loader keeps what it loaded as its cache, and a decoded picture there
+        // stood beside its texture's own copy.
+        auto item = assets_->add(q.url, LoadKind::EncodedImage, q.name);
         std::weak_ptr<LoadItem> weak = item;
         item->addEventListener(LoadItem::COMPLETE, [this, name = q.name, weak] {
             if (auto done = weak.lock()) loaded(name, done);
@@ -116,9 +121,9 @@ void DynamicAssets::needLoadResources() {
 }
 
 void DynamicAssets::loaded(const std::string& name, const std::shared_ptr<LoadItem>& item) {
-    const auto& bitmap = item->bitmap();
-    if (!bitmap || bitmap->empty() || textures_.count(name)) return;
-    textures_[name] = Texture::fromPixels(bitmap->width, bitmap->height, bitmap->pixels);
+    const auto& file = item->bytes();
+    if (!file || item->imageWidth() <= 0 || item->imageHeight() <= 0 || textures_.count(name)) return;
+    textures_[name] = Texture::fromSource(item->imageWidth(), item->imageHeight(), platform::media::pixelsFrom(file));
 }
 
 void DynamicAssets::answerWaiting() {

@@ -64,6 +64,7 @@ TEST_F(RemotePicturesHttp, TheTextureCacheLoadsABatchOnceAndSharesItByFileName) 
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(got[0]->width(), 6);
     EXPECT_EQ(got[0]->height(), 4);
+    EXPECT_FALSE(got[0]->pixelsInMemory());  // kept as its file until drawn or read
     EXPECT_EQ(got[0]->pixels()[0], 0xFFCC8800u);
     EXPECT_EQ(server.requests("/res/chakra/chakra_3.png").size(), 1u);
     EXPECT_EQ(server.requests("/res/chakra/chakra_3.png")[0]["rawQuery"], "v=1");
