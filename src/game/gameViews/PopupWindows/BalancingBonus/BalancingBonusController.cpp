@@ -20,7 +20,7 @@
 #include "utils/globals/FreeSpinButton.h"
 #include "utils/globals/InterfaceColors.h"
 #include "utils/globals/MainServerVars.h"
-#include "utils/payments/BuySpinResponder.h"
+#include "utils/payments/responders/BuySpinResponder.h"
 #include "utils/payments/PaymentsProcessor.h"
 
 namespace zelvo {

@@ -1,5 +1,9 @@
 #include "utils/payments/responders/BuySpinResponder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
@@ -11,7 +15,10 @@ namespace zelvo {
 
 void BuySpinResponder::grant(const StorePackage& package) {
     auto& user = MainServerVars::user();
-    user.spins(user.spins() + firstItem(package)->count());
+    // Held within the counter's range, whatever count the package names.
+    const std::int64_t spins = static_cast<std::int64_t>(user.spins()) + firstItem(package)->count();
+    user.spins(static_cast<std::int32_t>(std::clamp<std::int64_t>(spins, std::numeric_limits<std::int32_t>::min(),
+                                                                   std::numeric_limits<std::int32_t>::max())));
     const auto main = GameMain::main();
     if (main && main->model()) main->model()->checkCloud();
     updateSpinsInButtons();
