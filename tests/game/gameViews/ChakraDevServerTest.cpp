@@ -256,6 +256,8 @@ TEST_F(ChakraDevServerTest, AWindowThatReachesTheNextChakraOpensTheNewChakraWind
     screen->initClass(&director.stage());
     ASSERT_TRUE(login().is_object());
     ASSERT_TRUE(rt.waitFor([] { return HTTPConnect::connect().queued() == 0; }, 10000));
+    ASSERT_TRUE(rt.waitFor([&] { return server.control("GET", "game/live")["clients"].size() == 1; }, 10000))
+        << "the live channel, which carries the notice of the chakra opened";
     const auto panel = screen->chakraPanel();
     const auto& ring = *panel->nextChackra()->points();
     const auto lit = [&] {

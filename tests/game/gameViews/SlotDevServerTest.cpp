@@ -340,7 +340,10 @@ TEST_F(SlotDevServerTest, TheForcedBonusWheelOpensAfterTheDrumsLandsOnItsValuesA
         else test::tapOn(director.stage(), *wheel->winInformation()->shareButton());
         EXPECT_EQ(test::openWheel(*screen), nullptr);
         wheel.reset();
-        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) rt.advance(10);
+        for (int ms = 0; ms < 30000 && model->isBarrelLocked(); ms += 10) {
+            rt.advance(10);
+            test::pressThroughNewChakra(*screen, director.stage());  // the wheel's points may open a chakra
+        }
         ASSERT_FALSE(model->isBarrelLocked()) << "the spin did not end";
         EXPECT_EQ(stops, stopsBefore + 1);
         rt.advance(2000);  // the counters count up

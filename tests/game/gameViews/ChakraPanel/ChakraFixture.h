@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/DynamicAssets.h"
 #include "game/gameViews/SlotFixture.h"
+#include "utils/LoaderForTest.h"
 #include "gameViews/ChakraPanel/ChakraPanelController.h"
 #include "utils/globals/GlobalChackra.h"
 
@@ -43,6 +45,7 @@ inline std::shared_ptr<GlobalChackra> chakra(int id, platform::json::Json extra 
 class ChakraFixture : public SlotFixture {
 protected:
     void SetUp() override {
+        dropPictureCaches();
         SlotFixture::SetUp();
         reset();
         screen->barrel_ = std::make_shared<QuietBarrel>();
@@ -53,6 +56,13 @@ protected:
     void TearDown() override {
         SlotFixture::TearDown();
         reset();
+        dropPictureCaches();
+    }
+    // The chakras' pictures go through the picture caches, which are made for this test's clock
+    // and left empty for the next.
+    static void dropPictureCaches() {
+        LoaderForTest::dropCaches();
+        DynamicAssets::dropInstance();
     }
     static void reset() {
         Player& user = MainServerVars::user();
