@@ -127,6 +127,10 @@ protected:
         MainServerVars::storm(false);
         MainServerVars::bankrupt_bonus(0);
         MainServerVars::balance_bonus(0);
+        // The spin answers here carry chakra 0: a chakra an earlier test left would read as a
+        // new one and open the new-chakra window at the spin's end.
+        MainServerVars::user().chakraId(0);
+        MainServerVars::user().current_chakra_id(0);
         MainServerVars::winningCombinations({});
         MainServerVars::zelvoReel(nullptr);
         MainServerVars::vadar(window({7, 7, 7, 7, 7}, {8, 8, 8, 8, 8}, {9, 9, 9, 9, 9}));
