@@ -433,6 +433,7 @@ TEST_F(FlyingPointsTest, AStarShrinksTwoPixelsAFrameAndIsGoneOnceNarrowerThanFiv
 }
 
 TEST_F(FlyingPointsTest, EffectsTakeNoTouchesAndAreNamedInTheRunsSequence) {
+    ZelvoStarEffectModel::random([] { return 0.9; });  // a star that outlives the frame drawn
     // A flight standing still on the red spin button: a tap there reaches the button.
     const auto& button = screen->footer()->buttonsSpin()->rightButton();
     const pd::Point centre = button->localToGlobal({button->width() / 2, button->height() / 2});
