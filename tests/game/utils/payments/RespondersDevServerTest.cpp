@@ -269,7 +269,9 @@ TEST_F(RespondersDevServerTest, EveryPaidProductGrantsOnceOnBothSidesAndRepeated
         ASSERT_EQ(storeEvents.size(), products.size());
         const Json before = held();
         const int clientSilver = current()->resources()->silver();
-        for (const auto& event : storeEvents) deliverAgain(event);
+        // A copy: each delivery is recorded again, which grows (and may move) the record.
+        const auto recorded = storeEvents;
+        for (const auto& event : recorded) deliverAgain(event);
         drain(600);
         EXPECT_EQ(held()["silver"], before["silver"]);
         EXPECT_EQ(current()->resources()->silver(), clientSilver);
