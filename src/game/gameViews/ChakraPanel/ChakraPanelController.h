@@ -35,7 +35,7 @@ public:
 
     ChakraPanelController() : mView(std::make_shared<ChakraPanelView>()) {}
 
-    // Registers the panel and builds its parts (once).
+    // Registers the panel and builds its column, next chakra, caption and popups (once).
     virtual void initClass();
     const std::shared_ptr<ChakraPanelView>& view() const { return mView; }
 

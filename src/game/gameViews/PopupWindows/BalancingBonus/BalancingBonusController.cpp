@@ -177,7 +177,7 @@ void BalancingBonusController::close() {
 
 void BalancingBonusController::dispose() {
     if (disposed()) return;
-    // The view frees the parts with itself; the ceremony's timer stops with the column.
+    // The view frees its buttons and blocks with itself; the ceremony's timer stops with the column.
     if (collect_) collect_->buttonClick(nullptr);
     if (buy_) buy_->removeEventListeners();
     chakras_.reset();

@@ -29,7 +29,7 @@ public:
     ChangeNotificationModel& operator=(const ChangeNotificationModel&) = delete;
     ~ChangeNotificationModel();
 
-    // Takes the view's parts and starts listening to its touches and to "SCORES_MY_PLACES".
+    // Takes the view's pictures and label and starts listening to its touches and to "SCORES_MY_PLACES".
     void init(const std::shared_ptr<ChangeNotificationView>& view);
 
     // A new daily place may have come: shown unless a tournament is current.

@@ -9,12 +9,12 @@
 namespace zelvo {
 
 // The daily-place badge: its background, the two-line caption, the up and down arrows and the
-// place label, added in that order. The model fills and lays out the parts.
+// place label, added in that order. The model fills and lays them out.
 class ChangeNotificationView : public platform::display::Sprite {
 public:
     static constexpr double CAPTION_WIDTH = 107;
 
-    // Builds the parts; the badge starts hidden and fully transparent.
+    // Builds them; the badge starts hidden and fully transparent.
     void init();
 
     const std::shared_ptr<platform::display::Image>& background() const { return background_; }

@@ -14,7 +14,7 @@ namespace {
 pc::ScrollBar::ButtonFactory partOf(const TextureEntry& entry) {
     return [&entry] {
         auto button = std::make_shared<pc::Button>();
-        // Looked up when the part is made, so a bar made before the atlases are in is plain.
+        // Looked up when the button is made, so a bar made before the atlases are in is plain.
         if (auto texture = MainTextureUI::textureByName(entry))
             for (pc::ButtonState state : {pc::ButtonState::Up, pc::ButtonState::Down})
                 button->skin(state, std::make_shared<platform::display::Image>(texture));
