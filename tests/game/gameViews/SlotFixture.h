@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Zelvo.h"
@@ -23,6 +24,7 @@
 #include "gameViews/GameModel.h"
 #include "gameViews/barrel/Barrel.h"
 #include "platform/core/Runtime.h"
+#include "platform/device/SocialSdk.h"
 #include "platform/display/Director.h"
 #include "platform/json/Json.h"
 #include "platform/media/RecordingAudio.h"
@@ -120,6 +122,28 @@ protected:
 
     // Builds the screen (after a test has put its own panels in place).
     void build() { screen->initClass(&director.stage()); }
+
+    using GraphPosts = std::vector<std::pair<std::string, platform::device::SocialSdk::Params>>;
+    // Records the Graph requests the SDK sends into `posts`, less the SDK's report of a publish
+    // permission a post asked for, which is answered as granted.
+    void recordGraphPosts(GraphPosts& posts) {
+        app.socialSdk().transport([this, &posts](const std::string& method, const std::string& url,
+                                                 const platform::device::SocialSdk::Params& params, auto reply) {
+            if (url == app.socialSdk().graphBase() + "me/permissions") {
+                rt.post([reply] { reply(200, R"({"success": true})", ""); });
+                return;
+            }
+            posts.push_back({method + " " + url, params});
+        });
+    }
+    // Lets a share land: a session that may not publish yet asks for the permission (granted) and
+    // posts again, a few turns of the clock later.
+    void settleShare() {
+        for (int turn = 0; turn < 5; ++turn) {
+            rt.runPosted();
+            rt.advance(1);
+        }
+    }
 
     static void resetState() {
         MainServerVars::user().spins(0);

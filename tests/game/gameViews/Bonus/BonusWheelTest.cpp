@@ -49,7 +49,7 @@ protected:
     platform::media::RecordingAudio audio{rt};
     std::vector<std::string> trace;
     // The Graph requests the social-network SDK sent: method and URL, and the parameters.
-    std::vector<std::pair<std::string, platform::device::SocialSdk::Params>> posts;
+    GraphPosts posts;
     int savedWidth_ = InterfaceVars::STAGE_WIDTH;
 
     void SetUp() override {
@@ -68,15 +68,7 @@ protected:
         SharingObjectManager::getInstance().clear();
         DebugTrace::sink([this](const std::string& line) { trace.push_back(line); });
         current()->facebook_id("");
-        app.socialSdk().transport([this](const std::string& method, const std::string& url,
-                                         const platform::device::SocialSdk::Params& params, auto reply) {
-            // The SDK tells the Graph the outcome of the publish permission a post asks for.
-            if (url == app.socialSdk().graphBase() + "me/permissions") {
-                rt.post([reply] { reply(200, R"({"success": true})", ""); });
-                return;
-            }
-            posts.push_back({method + " " + url, params});
-        });
+        recordGraphPosts(posts);
     }
     void TearDown() override {
         DebugTrace::sink(nullptr);
@@ -300,11 +292,7 @@ TEST_F(BonusWheelTest, ShareSharesWhereThePlayerAndTheDeviceAllowAndClosesWithou
         EXPECT_EQ(traced("app event zelvowheel_popup share"), 1);
         EXPECT_EQ(traced("app event zelvowheel_popup ok"), 0);
         EXPECT_EQ(musicTarget(), 100);
-        // The session lacks the publish permission: the post asks for it and then goes out.
-        for (int turn = 0; turn < 5; ++turn) {
-            rt.runPosted();
-            rt.advance(1);
-        }
+        settleShare();
 
         ASSERT_EQ(static_cast<int>(posts.size()), c.graphPosts);
         if (c.graphPosts) {

@@ -50,7 +50,7 @@ class CongratulationsAmuletTest : public SlotFixture {
 protected:
     platform::media::RecordingAudio audio{rt};
     std::vector<std::string> trace;
-    std::vector<std::pair<std::string, platform::device::SocialSdk::Params>> posts;
+    GraphPosts posts;
 
     void SetUp() override {
         loadGeneratedArt();
@@ -62,15 +62,7 @@ protected:
         SharingObjectManager::getInstance().clear();
         MainServerVars::scores().places()->by_day(2);
         DebugTrace::sink([this](const std::string& line) { trace.push_back(line.substr(0, line.find(" {"))); });
-        app.socialSdk().transport([this](const std::string& method, const std::string& url,
-                                         const platform::device::SocialSdk::Params& params, auto reply) {
-            // The SDK tells the Graph the outcome of the publish permission a post asks for.
-            if (url == app.socialSdk().graphBase() + "me/permissions") {
-                rt.post([reply] { reply(200, R"({"success": true})", ""); });
-                return;
-            }
-            posts.push_back({method + " " + url, params});
-        });
+        recordGraphPosts(posts);
     }
     void TearDown() override {
         DebugTrace::sink(nullptr);
@@ -229,12 +221,7 @@ TEST_F(CongratulationsAmuletTest, ShareSharesWhereThePlayerAndTheDeviceAllowAndC
         const auto w = open(makeParsed<AmuletVO>(amuletRecord(3, 86000, c.post)));
         tapOn(director.stage(), *viewOf(*w)->shareButton());
         EXPECT_FALSE(window());
-        // The session may not publish yet: the facade asks for the permission (granted) and
-        // posts again, a few turns of the clock later.
-        for (int turn = 0; turn < 4; ++turn) {
-            rt.runPosted();
-            rt.advance(1);
-        }
+        settleShare();
         ASSERT_EQ(static_cast<int>(posts.size()), c.graphPosts);
         if (c.graphPosts) {
             EXPECT_EQ(posts[0].first, "POST " + app.socialSdk().graphBase() + "me/" + MainServerVars::APP_NAMESPACE() + ":win");

@@ -46,7 +46,7 @@ protected:
 
     RecordingAudio audio{rt};
     std::vector<std::string> trace;
-    std::vector<std::pair<std::string, platform::device::SocialSdk::Params>> posts;
+    GraphPosts posts;
     int savedWidth_ = InterfaceVars::STAGE_WIDTH;
 
     void SetUp() override {
@@ -58,15 +58,7 @@ protected:
         SharingObjectManager::getInstance().clear();
         DebugTrace::sink([this](const std::string& line) { trace.push_back(line); });
         current()->facebook_id("");
-        app.socialSdk().transport([this](const std::string& method, const std::string& url,
-                                         const platform::device::SocialSdk::Params& params, auto reply) {
-            // The SDK tells the Graph the outcome of the publish permission a post asks for.
-            if (url == app.socialSdk().graphBase() + "me/permissions") {
-                rt.post([reply] { reply(200, R"({"success": true})", ""); });
-                return;
-            }
-            posts.push_back({method + " " + url, params});
-        });
+        recordGraphPosts(posts);
         model()->addEventListener(GameModel::BARREL_STOPPED, [this] { events.push_back("barrel_stoped"); });
         at(2, 250);
         screen->updateChackras();
@@ -261,12 +253,7 @@ TEST_F(CongratulationsNewChakraTest, ShareSharesWhereThePlayerAndTheDeviceAllowT
         EXPECT_EQ(traced("app event newchakra_popup share"), 1);
         EXPECT_EQ(traced("app event newchakra_popup ok"), 0);
         EXPECT_EQ(events, (std::vector<std::string>{"barrel_stoped", "close"}));
-        // The session may not publish yet: the facade asks for the permission (granted) and
-        // posts again, a few turns of the clock later.
-        for (int turn = 0; turn < 4; ++turn) {
-            rt.runPosted();
-            rt.advance(1);
-        }
+        settleShare();
         ASSERT_EQ(static_cast<int>(posts.size()), c.graphPosts);
         if (c.graphPosts) {
             EXPECT_EQ(posts[0].first, "POST " + app.socialSdk().graphBase() + "me/" + MainServerVars::APP_NAMESPACE() + ":open");
