@@ -46,6 +46,9 @@ protected:
 class AnimatedButtonTest : public test::RemoteFixture {
 protected:
     void SetUp() override {
+        // Pictures and a load queue left by an earlier test would be counted here, or answered
+        // from a fetcher that is gone.
+        LoaderForTest::dropCaches();
         saved = ShowLoadPath::SRC_PATH;
         ShowLoadPath::SRC_PATH = kBase;
         for (const char* s : {"up", "down", "over", "dis", "ch"}) {
