@@ -62,10 +62,12 @@ protected:
         return static_cast<int>(std::count_if(announced.begin(), announced.end(),
                                               [&](const auto& a) { return a.first == type; }));
     }
-    // Nothing the client wrote to its traces holds that secret.
-    void expectNotWritten(const std::string& secret, const char* what) const {
+    // Nothing the client wrote to its traces or sent the server as a log holds that secret.
+    void expectNotWritten(const std::string& secret, const char* what) {
         ASSERT_FALSE(secret.empty());
         for (const auto& line : written) EXPECT_EQ(line.find(secret), std::string::npos) << what;
+        const std::string logs = platform::json::stringify(server.control("GET", "game/logs"));
+        EXPECT_EQ(logs.find(secret), std::string::npos) << what << " in a log";
     }
 
     std::vector<std::string> written;
