@@ -18,6 +18,7 @@ const { GameLive } = require('./live');
 const { Tournaments } = require('./tournaments');
 const { Store, amuletRecord } = require('./store');
 const { Scores, BOARDS, generated } = require('./scores');
+const { People } = require('./people');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -89,6 +90,7 @@ class Game {
     this.tournaments = new Tournaments(this.live);
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
+    this.people = new People(this.players, this.live);
     this.random = Math.random;
     this.reset();
   }
@@ -103,6 +105,7 @@ class Game {
     this.tournaments.reset();
     if (this.store) this.store.reset();
     if (this.scores) this.scores.reset();
+    if (this.people) this.people.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -343,6 +346,16 @@ class Game {
     });
   }
 
+  // "friends", "strangers" and "opponents/<id>" (lib/game/people.js).
+  peopleRoute(ctx, what, id) {
+    return this.authorised(ctx, (player) => {
+      const base = serverBase(ctx);
+      if (what === 'friends') return this.people.friends(player, base);
+      if (what === 'strangers') return this.people.strangers(player, Math.trunc(Number(ctx.param('page'))) || 1, base);
+      return this.people.opponents(id, base);
+    });
+  }
+
   board(ctx) {
     return this.authorised(ctx, (player) => this.scores.board(ctx, player, serverBase(ctx)));
   }
@@ -451,6 +464,7 @@ class Game {
       player.friends = new Set(given.friends);
       return { ok: true, id: player.id };
     }
+    if (route === 'POST presence') return this.people.control(given);
     if (route === 'POST ranked') {
       const player = named();
       if (typeof given.ranked !== 'boolean') throw new Error('"ranked" must be true or false');
@@ -518,6 +532,7 @@ const decodeSegment = (segment) => {
   }
 };
 const LEFT_TIME_PATH = /^\/tournaments\/left-time\/(\d{1,15})$/;
+const OPPONENTS_PATH = /^\/opponents\/(\d{1,15})$/;
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
@@ -544,6 +559,9 @@ const routes = [
   { method: 'POST', match: exact('/users/is-tutorial'), handle: (ctx) => game.tutorial(ctx) },
   { method: 'GET', match: (path) => path in BOARDS, handle: (ctx) => game.board(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
+  { method: 'GET', match: exact('/friends'), handle: (ctx) => game.peopleRoute(ctx, 'friends') },
+  { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
+  { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/fixtures/Fixtures.h"
 #include "platform/core/Runtime.h"
@@ -347,6 +348,54 @@ TEST_F(GameServerTest, PlayerLookupAnswersAnotherPlayersRecordAsTheClientReadsIt
     EXPECT_TRUE(nobody["data"]["user"].is_null());
     EXPECT_FALSE(nobody.contains("error"));
     EXPECT_EQ(lookUp(std::to_string(id), "not-a-token").first, 401);
+}
+
+TEST_F(GameServerTest, FriendsStrangersAndTheChainPartnerFollowTheControlApi) {
+    const Json me = login("people-a")["data"];
+    const std::string token = me["flash_vars"]["auth_key"];
+    const int id = me["user"]["user_id"];
+    const int other = login("people-b")["data"]["user"]["user_id"];
+    server.control("POST", "game/friends", Json{{"user_id", id}, {"friends", {other, 5001, 5002, 5003}}});
+    server.control("POST", "game/presence", Json{{"user_id", 5001}, {"is_online", true}, {"in_chain", 1}, {"partner_id", other}});
+    server.control("POST", "game/presence", Json{{"user_id", 5002}, {"is_online", 1}});
+    const auto get = [&](const std::string& path, Params query = {}) {
+        query.emplace_back("access_token", token);
+        return call(HttpRequest::get(server.url(path), query));
+    };
+
+    const Json friends = get("/friends").second["data"];
+    ASSERT_EQ(friends.size(), 4u);
+    std::vector<Json> online;
+    for (const auto& entry : friends) {
+        EXPECT_EQ(keysOf(entry), (std::set<std::string>{"user", "user_id", "in_chain", "is_online", "facebook_id",
+                                                        "tournament_place"}));
+        EXPECT_EQ(entry["user"]["user_id"], entry["user_id"]);
+        online.push_back(entry["is_online"]);
+    }
+    EXPECT_EQ(online, (std::vector<Json>{false, true, 1, false})) << "as the control API set it";
+    EXPECT_EQ(friends[1]["in_chain"], 1);
+
+    // Strangers: everyone else, 20 a page; friends and the player himself left out.
+    std::set<int> seen;
+    std::vector<std::size_t> sizes;
+    for (const char* page : {"", "1", "2", "3"}) {
+        const Json data = get("/strangers", *page ? Params{{"page", page}} : Params{}).second["data"];
+        sizes.push_back(data.size());
+        for (const auto& entry : data) {
+            EXPECT_FALSE(entry.contains("tournament_place"));
+            if (*page) seen.insert(entry["user_id"].get<int>());
+        }
+    }
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{20, 20, 20, 2}));
+    EXPECT_EQ(seen.size(), 42u);
+    for (int left : {id, other, 5001, 5002, 5003}) EXPECT_FALSE(seen.count(left)) << left;
+
+    // The chain partner two levels below the data, or no user.
+    const Json partner = get("/opponents/5001").second["data"];
+    EXPECT_EQ(partner["data"]["user"]["user_id"], other);
+    EXPECT_TRUE(partner["data"]["user"].contains("is_online"));
+    EXPECT_TRUE(get("/opponents/5002").second["data"]["data"]["user"].is_null());
+    EXPECT_EQ(call(HttpRequest::get(server.url("/friends"), {{"access_token", "not-a-token"}})).first, 401);
 }
 
 TEST_F(GameServerTest, LogsAreRecordedWithTheirPlayer) {

@@ -2,7 +2,8 @@
 // The client in this process against the stand-in game server on 127.0.0.1: the virtual clock,
 // the display with a headless painter, HTTP, pictures, the application object and a game screen.
 // Each test starts on a reset server with no live channel, no share posts and no avatars; the
-// launch settings it changes are put back after it.
+// launch settings it changes are put back after it. The social-network SDK's Graph requests go to
+// the stand-in's Graph API (no session: a test logs the SDK in when it needs a user).
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "utils/connections/serverBridges/ResponseUsers.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/loader/AvatarLoader.h"
+#include "utils/settings/ZelvoSettings.h"
 #include "utils/sharing/SharingObjectManager.h"
 
 namespace zelvo::test {
@@ -101,7 +103,12 @@ protected:
     platform::media::StandardFetcher fetcher{rt};
     platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
     platform::render::DisplayRenderer painter{renderer};
-    Zelvo app;
+    static ZelvoSettings settingsFor(testsupport::DevServer& devServer) {
+        ZelvoSettings settings;
+        settings.devices = Json{{"social", {{"graphBase", devServer.url("/graph/")}}}};
+        return settings;
+    }
+    Zelvo app{settingsFor(server)};
     std::shared_ptr<GameMain> screen = std::make_shared<GameMain>();
 
 private:

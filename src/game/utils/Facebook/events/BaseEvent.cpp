@@ -25,7 +25,6 @@ BaseEvent& BaseEvent::setDelim(std::string value) {
 }
 
 void BaseEvent::exec(bool split) {
-    if (params_.is_null()) return;  // sent already
     if (split)
         AppEvents::getInstance().call(event_ + delim_ + action_, "", params_);
     else

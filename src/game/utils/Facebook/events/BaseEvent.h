@@ -6,7 +6,10 @@
 
 namespace zelvo {
 
-// An analytics event: a name, an action and parameters, sent once with `exec`.
+// An analytics event: a name, an action and parameters, sent with `exec`. Each event class sets
+// its name in its constructor and writes its parameters with setters of its own. The parameters
+// go with the first `exec` only: a second `exec` of the same object sends the record without
+// them.
 class BaseEvent {
 public:
     using Json = platform::json::Json;
@@ -25,11 +28,16 @@ public:
     const Json& params() const { return params_; }
     const std::string& delim() const { return delim_; }
 
-    // Sends the event; split: under the name joined with the action (and no action key).
+    // Sends the event; split: under the name, the delimiter and the action joined (and no action
+    // key). Then the parameters are null.
     void exec(bool split = false);
 
 protected:
-    Json& param(const std::string& name) { return params_[name]; }
+    // One entry of the parameters (the map made afresh once they have been sent).
+    Json& param(const std::string& name) {
+        if (!params_.is_object()) params_ = Json::object();
+        return params_[name];
+    }
 
 private:
     std::string event_;

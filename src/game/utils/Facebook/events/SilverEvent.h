@@ -6,7 +6,8 @@
 
 namespace zelvo {
 
-// The analytics event "silver": silver collected, as its "_valueToSum".
+// The analytics event "silver": silver collected after a spin or with a start bonus, as its
+// "_valueToSum".
 class SilverEvent : public BaseEvent {
 public:
     static constexpr const char* COLLECTED = "collected";

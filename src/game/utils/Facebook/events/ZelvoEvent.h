@@ -6,10 +6,12 @@
 
 namespace zelvo {
 
-// The analytics event "zelvo": Zelvo points collected, as its "_valueToSum".
+// The analytics event "zelvo": Zelvo points collected after a spin, or received from the chain
+// partner's spin, as its "_valueToSum".
 class ZelvoEvent : public BaseEvent {
 public:
     static constexpr const char* COLLECTED = "collected";
+    static constexpr const char* CHAIN_COLLECTED = "chain_collected";
 
     ZelvoEvent() { setEvent("zelvo"); }
 
