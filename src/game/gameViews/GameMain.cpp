@@ -224,8 +224,10 @@ void GameMain::createMainObjects() {
     stageFreands_->initClass();
     view_->addStageFreands(stageFreands_->view());
 
-    friendsPopup_ = std::make_shared<FriendsPopupController>();
-    friendsPopup_->initClass();
+    if (!friendsPopup_) {
+        friendsPopup_ = std::make_shared<FriendsPopupController>();
+        friendsPopup_->initClass();
+    }
     view_->addFreandPopups(friendsPopup_->view());
 
     tutorialController_ = std::make_shared<TutorialController>();

@@ -51,6 +51,7 @@ public:
     using GameMain::bonusGame_;
     using GameMain::chakraPanel_;
     using GameMain::footer_;
+    using GameMain::friendsPopup_;
     using GameMain::userProfile_;
     int reLogins = 0;
     void ReLogin() override {

@@ -4,6 +4,7 @@
 #include <optional>
 #include "platform/display/Point.h"
 #include <memory>
+#include <string>
 
 #include "core/game/CommandsManager.h"
 #include "gameViews/StageFriendList/Chain/ChainController.h"
@@ -26,8 +27,14 @@ public:
     // The stage point of a player's row in the lists, or none.
     virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t /*user_id*/) { return std::nullopt; }
 
+    // The tab shown: "freand" (the friends) or "stranger". Until the tabs land, the friends tab
+    // unless set otherwise.
+    const std::string& currentState() const { return currentState_; }
+    void currentState(std::string state) { currentState_ = std::move(state); }
+
 private:
     std::shared_ptr<ChainController> chain_;
+    std::string currentState_ = SwitchFSTabCommand::FREAND;
 };
 
 }  // namespace zelvo

@@ -27,7 +27,7 @@ platform::controls::Label::TextRendererFactory MainInviteButton::getLabelFactory
     };
 }
 
-void MainInviteButton::share() const {
+void MainInviteButton::shareInvitation() {
     const auto post = SharingObjectManager::getInstance().getSharingObject(POST_ID);
     if (!post) return;
     Zelvo* app = Zelvo::zelvo();

@@ -17,7 +17,9 @@ public:
 
     // Shares the invitation post: its title as the subject, its description, a line break and
     // its address as plain text, and its picture (none while it has not loaded).
-    void share() const;
+    void share() const { shareInvitation(); }
+    // The same share for any invite button of the game.
+    static void shareInvitation();
 
     // Stops its fade and its tap listener.
     void dispose() override;

@@ -25,8 +25,15 @@ public:
     bool chainCreated() const { return chainCreated_; }
 
     // The chain, when one exists and has a partner (that partner, when one is given); none
-    // otherwise. Chains are not created here yet, so there is none.
+    // otherwise.
     std::shared_ptr<IChain> getChainWithOpponent(const std::shared_ptr<IPlayer>& opponent = nullptr) const;
+
+    // Starts a waiting chain with the opponent when none exists: both players are marked as in a
+    // chain and "chain_create" follows. Returns the chain, or none when one already exists.
+    // (The requests, timers and other transitions come with the co-play screens.)
+    std::shared_ptr<IChain> startChain(const std::shared_ptr<IPlayer>& opponent);
+    // Ends the chain when one exists: both players are marked out of it and "chain_close" follows.
+    void closeChain();
 
 private:
     bool chainCreated_ = false;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupController.h"
 #include "gameViews/ViewController.h"
+#include "platform/json/Json.h"
 
 namespace zelvo {
 
@@ -13,6 +16,14 @@ public:
 
     // Places every open friend popup again.
     virtual void reposition() {}
+
+    // Opens the friend popup registered under `id` at (x, y) of the layer, with the opener's
+    // values, and returns it; none while no popup is registered.
+    virtual std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& /*id*/, double /*x*/,
+                                                                    double /*y*/,
+                                                                    const platform::json::Json& /*values*/ = nullptr) {
+        return nullptr;
+    }
 };
 
 }  // namespace zelvo
