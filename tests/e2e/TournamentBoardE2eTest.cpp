@@ -108,7 +108,8 @@ TEST(TournamentBoardE2e, TheHeadAndTheLeaderboardFollowTheRound) {
         steps << "await " << gates[0].string() << "\nwait 300\nshot " << board.string() << "\nwait 2100\nshot " << later.string()
               << "\n";
         steps << "await " << gates[1].string() << "\ndown 880 650\nup 880 650\n";
-        steps << "await " << gates[2].string() << "\nshot " << counting.string() << "\n";
+        // The number of a step is set faded out and fades in over 10 frames.
+        steps << "await " << gates[2].string() << "\nframes 9\nshot " << counting.string() << "\n";
         steps << "await " << gates[3].string() << "\nwait 300\nshot " << reordered.string() << "\nwait 500\n";
     }
     const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
@@ -137,6 +138,8 @@ TEST(TournamentBoardE2e, TheHeadAndTheLeaderboardFollowTheRound) {
     EXPECT_TRUE(waitForFile(later, std::chrono::seconds(30))) << "the pictures of the head";
     open(1);
     EXPECT_TRUE(waitForLine(trace, "leaderboard: counting from 0 to 3", std::chrono::seconds(60))) << "the count-up";
+    // The picture halfway through the count.
+    EXPECT_TRUE(waitForLine(trace, "leaderboard: own points 1", std::chrono::seconds(30)));
     open(2);
     EXPECT_TRUE(waitForLine(trace, "leaderboard: own points 3", std::chrono::seconds(30)));
 
@@ -180,6 +183,7 @@ TEST(TournamentBoardE2e, TheHeadAndTheLeaderboardFollowTheRound) {
     EXPECT_LT(double(pixelsNear(*boardShot, kHead, kTournamentBackground, 20, 2)) / (kHead.width * kHead.height / 4.0), 0.5)
         << "the head covers the background";
     EXPECT_GT(differing(*boardShot, *laterShot, kHeadTime), 20) << "the round's time counts down";
+    for (const auto& f : gates) fs::remove(f);
 }
 
 }  // namespace

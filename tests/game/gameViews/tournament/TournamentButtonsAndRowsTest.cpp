@@ -140,7 +140,6 @@ TEST_F(TournamentButtonsAndRows, OnlyTheRedButtonShowsItsLabelInCapitals) {
 
 TEST_F(TournamentButtonsAndRows, ALongLabelWrapsOntoTwoCentredLines) {
     auto b = std::make_shared<RedButton2Lines>();
-    b->width(160);  // a narrow skin
     b->label("PLAY A NEW ROUND");
     b->validate();
     ASSERT_TRUE(b->labelRenderer());

@@ -22,8 +22,9 @@ void LeaderBoardHeader::init(std::shared_ptr<TournamentVO> record) {
     live_ = MainTextureUI::createImgByName(MainTextureUI::ICON_TOURNAMENTS_WINDOW_LIVE);
     if (live_) {
         const auto text = title_->textBounds();
-        live_->x(text.x + text.width - 10);
-        live_->y(text.y - live_->height() / 2);
+        // On the title's top right corner, its right edge 10 px in from the title's.
+        live_->x(text.x + text.width - 10 - live_->width());
+        live_->y(text.y - live_->height());
         live_->touchable(false);
         addChild(live_);
     }

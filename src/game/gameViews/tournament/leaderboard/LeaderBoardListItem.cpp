@@ -43,7 +43,8 @@ void LeaderBoardListItem::isBestPosition(bool value) {
     }
     bestLabel_ = MainTextureUI::createImgByName(MainTextureUI::TOURNAMENT_SMALL_LB_BEST_LABEL);
     if (!bestLabel_) return;
-    bestLabel_->x(DETAILS_X + LINE_WIDTH - 72 - bestLabel_->width());
+    // At the row's right end, clear of the medal and the avatar.
+    bestLabel_->x(LINE_X + LINE_WIDTH - bestLabel_->width());
     bestLabel_->y(7);
     addChild(bestLabel_);
 }

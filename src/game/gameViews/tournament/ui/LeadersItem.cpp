@@ -18,7 +18,6 @@ using platform::canvas::TextAlign;
 namespace {
 
 constexpr double MEDAL_SCALE = 0.8;
-constexpr double LINE_X = 25;
 constexpr double LINE_BELOW = 57;
 constexpr double DOTS_BELOW = 63;
 

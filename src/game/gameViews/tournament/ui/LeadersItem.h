@@ -21,6 +21,7 @@ public:
     static constexpr std::uint32_t GOLD = 0xFFC94A;
     static constexpr std::uint32_t POINTS_ORANGE = 0xFF9C1A;
     static constexpr double DETAILS_X = 72;
+    static constexpr double LINE_X = 25;
     static constexpr double LINE_WIDTH = 200;
 
     LeadersItem() = default;

@@ -7,6 +7,7 @@ namespace zelvo {
 
 void GoldButton::init() {
     BaseButton::init();
+    sizeToSkin();
     shadows(whiteShadow2(), whiteShadow2(), whiteShadow2(), blackShadow2());
 }
 

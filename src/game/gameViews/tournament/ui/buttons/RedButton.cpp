@@ -10,6 +10,7 @@ void RedButton::label(std::string text) { BaseButton::label(platform::canvas::to
 
 void RedButton::init() {
     BaseButton::init();
+    sizeToSkin();
     shadows(blackShadow2());
 }
 

@@ -7,6 +7,7 @@ namespace zelvo {
 
 void RedButton2Lines::init() {
     BaseButton::init();
+    sizeToSkin();
     shadows(blackShadow2());
 }
 
