@@ -10,6 +10,7 @@
 
 #include "game/gameViews/tournament/TournamentFixture.h"
 #include "gameViews/tournament/leaderboard/LeaderBoardComponent.h"
+#include "gameViews/tournament/windows/CEndedRound.h"
 #include "gameViews/tournament/leaderboard/LeaderBoardFooter.h"
 #include "gameViews/tournament/leaderboard/LeaderBoardHeader.h"
 #include "gameViews/tournament/leaderboard/LeaderBoardList.h"
@@ -293,6 +294,18 @@ TEST_F(LeaderBoardTest, NothingRunsAfterDispose) {
     EXPECT_EQ(own->pointsText()->text(), "10");
     EXPECT_EQ(list->builds(), 1);
     EXPECT_FALSE(row->followedTournament()) << "the record let go of the tournament";
+}
+
+TEST_F(LeaderBoardTest, ARoundEndedDuringASpinStillOpensItsWindowBesideTheHeldUpdates) {
+    playing({{"current_round_count", 1}, {"current_position", 1}, {"top_3", Json::array({entry(7, "Rob", 0, 1)})}});
+    spin();
+    top3(Json::array({entry(7, "Rob", 5, 1)}));
+    gain(5);
+    liveServer.emit("round_end", Json::array({Json{{"best_position", 1}, {"current_position", 1}}}));
+    ms(1500);
+    stand();
+    EXPECT_TRUE(popup<CEndedRound>()) << "the round-ended window";
+    frames(100);
 }
 
 TEST_F(LeaderBoardTest, TheFooterFollowsThePlayersRankingOfThisTournament) {
