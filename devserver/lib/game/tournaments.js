@@ -94,9 +94,14 @@ class Tournaments {
     return [...t.participants.values()].sort((a, b) => b.points - a.points || a.arrival - b.arrival);
   }
 
-  // Places the participants again and tells the connected players what changed.
-  rerank(t) {
-    const before = JSON.stringify(this.top3(t));
+  // The top three as they stand, to compare with after a change.
+  snapshot(t) {
+    return JSON.stringify(this.top3(t));
+  }
+
+  // Places the participants again and tells the connected players what changed since `before`
+  // (the snapshot taken ahead of the change).
+  rerank(t, before) {
     t.ranked = true;
     this.ranking(t).forEach((p, i) => {
       const place = i + 1;
@@ -122,6 +127,7 @@ class Tournaments {
 
   // Adds a participant (or finds him again) and announces the arrival.
   join(t, who) {
+    const before = this.snapshot(t);
     let p = t.participants.get(who.user_id);
     if (!p) {
       p = { current_position: 0, best_position: 0, points: 0, arrival: ++this.arrivals, ...who };
@@ -129,7 +135,7 @@ class Tournaments {
     } else {
       Object.assign(p, who);
     }
-    this.rerank(t);
+    this.rerank(t, before);
     this.send('all', 'user_joined_tournament', {
       tournament_id: t.id,
       user_id: p.user_id,
@@ -167,13 +173,14 @@ class Tournaments {
     const p = t.participants.get(userId);
     if (!p) throw new Error(`no participant ${userId} in tournament ${tournamentId}`);
     if (!Number.isFinite(points)) throw new Error('"points" must be a number');
+    const before = this.snapshot(t);
     p.points += points;
     const round = this.rounds.get(userId);
     if (round && round.tournament_id === t.id) {
       round.second_count_zelvo += points;
       round.tournament_zelvo += points;
     }
-    this.rerank(t);
+    this.rerank(t, before);
     return p;
   }
 
@@ -318,7 +325,6 @@ class Tournaments {
         current_position: round.current_position, best_position: round.best_position });
       else Object.assign(p, who, { points: round.second_count_zelvo, current_position: round.current_position, best_position: round.best_position });
     } else {
-      if (p) p.points = round.second_count_zelvo;
       this.join(t, { user_id: player.id, username: player.username, avatar: '', facebook_id: player.facebookId || '', amulet: null,
         points: round.second_count_zelvo });
     }

@@ -689,9 +689,12 @@ TEST_F(TournamentRankingTest, AParticipantsPointsReorderTheTopThreeWithOneEvent)
     EXPECT_EQ(names(tops.back()["payload"]["top3"]), (std::vector<std::string>{"Cid", "Ann", "Bob"}));
     EXPECT_EQ(tops.back()["payload"]["top3"][0]["tournament_zelvo"], 550);
     EXPECT_EQ(tops.back()["to"], "all");
-    // Points that change nothing shown send no new top three.
+    // Points that change nothing shown send no new top three; new points of a leader do.
     server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", cid}, {"points", 0}});
     EXPECT_EQ(sent("change_top_3_tournament").size(), before + 1);
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", cid}, {"points", 1}});
+    ASSERT_EQ(sent("change_top_3_tournament").size(), before + 2);
+    EXPECT_EQ(sent("change_top_3_tournament").back()["payload"]["top3"][0]["tournament_zelvo"], 551);
 
     const Json jackpot = server.control("POST", "game/tournament-jackpot", {{"tournament_id", 7}, {"silver_jackpot", 950}});
     EXPECT_EQ(jackpot["sent"], (Json{"silver_jackpot"}));
