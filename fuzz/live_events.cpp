@@ -9,33 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "game/utils/connections/FakeLiveServer.h"
 #include "support/GameWorld.h"
 #include "support/NamedInput.h"
+#include "support/ScriptedLive.h"
 #include "utils/connections/SoketIoClient.h"
 
 using namespace zelvo;
 
 namespace {
 
-struct Live {
+struct Live : fuzz::ScriptedLive {
     std::vector<std::string> names;
-    test::FakeLiveServer server;
-    std::shared_ptr<SoketIoClient> client;
 
-    explicit Live(fuzz::GameWorld& world) : server(world.rt) {
+    explicit Live(fuzz::GameWorld& world) : ScriptedLive(world) {
         for (const auto& [name, handler] : SoketIoClient::registry()) names.push_back(name);
-        client = std::make_shared<SoketIoClient>("127.0.0.1", 9);
-        world.live = client;
-    }
-    // The connection up again after a heartbeat time-out or a close the last event caused.
-    void keepUp(fuzz::GameWorld& world) {
-        for (int i = 0; i < 5 && !client->connected(); ++i) {
-            server.accept();
-            if (!client->connected()) world.rt.advance(SoketIoClient::RECONNECT_DELAY_MS + 10);
-        }
-        server.packet("2::");
-        server.forgetSent();
     }
 };
 

@@ -248,6 +248,9 @@ class Game {
     for (const key of ['positionByAllTime', 'positionByWeek', 'positionByDay']) {
       if (!(key in forced)) data[key] = place;
     }
+    // A spin of the player's running round counts its points there (and may move the ranking).
+    const tournamentId = Number(ctx.param('tournament_id') || 0);
+    if (tournamentId > 0) this.tournaments.spun(player.id, tournamentId, finiteInt(data.totalWinningZelvo) || 0);
     return { body: { data } };
   }
 
@@ -498,6 +501,18 @@ class Game {
       const round = this.tournaments.putInRound(player, given);
       return { ok: true, user_id: player.id, end_at: round.end_at };
     }
+    if (route === 'POST tournament-participant') {
+      const p = this.tournaments.addParticipant(given);
+      return { ok: true, user_id: p.user_id, current_position: p.current_position, best_position: p.best_position };
+    }
+    if (route === 'POST tournament-score') {
+      const p = this.tournaments.score(given.tournament_id, Number(given.user_id), given.points);
+      return { ok: true, user_id: p.user_id, points: p.points, current_position: p.current_position };
+    }
+    if (route === 'POST tournament-jackpot') return this.tournaments.jackpot(given);
+    if (route === 'GET tournament-ranking') {
+      return { ranking: this.tournaments.rankingOf(Number(url.searchParams.get('tournament_id'))) };
+    }
     if (route === 'POST clock') return this.tournaments.clock(given);
     if (route === 'GET clock') return this.tournaments.state();
     if (route === 'POST hold-round-ends') {
@@ -506,6 +521,7 @@ class Game {
       return { ok: true, ...this.tournaments.state() };
     }
     if (route === 'GET tournament-events') return { events: this.tournaments.fired };
+    if (route === 'GET tournament-sent') return { sent: this.tournaments.sent };
     if (route === 'GET players') {
       const id = url.searchParams.get('id');
       const all = [...this.players.byId.values()].filter((p) => !id || String(p.id) === id);

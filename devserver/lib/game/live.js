@@ -60,6 +60,12 @@ class GameLive {
     return sent;
   }
 
+  // Sends the event to every identified client; how many there were.
+  emitAll(name, payload) {
+    for (const client of this.clients.values()) client.socket.emit(name, payload);
+    return this.clients.size;
+  }
+
   // What the control API shows: the identified clients.
   identified() {
     return [...this.clients.entries()].map(([sid, c]) => ({ sid, user_id: c.user_id, platform: c.platform }));

@@ -9,6 +9,12 @@
 // player "round_end" {best_position, current_position}, unless round ends are held back: then the
 // round still ends here (the login no longer carries it) but nothing is sent, so that only the
 // client's own countdown ends it.
+//
+// Each tournament ranks its participants (the players put into its rounds and the scripted
+// participants the control API makes) by their round's points, most first, and among equal points
+// by the earlier arrival. A change of the ranking (a join, a score, a spin of a running round)
+// sends "change_ranking" to each participant whose place changed and "change_top_3_tournament" to
+// everybody when the top three changed; the places and points of the login record follow it.
 
 const MAX_FIRED = 1000;
 
@@ -30,6 +36,9 @@ class Tournaments {
     this.rounds = new Map();  // user id -> the player's round
     this.fired = [];
     this.nextId = 1;
+    this.sent = [];  // the ranking's and jackpots' live events, oldest first
+    this.nextScripted = 900001;
+    this.arrivals = 0;
   }
 
   // Seconds on the tournament clock (unix seconds when the offset is 0).
@@ -56,8 +65,160 @@ class Tournaments {
       count_user: t.count_user,
       count_round: t.count_round,
       is_close: t.is_close,
-      top_3: t.top_3,
+      top_3: this.top3(t),
     };
+  }
+
+  // Sends a live event to one player (a user id) or to every connected one ('all'), and keeps it.
+  send(to, name, payload) {
+    const clients = to === 'all' ? this.live.emitAll(name, payload) : this.live.emitTo(to, name, payload);
+    if (this.sent.length >= MAX_FIRED) this.sent.shift();
+    this.sent.push({ name, to, payload, clients });
+    return clients;
+  }
+
+  // The top three as the record and the live event carry them: given at creation until the
+  // tournament has a ranking of its own.
+  top3(t) {
+    if (!t.ranked) return t.top_3;
+    return this.ranking(t).slice(0, 3).map((p) => ({
+      user: { username: p.username, user_id: p.user_id, avatar: p.avatar, facebook_id: p.facebook_id, amulet: p.amulet },
+      tournament_zelvo: p.points,
+      best_position: p.best_position,
+    }));
+  }
+
+  // The participants of a tournament in ranking order: the round's points, most first, then the
+  // earlier arrival.
+  ranking(t) {
+    return [...t.participants.values()].sort((a, b) => b.points - a.points || a.arrival - b.arrival);
+  }
+
+  // The top three as they stand, to compare with after a change.
+  snapshot(t) {
+    return JSON.stringify(this.top3(t));
+  }
+
+  // Places the participants again and tells the connected players what changed since `before`
+  // (the snapshot taken ahead of the change).
+  rerank(t, before) {
+    t.ranked = true;
+    this.ranking(t).forEach((p, i) => {
+      const place = i + 1;
+      const changed = p.current_position !== place || !(p.best_position <= place);
+      p.current_position = place;
+      p.best_position = p.best_position > 0 ? Math.min(p.best_position, place) : place;
+      const round = this.rounds.get(p.user_id);
+      if (round && round.tournament_id === t.id) {
+        round.current_position = p.current_position;
+        round.best_position = p.best_position;
+      }
+      if (changed) {
+        this.send(p.user_id, 'change_ranking', {
+          tournament_id: t.id,
+          user_id: p.user_id,
+          rank: { current_position: p.current_position, best_position: p.best_position },
+        });
+      }
+    });
+    const top3 = this.top3(t);
+    if (JSON.stringify(top3) !== before) this.send('all', 'change_top_3_tournament', { tournament_id: t.id, top3 });
+  }
+
+  // Adds a participant (or finds him again) and announces the arrival.
+  join(t, who) {
+    const before = this.snapshot(t);
+    let p = t.participants.get(who.user_id);
+    if (!p) {
+      p = { current_position: 0, best_position: 0, points: 0, arrival: ++this.arrivals, ...who };
+      t.participants.set(who.user_id, p);
+    } else {
+      Object.assign(p, who);
+    }
+    this.rerank(t, before);
+    this.send('all', 'user_joined_tournament', {
+      tournament_id: t.id,
+      user_id: p.user_id,
+      position: p.current_position,
+      best_position: p.best_position,
+    });
+    return p;
+  }
+
+  // The control request that makes a scripted participant (a player without a client).
+  addParticipant(given) {
+    const t = this.byId.get(given.tournament_id);
+    if (!t) throw new Error(`no tournament ${given.tournament_id}`);
+    const points = given.points === undefined ? 0 : given.points;
+    if (!Number.isFinite(points)) throw new Error('"points" must be a number');
+    if (given.amulet !== undefined && given.amulet !== null && !isObject(given.amulet)) throw new Error('"amulet" must be an object or null');
+    const userId = given.user_id === undefined ? this.nextScripted++ : given.user_id;
+    if (!(Number.isInteger(userId) && userId > 0)) throw new Error('"user_id" must be a positive integer');
+    const p = this.join(t, {
+      user_id: userId,
+      username: typeof given.username === 'string' ? given.username : `Player ${userId}`,
+      avatar: typeof given.avatar === 'string' ? given.avatar : '',
+      facebook_id: typeof given.facebook_id === 'string' ? given.facebook_id : '',
+      amulet: given.amulet === undefined ? null : given.amulet,
+      points,
+      scripted: true,
+    });
+    return p;
+  }
+
+  // A participant scores n points in his round now.
+  score(tournamentId, userId, points) {
+    const t = this.byId.get(tournamentId);
+    if (!t) throw new Error(`no tournament ${tournamentId}`);
+    const p = t.participants.get(userId);
+    if (!p) throw new Error(`no participant ${userId} in tournament ${tournamentId}`);
+    if (!Number.isFinite(points)) throw new Error('"points" must be a number');
+    const before = this.snapshot(t);
+    p.points += points;
+    const round = this.rounds.get(userId);
+    if (round && round.tournament_id === t.id) {
+      round.second_count_zelvo += points;
+      round.tournament_zelvo += points;
+    }
+    this.rerank(t, before);
+    return p;
+  }
+
+  // A spin's points count for the player's running round of the tournament it names.
+  spun(userId, tournamentId, points) {
+    const round = this.running(userId);
+    if (!round || round.tournament_id !== tournamentId || !(points > 0)) return false;
+    this.score(tournamentId, userId, points);
+    return true;
+  }
+
+  // The control request that changes a jackpot; sent to every connected player.
+  jackpot(given) {
+    const t = this.byId.get(given.tournament_id);
+    if (!t) throw new Error(`no tournament ${given.tournament_id}`);
+    const sent = [];
+    for (const key of ['silver_jackpot', 'zelvo_jackpot']) {
+      if (given[key] === undefined) continue;
+      if (!Number.isFinite(given[key])) throw new Error(`"${key}" must be a number`);
+      t[key] = given[key];
+      this.send('all', `change_${key}`, { tournament_id: t.id, [key]: t[key] });
+      sent.push(key);
+    }
+    return { ok: true, sent };
+  }
+
+  // What the control API shows of a ranking.
+  rankingOf(tournamentId) {
+    const t = this.byId.get(tournamentId);
+    if (!t) throw new Error(`no tournament ${tournamentId}`);
+    return this.ranking(t).map((p) => ({
+      user_id: p.user_id,
+      username: p.username,
+      points: p.points,
+      current_position: p.current_position,
+      best_position: p.best_position,
+      scripted: Boolean(p.scripted),
+    }));
   }
 
   // The running round of a player, or none.
@@ -124,6 +285,8 @@ class Tournaments {
       count_round: int('count_round', 0),
       is_close: int('is_close', 0),
       top_3: given.top_3 === undefined ? [] : given.top_3,
+      participants: new Map(),  // user id -> participant
+      ranked: false,
     };
     this.byId.set(id, t);
     this.nextId = Math.max(this.nextId, id + 1);
@@ -152,6 +315,19 @@ class Tournaments {
       ended: false,
     };
     this.rounds.set(player.id, round);
+    // The player takes part with his round's points; places given here stand until the ranking
+    // next changes, places not given come from the ranking now.
+    const placed = given.current_position !== undefined || given.best_position !== undefined;
+    const p = t.participants.get(player.id);
+    if (placed) {
+      const who = { user_id: player.id, username: player.username, avatar: '', facebook_id: player.facebookId || '', amulet: null };
+      if (!p) t.participants.set(player.id, { ...who, points: round.second_count_zelvo, arrival: ++this.arrivals,
+        current_position: round.current_position, best_position: round.best_position });
+      else Object.assign(p, who, { points: round.second_count_zelvo, current_position: round.current_position, best_position: round.best_position });
+    } else {
+      this.join(t, { user_id: player.id, username: player.username, avatar: '', facebook_id: player.facebookId || '', amulet: null,
+        points: round.second_count_zelvo });
+    }
     this.schedule();
     return round;
   }

@@ -52,7 +52,8 @@ public:
     ~Button() override;
 
     const std::string& label() const { return label_; }
-    void label(std::string text);
+    // A skin may rewrite the text it is given (upper case, for one).
+    virtual void label(std::string text);
     void labelFactory(Label::TextRendererFactory f);
     // The label's renderer; nullptr until the first validation with a label.
     const std::shared_ptr<TextFieldTextRenderer>& labelRenderer() const { return labelRenderer_; }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <vector>
 #include <optional>
 #include <set>
 #include <string>
@@ -642,6 +645,111 @@ TEST_F(TournamentServerTest, TheLeftTimeRouteFollowsTheClock) {
     advance(50);
     EXPECT_EQ(leftTime(token, 7).second["data"]["left_time_round"], 0);
     EXPECT_EQ(leftTime("no-such-token", 7).first, 401);
+}
+
+// The tournament ranking: scripted participants, scores and spins, and the places and top three
+// the server sends and serves.
+class TournamentRankingTest : public TournamentServerTest {
+protected:
+    Json participant(const std::string& name, int points) {
+        return server.control("POST", "game/tournament-participant", {{"tournament_id", 7}, {"username", name}, {"points", points}});
+    }
+    Json ranking() { return server.control("GET", "game/tournament-ranking?tournament_id=7")["ranking"]; }
+    Json sent(const std::string& name) {
+        Json found = Json::array();
+        const Json all = server.control("GET", "game/tournament-sent");
+        for (const auto& e : all["sent"])
+            if (e["name"] == name) found.push_back(e);
+        return found;
+    }
+    static std::vector<std::string> names(const Json& top3) {
+        std::vector<std::string> out;
+        for (const auto& row : top3) out.push_back(row["user"]["username"]);
+        return out;
+    }
+};
+
+TEST_F(TournamentRankingTest, ThePlacesItSendsAgreeWithItsRanking) {
+    participant("Ann", 500);
+    const int bob = participant("Bob", 300)["user_id"];
+    participant("Cid", 200);
+    const Json login1 = login("t-rank");
+    const std::string token = login1["data"]["flash_vars"]["auth_key"];
+    const int me = login1["data"]["flash_vars"]["user_id"];
+    round("t-rank", 120);
+    participant("Dee", 0);  // equal points: the earlier arrival ranks first
+
+    const Json order = ranking();
+    ASSERT_EQ(order.size(), 5u);
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i]["current_position"], int(i) + 1);
+    EXPECT_EQ(order[3]["user_id"], me);
+    EXPECT_EQ(order[4]["username"], "Dee");
+    EXPECT_EQ(sent("user_joined_tournament").size(), 5u);
+
+    const Json current = login("t-rank")["data"]["user"]["current_tournament"];
+    ASSERT_TRUE(current.is_object());
+    EXPECT_EQ(current["best_position"], 4);
+    EXPECT_EQ(current["tournament"]["current_position"], 4);
+    EXPECT_EQ(names(current["tournament"]["top_3"]), (std::vector<std::string>{"Ann", "Bob", "Cid"}));
+    EXPECT_EQ(current["tournament"]["top_3"][1]["user"]["user_id"], bob);
+    EXPECT_EQ(current["tournament"]["top_3"][1]["tournament_zelvo"], 300);
+
+    // A spin of the round that wins 350 puts the player second; every place sent agrees.
+    force({{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {7, 8, 9, 2, 3}}, {"thirdLine", {4, 5, 6, 7, 8}}, {"totalWinningZelvo", 350}});
+    const auto answer = call(HttpRequest::get(server.url("/vadar"), {{"access_token", token}, {"cc", "0.25"}, {"direction", "1"},
+                                                                      {"chain_user_id", "0"}, {"tournament_id", "7"}}));
+    ASSERT_EQ(answer.first, 200);
+    const Json after = ranking();
+    EXPECT_EQ(after[1]["user_id"], me);
+    EXPECT_EQ(after[1]["points"], 350);
+    const Json rankings = sent("change_ranking");
+    ASSERT_FALSE(rankings.empty());
+    // The last place sent to each participant is his place in the ranking.
+    std::map<int, Json> last;
+    for (const auto& e : rankings) last[e["payload"]["user_id"].get<int>()] = e["payload"]["rank"];
+    for (const auto& p : after) {
+        if (!last.count(p["user_id"].get<int>())) continue;
+        EXPECT_EQ(last[p["user_id"].get<int>()], (Json{{"current_position", p["current_position"]}, {"best_position", p["best_position"]}}))
+            << p["username"];
+    }
+    Json mine;
+    for (const auto& e : rankings)
+        if (e["to"] == me) mine = e;
+    ASSERT_TRUE(mine.is_object()) << "the player heard of his new place";
+    EXPECT_EQ(mine["payload"], (Json{{"tournament_id", 7}, {"user_id", me}, {"rank", {{"current_position", 2}, {"best_position", 2}}}}));
+    EXPECT_EQ(login("t-rank")["data"]["user"]["current_tournament"]["tournament"]["current_position"], 2);
+
+    // A spin of another tournament counts nothing.
+    force({{"fistLine", {2, 3, 4, 5, 6}}, {"secondLine", {7, 8, 9, 2, 3}}, {"thirdLine", {4, 5, 6, 7, 8}}, {"totalWinningZelvo", 900}});
+    call(HttpRequest::get(server.url("/vadar"), {{"access_token", token}, {"cc", "0.25"}, {"direction", "1"}, {"chain_user_id", "0"},
+                                                 {"tournament_id", "8"}}));
+    EXPECT_EQ(ranking()[1]["points"], 350);
+}
+
+TEST_F(TournamentRankingTest, AParticipantsPointsReorderTheTopThreeWithOneEvent) {
+    participant("Ann", 500);
+    participant("Bob", 300);
+    const int cid = participant("Cid", 200)["user_id"];
+    const std::size_t before = sent("change_top_3_tournament").size();
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", cid}, {"points", 350}});
+    const Json tops = sent("change_top_3_tournament");
+    ASSERT_EQ(tops.size(), before + 1);
+    EXPECT_EQ(tops.back()["payload"]["tournament_id"], 7);
+    EXPECT_EQ(names(tops.back()["payload"]["top3"]), (std::vector<std::string>{"Cid", "Ann", "Bob"}));
+    EXPECT_EQ(tops.back()["payload"]["top3"][0]["tournament_zelvo"], 550);
+    EXPECT_EQ(tops.back()["to"], "all");
+    // Points that change nothing shown send no new top three; new points of a leader do.
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", cid}, {"points", 0}});
+    EXPECT_EQ(sent("change_top_3_tournament").size(), before + 1);
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", cid}, {"points", 1}});
+    ASSERT_EQ(sent("change_top_3_tournament").size(), before + 2);
+    EXPECT_EQ(sent("change_top_3_tournament").back()["payload"]["top3"][0]["tournament_zelvo"], 551);
+
+    const Json jackpot = server.control("POST", "game/tournament-jackpot", {{"tournament_id", 7}, {"silver_jackpot", 950}});
+    EXPECT_EQ(jackpot["sent"], (Json{"silver_jackpot"}));
+    EXPECT_EQ(sent("change_silver_jackpot").back()["payload"], (Json{{"tournament_id", 7}, {"silver_jackpot", 950}}));
+    EXPECT_THROW(server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", 1}, {"points", 1}}), std::runtime_error)
+        << "no such participant";
 }
 
 }  // namespace

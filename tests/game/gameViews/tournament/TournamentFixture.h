@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/SlotFixture.h"
 #include "game/utils/connections/FakeLiveServer.h"
 #include "gameViews/PopupWindows/PopupKind.h"
@@ -148,6 +149,22 @@ private:
     std::vector<std::pair<std::string, platform::core::ListenerId>> hubListeners_;
     std::vector<std::string> opened_;
     std::vector<std::string> trace_;
+};
+
+// The same with the generated art loaded, the screen built and the tournament atlases' gate open,
+// as the round start overlay leaves them: the tournament skin's views build with their pictures.
+class TournamentSkinFixture : public TournamentFixture {
+protected:
+    void SetUp() override {
+        TournamentFixture::SetUp();
+        loadGeneratedArt();
+        build();
+        hub().isLoadedResources(true);
+    }
+    void TearDown() override {
+        closePopups();
+        TournamentFixture::TearDown();
+    }
 };
 
 }  // namespace zelvo::test

@@ -168,6 +168,13 @@ void BaseButton::shadows(const Filters& up, const Filters& hover, const Filters&
     labelShadows(ButtonState::Disabled, disabled);
 }
 
+void BaseButton::sizeToSkin() {
+    const auto& up = skin(ButtonState::Up);
+    if (!up) return;
+    Button::width(up->width());
+    Button::height(up->height());
+}
+
 void BaseButton::minimumTouchArea(double width, double height) {
     minTouchWidth(width);
     minTouchHeight(height);

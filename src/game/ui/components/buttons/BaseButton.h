@@ -126,6 +126,8 @@ protected:
     void shadows(const Filters& up, const Filters& hover, const Filters& down, const Filters& disabled);
     void shadows(const Filters& all) { shadows(all, all, all, all); }
     void minimumTouchArea(double width, double height);
+    // Fixes the button's size to its up picture's, so that a label too wide wraps inside it.
+    void sizeToSkin();
 
     // The label shadows of the skins: drop shadows without blur, angles in degrees.
     static Filters blackShadow2();
