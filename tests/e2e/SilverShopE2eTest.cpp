@@ -24,9 +24,9 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// The server's balance of a fresh guest: 5000 silver and the welcome bonus's 600 of the first
-// login; then the 1000 of the first package (product 401).
-constexpr int kStartSilver = 5000 + 600;
+// A fresh guest's 5000 silver (his login brings no start bonus here, so that the balance shown
+// and the server's start equal), then the 1000 of the first package (product 401).
+constexpr int kStartSilver = 5000;
 constexpr int kBought = 1000;
 
 // On the 1100 x 724 stage: the profile panel's "BUY", the first row's radio mark and "Buy Coins"
@@ -60,6 +60,7 @@ struct ShopRun {
 ShopRun play(const std::string& name, const std::vector<Step>& steps, const std::string& billingOutcome,
          const std::string& description = "Linux x86_64") {
     DevServer& server = DevServer::shared();
+    server.control("POST", "game/bonus", Json{{"kind", nullptr}});
     const fs::path dir = outputDir();
     Json devices = Json::object();
     devices["androidBilling"] = {{"default", {{"outcome", billingOutcome}}}};
