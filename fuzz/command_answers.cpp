@@ -5,11 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "gameViews/PopupWindows/shops/silver/ShopSilverList.h"
 #include "support/GameWorld.h"
 #include "support/NamedInput.h"
 #include "utils/connections/HTTPConnect.h"
+#include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
 
 using namespace zelvo;
@@ -24,5 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HTTPConnect::connect().Request(*command, path);
     // The answer must have reached the client: otherwise this target tests nothing.
     if (!world.serve(path, body)) __builtin_trap();
+    // The silver shop builds its rows from whatever the catalogue answer left.
+    if (*command == ServerRequest::STORE_SILVER) {
+        auto rows = std::make_shared<ShopSilverList>();
+        rows->initSilverList();
+        rows->select(rows->selectedId());
+        (void)rows->selectedPackage();
+        rows->dispose();
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/canvas/BitmapData.h"
@@ -64,6 +66,13 @@ inline int runClient(const std::vector<std::string>& args, const fs::path& trace
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Waits for a client started with `spawnClient`; its exit status, or -1.
+inline int waitClient(pid_t pid) {
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 inline std::string freshDeviceId() {
     std::random_device rd;
     return "e2e-" + std::to_string(rd()) + std::to_string(rd());
@@ -105,6 +114,16 @@ inline std::vector<std::string> linesWith(const fs::path& file, const std::strin
     for (std::string line; std::getline(in, line);)
         if (line.find(part) != std::string::npos) found.push_back(line);
     return found;
+}
+
+// Waits until the client's trace has a line with `part` (or the deadline passes).
+inline bool waitForTrace(const fs::path& trace, const std::string& part, std::chrono::seconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < end) {
+        if (!linesWith(trace, part).empty()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 // A parameter of a recorded request, from its query or its form; "" when it has none.

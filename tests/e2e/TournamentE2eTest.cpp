@@ -92,22 +92,6 @@ long firstFrame(const fs::path& trace, const std::string& part) {
     return lines.empty() ? -1 : frameOf(lines.front());
 }
 
-// Waits until the client's trace has a line with `part` (or the deadline passes).
-bool waitForTrace(const fs::path& trace, const std::string& part, std::chrono::seconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (!linesWith(trace, part).empty()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-int waitClient(pid_t pid) {
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 std::string shotName(const std::string& prefix, int i) { return prefix + "-" + std::to_string(i) + ".png"; }
 
 // The first picture of the run from `from` on for which `fits` holds, moved to `keep`; its

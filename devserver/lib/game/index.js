@@ -474,6 +474,10 @@ class Game {
       player.unranked = !given.ranked;
       return { ok: true, id: player.id };
     }
+    if (route === 'POST silver-shop') {
+      this.store.pickSilverCatalogue(given.catalogue);
+      return { ok: true };
+    }
     if (route === 'POST scores-links') {
       if (given.base !== null && !(typeof given.base === 'string' && /^https?:\/\/[^/]+\/$/.test(given.base))) {
         throw new Error('"base" must be null or an address "http://host:port/"');

@@ -11,6 +11,7 @@ const PRODUCTS = [
   { id: 401, name: 'Silver 1000', price: 0.99, apple_in_app_id: 'stand-in.silver.1000', google_play_id: 'stand-in.silver.1000', goods: { silver: 1000 } },
   { id: 402, name: 'Silver 5000', price: 3.99, apple_in_app_id: 'stand-in.silver.5000', google_play_id: 'stand-in.silver.5000', goods: { silver: 5000 } },
   // Silver with the silver shop's gift, a timed special amulet the client switches on itself.
+  { id: 404, name: 'Silver 10000', price: 19.99, apple_in_app_id: 'stand-in.silver.10000', google_play_id: 'stand-in.silver.10000', goods: { silver: 10000 } },
   { id: 403, name: 'Silver 3000 and a talisman', price: 2.99, apple_in_app_id: 'stand-in.silver.3000.amulet', google_play_id: 'stand-in.silver.3000.amulet', goods: { silver: 3000 } },
   { id: 501, name: 'Free spins', price: 0.99, apple_in_app_id: 'stand-in.spins.10', google_play_id: 'stand-in.spins.10', goods: { free_spins: 10 } },
   { id: 502, name: 'Five free spins', price: 0.49, apple_in_app_id: 'stand-in.spins.5', google_play_id: 'stand-in.spins.5', goods: { free_spins: 5 } },

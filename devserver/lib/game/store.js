@@ -7,6 +7,8 @@
 // null), `specials` ([{id, until}], timed amulets switched on, `until` in ms since 1970), `owned`
 // (amulet id -> copies held), `gifts` (the gift records not accepted yet).
 
+const products = require('./products');
+
 const HOUR = 3600;
 
 // The amulets the store sells, by id; the pictures are those tools/assetgen draws under
@@ -46,12 +48,16 @@ const AMULET_PACKAGES = [
   { id: 1004, amulet: 43, price: 1200, lockedBy: 5 },
 ];
 
-// The silver shop's offers.
+// The silver shop's offers, each a product for real money (lib/game/products.js), whose store ids
+// buy what the row shows: a discount of 4.99, a discount price of 0 (no discount), none at all;
+// the second and third owned; the third with a timed special amulet as its gift.
 const SILVER_PACKAGES = [
-  { id: 3001, silver: 5000, price: 1.99 },
-  { id: 3002, silver: 15000, price: 4.99, best_value: 1 },
-  { id: 3003, silver: 40000, price: 9.99, is_owner: 1 },
+  { id: 3001, product: 401, price: 9.99, discount_price: 4.99 },
+  { id: 3002, product: 404, price: 19.99, discount_price: 0, best_value: 1, is_owner: 1 },
+  { id: 3003, product: 403, price: 2.99, discount_price: null, is_owner: 1, gift: 42 },
 ];
+// The catalogues a test may pick (POST /_control/game/silver-shop).
+const SILVER_CATALOGUES = ['default', 'empty'];
 
 const owned = (player, id) => (player.owned && player.owned.get(id)) || 0;
 
@@ -87,19 +93,35 @@ function amuletPackages(player, base, chakras) {
 }
 
 function silverPackages(base) {
-  return SILVER_PACKAGES.map((p) => ({
-    id: p.id,
-    name: `${p.silver} silver`,
-    description: `${p.silver} silver coins`,
-    price: p.price,
-    currency: 'USD',
-    best_value: p.best_value || 0,
-    is_owner: p.is_owner || 0,
-    google_play_id: `zelvo.silver.${p.silver}`,
-    apple_in_app_id: `com.zelvo.standin.silver${p.silver}`,
-    url_package: `${base}zelvo-stand-in/packages/${p.id}`,
-    items: [{ id: 700 + (p.id % 100), name: 'Silver', type: 1, count: p.silver, entity_name: 'silver' }],
-  }));
+  return SILVER_PACKAGES.map((p) => {
+    const product = products.byId(p.product);
+    const items = [{ id: 700 + (p.id % 100), name: 'Silver', type: 1, count: product.goods.silver, entity_name: 'silver' }];
+    if (p.gift) {
+      const a = AMULETS.get(p.gift);
+      items.push({
+        id: p.gift,
+        name: a.name,
+        type: a.type_amulet,
+        count: 1,
+        image: `${base}res/amulets/amulet_${a.art}_middle.png`,
+        limited_time: a.timer_seconds || 0,
+        description: a.description,
+        entity_name: 'amulet',
+      });
+    }
+    return {
+      id: p.id,
+      name: product.name,
+      description: `${product.goods.silver} silver coins`,
+      price: p.price,
+      discount_price: p.discount_price,
+      currency: 'USD',
+      best_value: p.best_value || 0,
+      is_owner: p.is_owner || 0,
+      ...products.storeIds(product),
+      items,
+    };
+  });
 }
 
 // The worn amulet and the timed amulets still running, as the player record lists them.
@@ -120,6 +142,13 @@ class Store {
 
   reset() {
     this.nextTransaction = 9001;
+    this.silverCatalogue = 'default';
+  }
+
+  // Picks the silver shop's catalogue: "default" or "empty".
+  pickSilverCatalogue(name) {
+    if (!SILVER_CATALOGUES.includes(name)) throw new Error(`"catalogue" must be one of ${SILVER_CATALOGUES.join(', ')}`);
+    this.silverCatalogue = name;
   }
 
   // Makes a gift for the player: `type` "amulet" (with `amulet_id`), "free_silver" or "silver"
@@ -140,7 +169,7 @@ class Store {
   // GET stores/<shop_id>.
   catalogue(ctx, player, shopId, chakras, base) {
     if (shopId === 1) return { body: { data: amuletPackages(player, base, chakras) } };
-    if (shopId === 3) return { body: { data: silverPackages(base) } };
+    if (shopId === 3) return { body: { data: this.silverCatalogue === 'empty' ? [] : silverPackages(base) } };
     return { status: 404, body: { error: 404, message: `no shop ${shopId}` } };
   }
 

@@ -1,6 +1,7 @@
 #include "utils/string/StringUtils.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -37,6 +38,16 @@ std::string StringUtils::cutString(const std::string& value, int symbols, const 
     const std::size_t keep = limit - more;
     if (length(value) <= keep) return value;
     return prefix(value, keep) + moreText;
+}
+
+std::string StringUtils::plainNumber(double num) {
+    if (!std::isfinite(num)) return "0";
+    if (num == 0) return "0";
+    char buf[64];
+    // Plain notation keeps large whole amounts free of exponents ("1000000", not "1e+06").
+    auto [end, error] = std::to_chars(buf, buf + sizeof buf, num, std::chars_format::fixed);
+    if (error != std::errc()) return "0";
+    return std::string(buf, end);
 }
 
 std::string StringUtils::numberDelimiter(double num, const std::string& delimiter, int numCharGroup,

@@ -22,6 +22,10 @@ public:
     static std::string numberDelimiter(double num, const std::string& delimiter = ",", int numCharGroup = 3,
                                        int decimalPrecision = 0);
 
+    // A number written plainly in its shortest decimal form: 4.99 gives "4.99", 5 gives "5",
+    // -0.5 gives "-0.5"; no grouping of digits. Not a finite number gives "0".
+    static std::string plainNumber(double num);
+
     // Lets the field size itself to its text in both directions; when it is then wider than
     // `maxSize` design pixels, its text becomes the longest beginning that, followed by
     // `moreText`, fits `maxSize` as the field lays it out (only `moreText` when nothing fits).

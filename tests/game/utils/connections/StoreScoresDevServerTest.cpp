@@ -4,6 +4,7 @@
 // with the special amulet's timer line (special_amulet.png).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -148,8 +149,16 @@ TEST_F(StoreScoresDevServerTest, TheCataloguesComeInTheServersOrderWithTheirItem
     EXPECT_EQ(shop.silver()[0]->currency(), "USD");
     EXPECT_TRUE(shop.silver()[1]->best_value());
     EXPECT_TRUE(shop.silver()[2]->is_owner());
-    EXPECT_EQ(shop.silver()[0]->google_play_id(), "zelvo.silver.5000");
-    EXPECT_EQ(shop.silver()[0]->items()[0]->count(), 5000);
+    EXPECT_TRUE(shop.silver()[1]->is_owner());
+    EXPECT_EQ(shop.silver()[0]->google_play_id(), "stand-in.silver.1000");
+    EXPECT_EQ(shop.silver()[0]->items()[0]->count(), 1000);
+    EXPECT_EQ(shop.silver()[0]->discount_price(), 4.99);
+    EXPECT_EQ(shop.silver()[1]->discount_price(), 0);
+    const double none = shop.silver()[2]->discount_price();
+    EXPECT_TRUE(std::isnan(none) || none == 0) << "a null discount price is no discount";
+    ASSERT_EQ(shop.silver()[2]->items().size(), 2u);
+    EXPECT_EQ(shop.silver()[2]->items()[1]->id(), 42);
+    EXPECT_EQ(shop.silver()[2]->items()[1]->limited_time(), 3600);
     EXPECT_TRUE(shop.silver()[0]->url_package().has_value());
     const auto sent = queries("/stores/1");
     ASSERT_EQ(sent.size(), 1u);

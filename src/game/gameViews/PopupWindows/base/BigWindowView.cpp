@@ -85,13 +85,13 @@ void BigWindowView::placeCloseButton() {
     if (!_btnClose) return;
     auto stage = stage_.lock();
     if (!stage) return;
-    _btnClose->x(closeButtonX(stage->stageWidth(), _btnClose->width()));
+    _btnClose->x(closeButtonX(stage->stageWidth(), _btnClose->width(), closeMaxX()));
 }
 
-double BigWindowView::closeButtonX(double stageWidth, double buttonWidth) {
+double BigWindowView::closeButtonX(double stageWidth, double buttonWidth, double maxX) {
     double gameViewX = 0;
     if (auto screen = GameMain::main(); screen && screen->view()) gameViewX = screen->view()->x();
-    return std::min(CLOSE_MAX_X, stageWidth - gameViewX - buttonWidth - 10);
+    return std::min(maxX, stageWidth - gameViewX - buttonWidth - 10);
 }
 
 void BigWindowView::onCloseClick() { dispatchEventWith(CLOSE); }

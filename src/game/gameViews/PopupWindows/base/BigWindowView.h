@@ -31,8 +31,8 @@ public:
     explicit BigWindowView(std::string title = "");
 
     // The x of a big window's close button that keeps it on a stage `stageWidth` wide:
-    // min(840, stage width - x of the game view - button width - 10).
-    static double closeButtonX(double stageWidth, double buttonWidth);
+    // min(maxX, stage width - x of the game view - button width - 10).
+    static double closeButtonX(double stageWidth, double buttonWidth, double maxX = CLOSE_MAX_X);
 
     void initClass(const std::any& obj = {}, const std::shared_ptr<ProtoPopupModel>& model = nullptr) override;
 
@@ -48,8 +48,10 @@ protected:
     virtual void createComponent_CloseButton();
     virtual void createComponent_Header();
     virtual void onCloseClick();
-    // x = min(840, stage width - x of the game view - button width - 10).
+    // x = min(closeMaxX(), stage width - x of the game view - button width - 10).
     void placeCloseButton();
+    // The rightmost x of the close button on a wide stage.
+    virtual double closeMaxX() const { return CLOSE_MAX_X; }
 
     std::any _windowData;
     std::shared_ptr<platform::display::Image> _shadow;
