@@ -56,7 +56,7 @@ function daily(player, base) {
     friendsInfo: friends,
     x5_button: 'x5 for $1.99',
     x5_package: X5_PACKAGE,
-    x5_button_value: 5,
+    x5_button_value: X5_PACKAGE.items[0].count,
     total: DAILY_BONUS + dayBonus + friendsBonus,
   };
 }
