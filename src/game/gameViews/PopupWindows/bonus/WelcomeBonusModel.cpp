@@ -36,7 +36,9 @@ void WelcomeBonusModel::AddBonus() {
     if (!resources) return;
     resources->silver(resources->silver() + record_->total());
     if (const auto& model = GameMain::main()->model()) model->changeSilver();
-    if (const auto welcome = std::dynamic_pointer_cast<WelcomeBonusVO>(record_); welcome && welcome->amulet())
+    // A record whose "amulet" is null or no talisman builds an empty amulet: nothing to wear.
+    if (const auto welcome = std::dynamic_pointer_cast<WelcomeBonusVO>(record_);
+        welcome && welcome->amulet() && welcome->amulet()->id() > 0)
         resources->changeAmulet(welcome->amulet());
 }
 

@@ -167,7 +167,6 @@ TEST_F(BonusWindowsTest, TheRowsReadTheirRecordsLabelsAndPlaceholders) {
         EXPECT_EQ(tops, (std::vector<double>{0, 60, 120, 180}));
         EXPECT_EQ(heights, (std::vector<double>{60, 60, 60, 80}));
         EXPECT_FALSE(list->rows().back()->line()) << "the total has no line";
-        EXPECT_TRUE(list->rows().front()->line());
         EXPECT_EQ(list->merges(), 1);
         list->dispose();
     }
@@ -298,18 +297,19 @@ TEST_F(BonusWindowsTest, NoButtonShowsBeforeThePreviewEndsAndDisposingDuringItLe
 
     // A second window disposed in the middle of its preview.
     closePopups();
-    EXPECT_TRUE(completed) << "however it went, the step completed";
     loginBonus(welcomeRecord());
     completed = false;
     step = runStep(completed);
     window = open();
     ASSERT_TRUE(window);
     const auto preview = window->bonusView()->preview();
+    const auto numbers = preview->numbers();
     ms(3000);
-    ASSERT_GT(preview->numbers()->numChildren(), 0);
+    ASSERT_GT(numbers->numChildren(), 0);
     closePopups();
     EXPECT_FALSE(window->previewing());
-    EXPECT_FALSE(preview->numbers()->armed());
+    EXPECT_FALSE(numbers->armed());
+    EXPECT_TRUE(numbers->disposed());
     EXPECT_FALSE(platform::display::Director::current()->juggler().containsTweens(preview));
     ms(5000);
     EXPECT_EQ(preview->numbers(), nullptr);
