@@ -1,6 +1,7 @@
 // The start bonus and the viral bonus answers: a login's bonus record read by its handler and
 // drawn as its window (rows, buttons, horoscope), the silver a viral bonus answer grants, and the
-// received-reward window opened with the record; all on hostile records.
+// received-reward window opened with the record; all on hostile records, on the state right
+// after a guest login.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "gameViews/PopupWindows/like/LikeReceivedView.h"
 #include "gameViews/like/LikeProgressController.h"
 #include "platform/json/Json.h"
+#include "support/GameWorld.h"
 #include "utils/connections/ResponseEnvelope.h"
 #include "utils/connections/serverBridges/Daily.h"
 #include "utils/globals/BonusVO.h"
@@ -23,6 +25,8 @@ using namespace zelvo;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto record = platform::json::Json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
     if (record.is_discarded()) return 0;
+    auto& world = fuzz::GameWorld::get();
+    world.guestLogin();
     MainServerVars::start_bonus(nullptr);
     Daily().parseResponse(record);
     if (const auto bonus = MainServerVars::start_bonus()) {
