@@ -4,6 +4,7 @@
 #include "gameViews/GameModel.h"
 #include "gameViews/barrel/BarrelSounds.h"
 #include "storage/GameStorage.h"
+#include "utils/DebugTrace.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
@@ -35,6 +36,8 @@ void WelcomeBonusModel::AddBonus() {
     const auto resources = player ? player->resources() : nullptr;
     if (!resources) return;
     resources->silver(resources->silver() + record_->total());
+    DebugTrace::write("bonus window: collected " + std::to_string(record_->total()) + ", silver " +
+                      std::to_string(resources->silver()));
     if (const auto& model = GameMain::main()->model()) model->changeSilver();
     // A record whose "amulet" is null or no talisman builds an empty amulet: nothing to wear.
     if (const auto welcome = std::dynamic_pointer_cast<WelcomeBonusVO>(record_);
