@@ -83,3 +83,64 @@ TEST(BonusE2e, AFreshGuestCollectsTheWelcomeBonusAndTheNextLoginBuysTheDailyBonu
 }
 
 }  // namespace
+
+namespace {
+
+using namespace e2e;
+using testsupport::DevServer;
+
+// The received-reward window (317 x 342) stands at (399, 199), its Collect at (454, 434); the
+// widget at (640, 10): Like 120 x 44, then the plus sign and Share.
+constexpr int kRewardCollectX = 557, kRewardCollectY = 471;
+constexpr int kLikeX = 700, kShareX = 858, kWidgetY = 32;
+
+std::string press(int x, int y) {
+    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+TEST(BonusE2e, ASocialLoginShowsItsBonusThenTheWidgetPaysForTheLikeAndGoesWithTheShare) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    server.control("POST", "game/facebook-bonus", Json{{"amount", 250}});
+    // The start-up login is refused, so the login screen shows; its button logs in through the SDK.
+    server.control("POST", "game/login-errors", Json{{"times", 1}});
+    const fs::path dir = outputDir();
+    // The browser stand-in writes down each address it is given.
+    const fs::path opened = dir / "bonus-browser.txt";
+    const fs::path browser = dir / "bonus-browser.sh";
+    fs::remove(opened);
+    std::ofstream(browser) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(browser, fs::perms::owner_all);
+    const fs::path settings = writeSettings(
+        server, dir / "bonus-social-settings.json", freshDeviceId(),
+        Json{{"social", {{"supported", true}, {"login", {{"outcome", "loggedIn"}, {"token", "stand-in-social-token"}}}}},
+             {"browser", {{"command", browser.string()}}}});
+    const std::vector<std::string> names = {"bonus-social.png", "bonus-widget.png", "bonus-liked.png", "bonus-shared.png"};
+    for (const auto& n : names) fs::remove(dir / n);
+    const fs::path script = dir / "bonus-social-steps.txt";
+    std::ofstream(script) << "wait 14000\n" << press(550, 372) << "frames 480\nshot " << (dir / names[0]).string() << "\n"
+                          << press(kRewardCollectX, kRewardCollectY) << "frames 120\nshot " << (dir / names[1]).string() << "\n"
+                          << press(kLikeX, kWidgetY) << "frames 120\nshot " << (dir / names[2]).string() << "\n"
+                          << press(kRewardCollectX, kRewardCollectY) << "frames 48\n"
+                          << press(kShareX, kWidgetY) << "frames 120\nshot " << (dir / names[3]).string() << "\n";
+    const fs::path trace = dir / "bonus-social-trace.txt";
+    ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace), 0);
+
+    // The login's bonus, the like's and the share's.
+    EXPECT_EQ(linesWith(trace, "popup opened: LikeReceivedController").size(), 3u);
+    const Json steps = server.requests("/viral-bonuses");
+    ASSERT_EQ(steps.size(), 2u) << steps.dump();
+    EXPECT_EQ(formValue(steps[0], "step"), "1");
+    EXPECT_EQ(formValue(steps[1], "step"), "2");
+    std::ifstream in(opened);
+    std::string address;
+    std::getline(in, address);
+    EXPECT_NE(address.find("fref=app"), std::string::npos) << address;
+    const Json players = server.control("GET", "game/players")["players"];
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]["silver"], 5000 + 250 + 300 + 500) << "the login's bonus and both steps, paid by the server";
+    for (const auto& n : names) EXPECT_TRUE(readPng(dir / n)) << "no picture at " << dir / n;
+}
+
+}  // namespace

@@ -48,7 +48,8 @@ void LikeReceivedView::createComponents() {
 
     collect_ = std::make_shared<BigGoldButton>();
     collect_->label(pj::readText(data, "collect_title", "Collect"));
-    collect_->x((width - BigGoldButton::WIDTH) / 2);
+    collect_->validate();
+    collect_->x((width - collect_->width()) / 2);
     collect_->y(BUTTON_Y);
     std::weak_ptr<platform::core::EventDispatcher> weak = weak_from_this();
     collect_->addEventListener(BaseButton::TRIGGERED, [weak] {
