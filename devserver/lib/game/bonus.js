@@ -3,6 +3,8 @@
 // guest's first login, a daily bonus (days in a row, friends with avatars, the horoscope, a
 // five-fold offer) at a later one. The control API can choose the kind and override fields.
 
+const { amuletRecord } = require('./store');
+
 const WELCOME_BONUS = 500;
 const DAILY_BONUS = 100;
 
@@ -33,7 +35,8 @@ function welcome(base) {
     zodiac_image: `${base}res/chakras/zodiac_${HOROSCOPE.zodiac_id}.png`,
     silver_bonus: silver,
     special_bonus: special,
-    amulet: { id: 21, name: 'Luck talisman', type: 1 },
+    // The store's luck charm, with its pictures.
+    amulet: amuletRecord(41, base),
     total: silver + special,
   };
 }
