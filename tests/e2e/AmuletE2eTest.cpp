@@ -47,6 +47,7 @@ Difference differ(const platform::canvas::BitmapData& a, const platform::canvas:
 TEST(AmuletE2e, TheProfilesAvatarWearsTheAnimatedBadgeUntilTheAmuletRunsOut) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const std::string deviceId = freshDeviceId();
     const std::string animation = server.url("/res/sng/amulet_wheel_middle.amb");
     // The life time counts from the login answer, which comes some seconds before the game screen
@@ -83,6 +84,7 @@ TEST(AmuletE2e, TheProfilesAvatarWearsTheAnimatedBadgeUntilTheAmuletRunsOut) {
 TEST(AmuletE2e, ASocialNetworkPlayerShowsTheGraphStandInsProfilePicture) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const std::string deviceId = freshDeviceId();
     server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", "stand-in-social-token"}});
     const fs::path settings = writeSettings(server, outputDir() / "amulet-social-settings.json", deviceId,

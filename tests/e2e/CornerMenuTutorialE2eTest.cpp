@@ -35,6 +35,7 @@ double share(const platform::canvas::BitmapData& shot, const Area& area, std::ui
 TEST(CornerMenuTutorialE2e, ANewGuestSeesTheFirstHintOnceAndKeepsTheSoundSwitchAndTheMenuOpensThePayTable) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     // The spin stops on a window with a line win and no bonus symbol, so no wheel opens.
     const Json window = {{"fistLine", {2, 4, 5, 6, 7}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 0, 8, 1, 2}}};
     server.control("POST", "game/vadar", Json{{"answer", window}, {"times", 1}});

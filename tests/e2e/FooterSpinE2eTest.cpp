@@ -34,6 +34,7 @@ constexpr std::uint32_t kRed = 0xD03A2F;
 TEST(FooterSpinE2e, AGuestSpinsWithTheRedButtonAndTheLeftArrowAndSeesTheBetAndTheWins) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     // Both spins stop on a window whose middle line holds three of symbol 3 (a silver win of four
     // bets) and with one blue and one red scatter (one point flies to the footer on either spin);
     // no bonus wheel, no storm, no free spins.

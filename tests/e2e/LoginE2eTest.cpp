@@ -49,6 +49,7 @@ Json playersOf(DevServer& server, const std::string& deviceId) {
 TEST(LoginE2e, TheSocialLoginOfTheLoginScreenReachesTheGameAsASocialNetworkUser) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     server.control("POST", "game/login-errors", Json{{"times", 1}});
     const std::string deviceId = freshDeviceId();
     const fs::path settings = writeSettings(server, outputDir() / "login-social-settings.json", deviceId,
@@ -77,6 +78,7 @@ TEST(LoginE2e, TheSocialLoginOfTheLoginScreenReachesTheGameAsASocialNetworkUser)
 TEST(LoginE2e, ACancelledSocialLoginLeavesTheLoginScreenWhereANamedGuestLogsIn) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const std::string deviceId = freshDeviceId();
     server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", SOCIAL_TOKEN}});
     const fs::path settings = writeSettings(server, outputDir() / "login-guest-settings.json", deviceId,
@@ -110,6 +112,7 @@ TEST(LoginE2e, ACancelledSocialLoginLeavesTheLoginScreenWhereANamedGuestLogsIn) 
 TEST(LoginE2e, ANicknameOfTwoMultiByteCharactersLogsInAndADragOnTheDrumSpins) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const std::string deviceId = freshDeviceId();
     server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", SOCIAL_TOKEN}});
     const fs::path settings = writeSettings(server, outputDir() / "login-nickname-settings.json", deviceId,
@@ -139,6 +142,7 @@ TEST(LoginE2e, ANicknameOfTwoMultiByteCharactersLogsInAndADragOnTheDrumSpins) {
     // The second run: a fresh guest's game screen; the finger goes down on drum 2, moves 25 times
     // 4 px to the right a frame apart (50 degrees in half a second) and lifts.
     server.reset();
+    withoutStartBonus(server);
     const std::string dragDevice = freshDeviceId();
     // A player past the tutorial: no hint stands over the drum.
     server.control("POST", "game/record", Json{{"device_id", dragDevice}, {"fields", {{"tutorial_step", 2}}}});
@@ -163,6 +167,7 @@ TEST(LoginE2e, ANicknameOfTwoMultiByteCharactersLogsInAndADragOnTheDrumSpins) {
 TEST(LoginE2e, TheSpinnerTurnsWhileTheLoginIsHeldAndTheGameScreenShowsTheBuiltInBackground) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const std::string deviceId = freshDeviceId();
     server.control("POST", "game/device-account", Json{{"device_id", deviceId}, {"fb_token", SOCIAL_TOKEN}});
     const fs::path settings = writeSettings(server, outputDir() / "login-spinner-settings.json", deviceId,
@@ -240,6 +245,7 @@ TEST(LoginE2e, TheSpinnerTurnsWhileTheLoginIsHeldAndTheGameScreenShowsTheBuiltIn
 TEST(LoginE2e, TryAgainOnTheErrorWindowLogsInAgain) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     server.addRule({{"path", "/vadar"}, {"action", "answer"}, {"status", 500}, {"body", "Internal error"}});
     const std::string deviceId = freshDeviceId();
     const fs::path settings = writeSettings(server, outputDir() / "login-again-settings.json", deviceId);

@@ -106,6 +106,7 @@ void expectButtonsUp(const platform::canvas::BitmapData& shot) {
 TEST(OutOfSilverE2e, TheBalancingBonusPlaysItsCeremonyIsCollectedAndTheFreeSpinsThenPlay) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     // The first spin leaves no silver: the server grants its balancing bonus of ten free spins.
     Json broke = kLosingWindow;
     broke["totalSilver"] = 0;
@@ -140,6 +141,7 @@ TEST(OutOfSilverE2e, TheBalancingBonusPlaysItsCeremonyIsCollectedAndTheFreeSpins
 TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsThePressOpensTheOutOfCoinsWindowWhichLeadsToTheShop) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     Json broke = kLosingWindow;
     broke["totalSilver"] = 0;
     broke["freeSpins"] = 0;
@@ -168,6 +170,7 @@ TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsThePressOpensTheOutOfCoinsWindowWhi
 TEST(OutOfSilverE2e, AnAwardPushedOverTheLiveChannelOpensAtTheEndOfTheNextSpin) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     server.control("POST", "live/reset");
     Json answer = kLosingWindow;
     answer["positionByDay"] = 2;

@@ -15,9 +15,9 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// 5000 silver at the start and the welcome bonus's 600 of a first login, then the 1000 of the
-// silver product.
-constexpr int SILVER_AFTER_GRANT = 5000 + 600 + 1000;
+// 5000 silver at the start (the logins bring no start bonus here), then the 1000 of the silver
+// product.
+constexpr int SILVER_AFTER_GRANT = 5000 + 1000;
 
 Json readJson(const fs::path& file) {
     std::ifstream in(file);
@@ -60,6 +60,7 @@ TEST_P(PaymentsRecoveryE2e, APaidPurchaseLeftByAKilledRunIsVerifiedOnceAndFinish
                           : Road{"ios", "iPhone OS 17", "iosStore", "/payments/apple-transaction", iosState()};
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const fs::path dir = outputDir();
     const fs::path state = dir / (std::string("payments-") + road.name + "-state.json");
     std::ofstream(state) << road.state.dump(2);

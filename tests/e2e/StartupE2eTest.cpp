@@ -17,6 +17,7 @@ using testsupport::DevServer;
 TEST(StartupE2e, AFreshGuestReachesTheGameScreen) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     const fs::path dir = outputDir();
     const fs::path shot = dir / "startup.png";
     fs::remove(shot);

@@ -67,6 +67,7 @@ struct Scene {
 
 Scene prepare(DevServer& server, const std::string& name, double timeLeft, bool holdRoundEnds = false) {
     server.reset();
+    withoutStartBonus(server);
     server.control("POST", "game/tournaments",
                    {{"id", kTournament}, {"title", "Spring cup"}, {"round_time", 60}, {"package", {{"price", 250}}}});
     if (holdRoundEnds) server.control("POST", "game/hold-round-ends", {{"hold", true}});

@@ -3,6 +3,8 @@
 // guest's first login, a daily bonus (days in a row, friends with avatars, the horoscope, a
 // five-fold offer) at a later one. The control API can choose the kind and override fields.
 
+const { amuletRecord } = require('./store');
+
 const WELCOME_BONUS = 500;
 const DAILY_BONUS = 100;
 
@@ -33,7 +35,8 @@ function welcome(base) {
     zodiac_image: `${base}res/chakras/zodiac_${HOROSCOPE.zodiac_id}.png`,
     silver_bonus: silver,
     special_bonus: special,
-    amulet: { id: 21, name: 'Luck talisman', type: 1 },
+    // The store's luck charm, with its pictures.
+    amulet: amuletRecord(41, base),
     total: silver + special,
   };
 }
@@ -56,7 +59,7 @@ function daily(player, base) {
     friendsInfo: friends,
     x5_button: 'x5 for $1.99',
     x5_package: X5_PACKAGE,
-    x5_button_value: 5,
+    x5_button_value: X5_PACKAGE.items[0].count,
     total: DAILY_BONUS + dayBonus + friendsBonus,
   };
 }

@@ -23,6 +23,8 @@ const { People } = require('./people');
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
 const MAX_LOGS = 1000;
+// The silver of the like-and-share widget's steps: 1 the fan-page like, 2 the share.
+const VIRAL_BONUS = { 1: 300, 2: 500 };
 
 const SHARE_OBJECT = {
   title: 'Play Zelvo with me',
@@ -109,6 +111,7 @@ class Game {
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
+    this.socialBonuses = []; // {amount, times}: the social-login bonus of the social-network logins to come
     this.logs = [];
     this.payments.reset();
   }
@@ -154,7 +157,19 @@ class Game {
     const forced = this.bonuses[0];
     if (forced && --forced.times <= 0) this.bonuses.shift();
     const start = bonus.forLogin(player, base, forced);
+    // The x5 offer of this login's bonus grants what its record names (lib/game/payments.js).
+    player.x5Value = start ? finiteInt(start.x5_button_value) : undefined;
+    // A social-network login may bring the social-login bonus (chosen through the control API),
+    // granted here; the record carries it as "facebook_bonus".
+    let facebookBonus = 0;
+    if (fbToken && this.socialBonuses.length) {
+      const next = this.socialBonuses[0];
+      if (--next.times <= 0) this.socialBonuses.shift();
+      facebookBonus = next.amount;
+      player.silver += facebookBonus;
+    }
     const user = Players.record(player, start, base);
+    user.facebook_bonus = facebookBonus;
     user.current_tournament = this.tournaments.currentTournament(player.id);
     if (start && finiteInt(start.total) !== undefined) player.silver += finiteInt(start.total);
     return {
@@ -282,6 +297,25 @@ class Game {
     }
     player.tutorialStep = step;
     return { body: { data: { tutorial_step: step } } };
+  }
+
+  // "viral-bonuses": the like (step 1) or the share (step 2) of the like-and-share widget. Each
+  // step pays once per player ({data: {silver}}, 0 when paid before) and raises the player's
+  // viral bonus step, which the next login's record carries.
+  viralBonus(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const step = Number(ctx.param('step'));
+    if (step !== 1 && step !== 2) return { status: 400, body: { error: 400, message: 'step must be 1 or 2' } };
+    player.viralPaid = player.viralPaid || new Set();
+    let silver = 0;
+    if (!player.viralPaid.has(step)) {
+      player.viralPaid.add(step);
+      silver = VIRAL_BONUS[step];
+      player.silver += silver;
+    }
+    player.viralStep = Math.max(player.viralStep || 0, step);
+    return { body: { data: { silver, step: player.viralStep } } };
   }
 
   // The player lookup: another player's record, with whether that player is in a co-play chain
@@ -492,6 +526,18 @@ class Game {
       this.bonuses.push({ kind: given.kind, fields, times: times(given.times) });
       return { ok: true, pending: this.bonuses.length };
     }
+    if (route === 'POST facebook-bonus') {
+      if (!Number.isInteger(given.amount) || given.amount < 0) throw new Error('"amount" must be a whole number of 0 or more');
+      this.socialBonuses.push({ amount: given.amount, times: times(given.times) });
+      return { ok: true, pending: this.socialBonuses.length };
+    }
+    if (route === 'POST viral-step') {
+      const player = given.facebook_id !== undefined ? this.players.bySocial.get(String(given.facebook_id)) : named();
+      if (!player) throw new Error(`no player of social-network id ${given.facebook_id}`);
+      if (!Number.isInteger(given.step)) throw new Error('"step" must be a whole number');
+      player.viralStep = given.step;
+      return { ok: true, id: player.id };
+    }
     if (route === 'POST tournaments') {
       const t = this.tournaments.create(given);
       return { ok: true, id: t.id, tournament: this.tournaments.record(t) };
@@ -577,6 +623,7 @@ const routes = [
   { method: 'GET', match: exact('/musics/off'), handle: (ctx) => game.switchSound(ctx, 'is_music', false) },
   { method: 'GET', match: exact('/musics/on'), handle: (ctx) => game.switchSound(ctx, 'is_music', true) },
   { method: 'POST', match: exact('/users/is-tutorial'), handle: (ctx) => game.tutorial(ctx) },
+  { method: 'POST', match: exact('/viral-bonuses'), handle: (ctx) => game.viralBonus(ctx) },
   { method: 'GET', match: (path) => path in BOARDS, handle: (ctx) => game.board(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: exact('/friends'), handle: (ctx) => game.peopleRoute(ctx, 'friends') },

@@ -23,7 +23,8 @@ class Payments {
   // Grants the product's goods to the player unless the key was granted before; true when new.
   grant(key, route, product, player) {
     if (this.granted.has(key)) return false;
-    const goods = product.goods;
+    // The x5 offer of a start bonus grants the silver its record named (else the product's).
+    const goods = product.goods.x5 && Number.isInteger(player.x5Value) ? { ...product.goods, silver: player.x5Value } : product.goods;
     player.silver += goods.silver || 0;
     if (goods.set_free_spins !== undefined) player.freeSpins = goods.set_free_spins;
     player.freeSpins += goods.free_spins || 0;

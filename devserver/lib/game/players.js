@@ -115,7 +115,7 @@ class Players {
       facebook_bonus: 0,
       tutorial_step: player.tutorialStep,
       current_tournament: null,
-      viral_bonus_step: 0,
+      viral_bonus_step: player.viralStep || 0,
       silver: player.silver,
       zelvo: player.zelvo,
       amulet: worn.amulet,

@@ -15,7 +15,7 @@ const PRODUCTS = [
   { id: 403, name: 'Silver 3000 and a talisman', price: 2.99, apple_in_app_id: 'stand-in.silver.3000.amulet', google_play_id: 'stand-in.silver.3000.amulet', goods: { silver: 3000 } },
   { id: 501, name: 'Free spins', price: 0.99, apple_in_app_id: 'stand-in.spins.10', google_play_id: 'stand-in.spins.10', goods: { free_spins: 10 } },
   { id: 502, name: 'Five free spins', price: 0.49, apple_in_app_id: 'stand-in.spins.5', google_play_id: 'stand-in.spins.5', goods: { free_spins: 5 } },
-  { id: 701, name: 'Five-fold bonus', price: 1.99, apple_in_app_id: 'stand-in.x5', google_play_id: 'stand-in.x5', goods: { silver: 500 } },
+  { id: 701, name: 'Five-fold bonus', price: 1.99, apple_in_app_id: 'stand-in.x5', google_play_id: 'stand-in.x5', goods: { silver: 500, x5: true } },
   { id: 801, name: 'Silver sale', price: 0.99, apple_in_app_id: 'stand-in.sale.silver', google_play_id: 'stand-in.sale.silver', goods: { silver: 500 } },
   { id: 802, name: 'Free spins sale', price: 0.99, apple_in_app_id: 'stand-in.sale.spins', google_play_id: 'stand-in.sale.spins', goods: { set_free_spins: 10 } },
   { id: 901, name: 'Talisman of the sage', price: 1.99, apple_in_app_id: 'stand-in.amulet.33', google_play_id: 'stand-in.amulet.33', goods: { amulets: { 33: 1 } } },

@@ -184,6 +184,41 @@ TEST_F(GameServerTest, TheSwitchesAndTheTutorialStepAreKeptForTheNextLogin) {
     EXPECT_EQ(player(again["user_id"].get<int>())["tutorial_step"], 1);
 }
 
+TEST_F(GameServerTest, TheViralStepsPayOnceEachAndTheSocialLoginBonusIsGrantedAtItsLogin) {
+    server.control("POST", "game/bonus", Json{{"kind", nullptr}, {"times", 3}});
+    server.control("POST", "game/facebook-bonus", Json{{"amount", 250}});
+    const Json first = login("device-viral", {{"fb_token", "stand-in-social-token"}})["data"];
+    const std::string token = first["flash_vars"]["auth_key"];
+    const int id = first["user"]["user_id"];
+    EXPECT_EQ(first["user"]["facebook_bonus"], 250);
+    EXPECT_EQ(first["user"]["viral_bonus_step"], 0);
+    const int start = first["user"]["silver"];
+    EXPECT_EQ(player(id)["silver"], start) << "granted at that login, before the record";
+    const auto viral = [&](const char* step) {
+        return call(HttpRequest::post(server.url("/viral-bonuses"), {{"access_token", token}, {"cc", "0.5"}, {"step", step}}));
+    };
+    const struct {
+        const char* step;
+        int status, silver;
+    } steps[] = {{"1", 200, 300}, {"1", 200, 0}, {"2", 200, 500}, {"2", 200, 0}, {"3", 400, 0}, {"", 400, 0}};
+    for (const auto& c : steps) {
+        SCOPED_TRACE(c.step);
+        const auto [status, body] = viral(c.step);
+        EXPECT_EQ(status, c.status);
+        if (status == 200) {
+            EXPECT_EQ(body["data"]["silver"], c.silver);
+        }
+    }
+    EXPECT_EQ(player(id)["silver"], start + 800);
+    // The next social login: no more social-login bonus, the step it reached.
+    const Json again = login("device-viral", {{"fb_token", "stand-in-social-token"}})["data"]["user"];
+    EXPECT_EQ(again["facebook_bonus"], 0);
+    EXPECT_EQ(again["viral_bonus_step"], 2);
+    server.control("POST", "game/viral-step", Json{{"user_id", id}, {"step", 1}});
+    EXPECT_EQ(login("device-viral", {{"fb_token", "stand-in-social-token"}})["data"]["user"]["viral_bonus_step"], 1);
+    EXPECT_EQ(call(HttpRequest::post(server.url("/viral-bonuses"), {{"access_token", "nobody"}, {"step", "1"}})).first, 401);
+}
+
 TEST_F(GameServerTest, RandomSpinsKeepTheBalancesTheServerAnswered) {
     const Json start = login("device-a")["data"];
     const std::string token = start["flash_vars"]["auth_key"];

@@ -1,9 +1,12 @@
 #include "gameViews/PopupWindows/bonus/DailyBonusController.h"
 
-#include "gameViews/PopupWindows/base/BigWindowView.h"
+#include "gameViews/PopupWindows/bonus/DailyBonusModel.h"
+#include "gameViews/PopupWindows/bonus/view/DailyBonusView.h"
 
 namespace zelvo {
 
-std::shared_ptr<ProtoPopupView> DailyBonusController::createView() { return std::make_shared<BigWindowView>("DAILY BONUS"); }
+std::shared_ptr<WelcomeBonusView> DailyBonusController::getView() { return std::make_shared<DailyBonusView>(); }
+
+std::shared_ptr<WelcomeBonusModel> DailyBonusController::getModel() { return std::make_shared<DailyBonusModel>(); }
 
 }  // namespace zelvo

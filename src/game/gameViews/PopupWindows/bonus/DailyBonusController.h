@@ -4,11 +4,11 @@
 
 namespace zelvo {
 
-// The daily bonus window with the horoscope, in its least form until its own screen lands: a big window with its title
-// and a close button; it announces "close" when it closes.
+// The daily bonus window: the welcome bonus window with the daily view and model.
 class DailyBonusController : public WelcomeBonusController {
 protected:
-    std::shared_ptr<ProtoPopupView> createView() override;
+    std::shared_ptr<WelcomeBonusView> getView() override;
+    std::shared_ptr<WelcomeBonusModel> getModel() override;
 };
 
 }  // namespace zelvo

@@ -14,6 +14,8 @@
 #include "core/game/welcome/WelcomeChain.h"
 #include "core/game/welcome/WelcomeCommandEnums.h"
 #include "core/game/welcome/WelcomeSteps.h"
+#include "core/game/welcome/commands/BonusCommand.h"
+#include "core/game/welcome/commands/FacebookLoginBonus.h"
 #include "core/game/welcome/commands/FullScreenCommand.h"
 #include "core/game/welcome/commands/Tournament.h"
 #include "core/game/welcome/commands/TutorialCommand.h"
@@ -42,6 +44,8 @@ protected:
         for (const char* name : E::ORDER) WelcomeSteps::undefine(name);
         WelcomeSteps::define(E::FULLSCREEN, [] { return std::make_shared<FullScreenCommand>(); });
         WelcomeSteps::define(E::TOURNAMENT, [] { return std::make_shared<Tournament>(); });
+        WelcomeSteps::define(E::BONUS, [] { return std::make_shared<BonusCommand>(); });
+        WelcomeSteps::define(E::FB_BONUS, [] { return std::make_shared<FacebookLoginBonus>(); });
         WelcomeSteps::define(E::TUTORIAL_STEP_1, [] { return std::make_shared<TutorialCommand>(); });
         WelcomeSteps::define(E::TUTORIAL_STEP_2, [] { return std::make_shared<TutorialStep2Command>(); });
         CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
@@ -101,11 +105,13 @@ TEST_F(WelcomeChainTest, TheNineStepsRunInOrderEachWaitingForTheOneBefore) {
 }
 
 TEST_F(WelcomeChainTest, StepsNotDefinedYetAreLeftOutAndTheOthersKeepTheirOrder) {
-    define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});  // and the full-screen and second tutorial steps of their subsystems
+    // and the bonus, social-login bonus, full-screen and second tutorial steps of their subsystems
+    define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});
     WelcomeChain chain;
     std::vector<std::string> listed;
     for (const auto& c : chain.commands()) listed.push_back(c->name());
-    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "gift", "fullscreen", "tutorial_step_1", "tutorial_step_2"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "bonus", "fb_bonus", "gift", "fullscreen", "tutorial_step_1",
+                                               "tutorial_step_2"}));
     EXPECT_EQ(chain.delay(), 1);
     EXPECT_TRUE(chain.autoRemove());
     EXPECT_EQ(chain.name(), "welcome");

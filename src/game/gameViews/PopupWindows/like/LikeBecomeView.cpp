@@ -1,0 +1,62 @@
+#include "gameViews/PopupWindows/like/LikeBecomeView.h"
+
+#include "gameViews/PopupWindows/like/LikeBecomeEvent.h"
+#include "gameViews/PopupWindows/like/LikeBecomeModel.h"
+#include "platform/canvas/Fonts.h"
+#include "platform/json/Json.h"
+#include "ui/components/touch/TouchInjector.h"
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+
+namespace zelvo {
+
+namespace pj = platform::json;
+using platform::canvas::GpuTextField;
+
+void LikeBecomeView::createComponents() {
+    MediumWindowView::createComponents();
+    pj::Json data = pj::Json::object();
+    if (const auto* record = std::any_cast<pj::Json>(&_windowData); record && record->is_object()) data = *record;
+    const double width = backgroundWidth() > 0 ? backgroundWidth() : LikeBecomeModel::WINDOW_WIDTH;
+
+    title_ = std::make_shared<GpuTextField>(width, 70, pj::readText(data, "title"), platform::canvas::Fonts::TITLE, 26,
+                                            0xFFCA6B);
+    title_->hAlign(platform::canvas::TextAlign::Center);
+    title_->autoScale(false);
+    title_->touchable(false);
+    title_->y(TITLE_Y);
+    addChild(title_);
+
+    double below = PICTURE_Y;
+    picture_ = MainTextureUI::createImgByName(MainTextureUI::LIKE_POST_LIKE_BECOME_ICON);
+    if (picture_) {
+        picture_->x((width - picture_->width()) / 2);
+        picture_->y(PICTURE_Y);
+        addChild(picture_);
+        below += picture_->height();
+        touch_ = std::make_shared<TouchInjector>(picture_);
+        std::weak_ptr<platform::core::EventDispatcher> weak = weak_from_this();
+        upListener_ = touch_->addEventListener(TouchInjector::ON_UP, [weak] {
+            auto self = std::static_pointer_cast<LikeBecomeView>(weak.lock());
+            if (self && !self->disposed()) self->dispatchEventWith(LikeBecomeEvent::LIKED);
+        });
+    }
+
+    description_ = std::make_shared<GpuTextField>(width, 50, pj::readText(data, "description"),
+                                                  platform::canvas::Fonts::ARIAL, 16, 0xFFFFFF);
+    description_->hAlign(platform::canvas::TextAlign::Center);
+    description_->autoScale(false);
+    description_->touchable(false);
+    description_->y(below + DESCRIPTION_GAP);
+    addChild(description_);
+}
+
+void LikeBecomeView::dispose() {
+    if (touch_) touch_->dispose();
+    touch_.reset();
+    title_.reset();
+    picture_.reset();
+    description_.reset();
+    MediumWindowView::dispose();
+}
+
+}  // namespace zelvo
