@@ -85,14 +85,14 @@ inline fs::path outputDir() {
     return dir;
 }
 
-// Writes the client's settings for the stand-in server and a device of `deviceId`, with the other
-// device stand-ins' sections of `devices` (the social SDK's, for one); their path.
 // The logins of a test about something else bring no start bonus, whose window would hold the
 // welcome chain (and the screen) until it is collected.
 inline void withoutStartBonus(testsupport::DevServer& server, int logins = 100) {
     server.control("POST", "game/bonus", Json{{"kind", nullptr}, {"times", logins}});
 }
 
+// Writes the client's settings for the stand-in server and a device of `deviceId`, with the other
+// device stand-ins' sections of `devices` (the social SDK's, for one); their path.
 inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& file, const std::string& deviceId,
                               Json devices = Json::object()) {
     devices["device"] = {{"description", "Linux x86_64"}, {"uniqueId", deviceId}};

@@ -60,7 +60,7 @@ struct ShopRun {
 ShopRun play(const std::string& name, const std::vector<Step>& steps, const std::string& billingOutcome,
          const std::string& description = "Linux x86_64") {
     DevServer& server = DevServer::shared();
-    server.control("POST", "game/bonus", Json{{"kind", nullptr}});
+    withoutStartBonus(server);
     const fs::path dir = outputDir();
     Json devices = Json::object();
     devices["androidBilling"] = {{"default", {{"outcome", billingOutcome}}}};

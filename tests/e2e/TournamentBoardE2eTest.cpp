@@ -75,6 +75,7 @@ long differing(const platform::canvas::BitmapData& a, const platform::canvas::Bi
 TEST(TournamentBoardE2e, TheHeadAndTheLeaderboardFollowTheRound) {
     DevServer& server = DevServer::shared();
     server.reset();
+    withoutStartBonus(server);
     server.control("POST", "game/tournaments",
                    {{"id", kTournament},
                     {"title", "Spring cup"},
