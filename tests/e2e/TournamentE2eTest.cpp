@@ -4,13 +4,15 @@
 // clock ("round_end"), by the client's own countdown, or is cut off by the tournament's end.
 //
 // What the client did is read from its debug trace: the overlay writes each of its steps with the
-// frame it came in, and the popup manager every window it opened. The pictures are taken from the
-// moment the overlay's atlases are in (the script awaits a file the test creates then): the
-// "Getting ready" form a second later, then one every third frame through the countdown (each
-// count zooms and fades over 50 frames, so a picture every few frames catches it whatever the
-// machine's speed), then one every 400 ms. The test keeps those of the "Getting ready" form, of the
-// first count and of the tournament background after START, and the pictures of both least
-// windows, in the build folder (tests/e2e/tournament-*.png) for a person to look at.
+// frame it came in, and the popup manager every window it opened. The script of the first run
+// goes on from one state of the client to the next by awaiting files the test creates when the
+// trace (or the stand-in) shows that state: the overlay's atlases in, the overlay hidden, the
+// round-ended window open and closed, the second spin sent. Only the pictures of the countdown
+// are timed: the "Getting ready" form a second after the atlases, then one every third frame
+// through the countdown (each count zooms and fades over 50 frames, so a picture every few frames
+// catches it whatever the machine's speed). The test keeps those of the "Getting ready" form, of
+// the first count and of the tournament background once the overlay is gone, and the pictures of
+// both least windows, in the build folder (tests/e2e/tournament-*.png) for a person to look at.
 
 #include <gtest/gtest.h>
 
@@ -37,9 +39,7 @@ constexpr int kReadyShotMs = 1000;
 constexpr int kCountShotsFromMs = 4600;
 constexpr int kCountShots = 60;
 constexpr int kCountShotEveryFrames = 3;
-constexpr int kLaterShots = 20;
-constexpr int kLaterShotEveryMs = 400;
-constexpr int kShots = kCountShots + kLaterShots;
+constexpr int kShots = kCountShots;
 
 // Where the cube of the overlay stands (200 x 200, its centre 70 px above the stage's middle), its
 // stand-in colour, the pale gold of the countdown, and the spin buttons.
@@ -93,6 +93,19 @@ long firstFrame(const fs::path& trace, const std::string& part) {
     return lines.empty() ? -1 : frameOf(lines.front());
 }
 
+// Waits until the trace has a line with `part`, then creates `file` for the script awaiting it;
+// whether the line came. The file is created either way, so that the script goes on and the
+// client ends.
+bool release(const fs::path& trace, const std::string& part, const fs::path& file,
+             std::chrono::seconds deadline = std::chrono::seconds(120)) {
+    const bool seen = waitForTrace(trace, part, deadline);
+    std::ofstream(file) << "go";
+    return seen;
+}
+
+// A line win worth a few points and no bonus symbol: no wheel or other window holds the spin.
+const Json kLineWin = {{"fistLine", {2, 4, 5, 6, 7}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 0, 8, 1, 2}}};
+
 std::string shotName(const std::string& prefix, int i) { return prefix + "-" + std::to_string(i) + ".png"; }
 
 // The first picture of the run from `from` on for which `fits` holds, moved to `keep`; its
@@ -112,32 +125,43 @@ int keepFirst(const fs::path& dir, const std::string& prefix, int from, const fs
 TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     DevServer& server = DevServer::shared();
     const Scene scene = prepare(server, "round", 60);
+    // Both spins stop on a line win, so that each is over once its drums stand.
+    server.control("POST", "game/vadar", Json{{"answer", kLineWin}, {"times", 2}});
     const fs::path& dir = scene.dir;
     const fs::path& trace = scene.trace;
     const std::string prefix = "tournament-run";
     const fs::path ended = dir / "tournament-round-ended.png";
     const fs::path normal = dir / "tournament-normal.png";
     const fs::path ready = dir / "tournament-getting-ready.png";
+    const fs::path skin = dir / "tournament-skin.png";
+    // The files the script awaits, one for each state of the client it goes on from.
     const fs::path go = dir / "tournament-round-go";
-    for (const auto& f : {ended, normal, ready, go}) fs::remove(f);
+    const fs::path overlayGone = dir / "tournament-round-overlay-gone";
+    const fs::path windowOpen = dir / "tournament-round-window-open";
+    const fs::path windowClosed = dir / "tournament-round-window-closed";
+    const fs::path secondSpin = dir / "tournament-round-second-spin";
+    const std::vector<fs::path> gates = {go, overlayGone, windowOpen, windowClosed, secondSpin};
+    for (const auto& f : {ended, normal, ready, skin}) fs::remove(f);
+    for (const auto& f : gates) fs::remove(f);
     {
         std::ofstream steps(scene.script);
         steps << "await " << go.string() << "\nwait " << kReadyShotMs << "\nshot " << ready.string() << "\n";
         steps << "wait " << (kCountShotsFromMs - kReadyShotMs) << "\n";
         for (int i = 0; i < kCountShots; ++i)
             steps << "frames " << kCountShotEveryFrames << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
-        for (int i = kCountShots; i < kShots; ++i)
-            steps << "wait " << kLaterShotEveryMs << "\nshot " << (dir / shotName(prefix, i)).string() << "\n";
-        // A spin of the round; meanwhile the test moves the stand-in's clock past the round's end.
-        // The waits are long enough for a spin on a busy machine (its drums move by frames).
-        steps << "down 880 650\nup 880 650\nwait 20000\nshot " << ended.string() << "\n";
-        steps << "key 27\nwait 5000\nshot " << normal.string() << "\nkey 39\nwait 20000\n";
+        // The tournament background once the overlay, START and all, is gone.
+        steps << "await " << overlayGone.string() << "\nshot " << skin.string() << "\n";
+        // A spin of the round; meanwhile the test moves the stand-in's clock past the round's end,
+        // and the round-ended window opens when the drums stand.
+        steps << "down 880 650\nup 880 650\nawait " << windowOpen.string() << "\nwait 1000\nshot " << ended.string()
+              << "\n";
+        steps << "key 27\nawait " << windowClosed.string() << "\nwait 2000\nshot " << normal.string() << "\n";
+        steps << "key 39\nawait " << secondSpin.string() << "\nwait 2000\n";
     }
     const pid_t client = spawnClient(scene.args(), trace);
     ASSERT_GT(client, 0);
-    const bool atlases = waitForTrace(trace, "round loader: atlases in", std::chrono::seconds(120));
-    std::ofstream(go) << "go";
-    EXPECT_TRUE(atlases) << "the overlay's atlases came in";
+    EXPECT_TRUE(release(trace, "round loader: atlases in", go)) << "the overlay's atlases came in";
+    EXPECT_TRUE(release(trace, "round loader: hidden", overlayGone)) << "the overlay went";
     bool advanced = false;
     try {
         server.waitForRequests("/vadar", 1, {}, std::chrono::milliseconds(120000));
@@ -146,7 +170,16 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     } catch (const std::exception& e) {
         ADD_FAILURE() << e.what();
     }
+    EXPECT_TRUE(release(trace, "popup opened: CEndedRound", windowOpen)) << "the round-ended window opened";
+    EXPECT_TRUE(release(trace, "popup closed: CEndedRound", windowClosed)) << "the round-ended window closed";
+    try {
+        server.waitForRequests("/vadar", 2, {}, std::chrono::milliseconds(120000));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    std::ofstream(secondSpin) << "go";
     ASSERT_EQ(waitClient(client), 0);
+    for (const auto& f : gates) fs::remove(f);
     EXPECT_TRUE(advanced) << "the round's end reached the client";
 
     // The overlay: the round's length, then 3, 2, 1 and START in order, then gone.
@@ -178,10 +211,8 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
     EXPECT_EQ(param(spins[1], "tournament_id"), "");
 
     // The pictures, told apart by what they show: "Getting ready" with the cube; the first count
-    // as the first picture with the texts faded and a count on it; the tournament background as
-    // the first picture after that with the game screen under the gone overlay.
+    // as the first picture with the texts faded and a count on it.
     const fs::path count3 = dir / "tournament-count-3.png";
-    const fs::path skin = dir / "tournament-skin.png";
     const double buttonArea = kBlueButton.width * kBlueButton.height;
     const auto gameScreen = [&](const platform::canvas::BitmapData& shot) {
         return pixelsNear(shot, kBlueButton, kBlue, 70) / buttonArea > 0.2;
@@ -194,14 +225,12 @@ TEST(TournamentE2e, ARoundStartsWithTheOverlayAndEndsByTheStandInsClock) {
         return pixelsNear(shot, kCube, kCubeColour, 30, 2) < 200 && pixelsNear(shot, kCentre, kPaleGold, 40, 2) > 100;
     });
     EXPECT_GE(countAt, 0) << "no picture of the count";
-    const int skinAt = keepFirst(dir, prefix, countAt + 1, skin, gameScreen);
-    ASSERT_GE(skinAt, 0) << "no picture of the game screen after the overlay";
     for (int i = 0; i < kShots; ++i) fs::remove(dir / shotName(prefix, i));
-    fs::remove(go);
 
     const auto skinShot = readPng(skin);
     const auto normalShot = readPng(normal);
     ASSERT_TRUE(skinShot && normalShot);
+    EXPECT_TRUE(gameScreen(*skinShot)) << "the game screen after the overlay";
     const double backdrop = kBackdrop.width * kBackdrop.height / 4.0;
     EXPECT_GT(pixelsNear(*skinShot, kBackdrop, kTournamentBackground, 30, 2) / backdrop, 0.5) << "the tournament background";
     EXPECT_LT(pixelsNear(*normalShot, kBackdrop, kTournamentBackground, 30, 2) / backdrop, 0.1) << "the normal background";
