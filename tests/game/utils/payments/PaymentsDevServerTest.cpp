@@ -4,6 +4,8 @@
 // restarts in mid-purchase that the next run's recovery finishes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 
@@ -41,7 +43,10 @@ protected:
     platform::display::Director director{rt, 1100, 724};
     std::unique_ptr<Zelvo> app;
     std::shared_ptr<GameMain> screen;
-    const std::string stateFile = ::testing::TempDir() + "zelvo-payments-devserver.json";
+    // One per test program: other runs of it (other checkouts on the machine) share the
+    // temporary directory.
+    const std::string stateFile =
+        ::testing::TempDir() + "zelvo-payments-devserver-" + std::to_string(::getpid()) + ".json";
     int playerId = 0;
     int loginSilver = 0;  // the player's silver at the server right after the last login
 
