@@ -4,6 +4,8 @@
 // restarts in mid-purchase that the next run's recovery finishes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 
@@ -41,7 +43,10 @@ protected:
     platform::display::Director director{rt, 1100, 724};
     std::unique_ptr<Zelvo> app;
     std::shared_ptr<GameMain> screen;
-    const std::string stateFile = ::testing::TempDir() + "zelvo-payments-devserver.json";
+    // One per test program: other runs of it (other checkouts on the machine) share the
+    // temporary directory.
+    const std::string stateFile =
+        ::testing::TempDir() + "zelvo-payments-devserver-" + std::to_string(::getpid()) + ".json";
     int playerId = 0;
     int loginSilver = 0;  // the player's silver at the server right after the last login
 
@@ -256,8 +261,15 @@ TEST_F(PaymentsDevServerTest, ARunCutOffInMidPurchaseIsFinishedByTheNextRunsReco
         {"answered, not finished", {{"action", "lose"}}, 1},
         {"the verification failed", {{"action", "answer"}, {"status", 500}, {"body", "oops"}}, 0},
     };
+    // The held verification outlives its run in the shared command connection; a short idle
+    // time-out ends it soon after (as the killed run's connection would close). Only that
+    // request runs under it: a login or log answered slowly on a busy machine must not fail.
     platform::net::HttpSettings quick;
-    quick.idleTimeoutMs = 300;
+    quick.idleTimeoutMs = 1000;
+    const auto settled = [&] {
+        return waitUntil(rt, [&] { return client.inFlight() == 0 && HTTPConnect::connect().queued() == 0; },
+                         testsupport::kEventDeadlineMs, "no request under way");
+    };
     for (const char* platformName : {"iphone", "android"}) {
         const bool ios = std::string(platformName) == "iphone";
         const std::string path = ios ? "/payments/apple-transaction" : "/payments/google-transaction";
@@ -265,7 +277,6 @@ TEST_F(PaymentsDevServerTest, ARunCutOffInMidPurchaseIsFinishedByTheNextRunsReco
             SCOPED_TRACE(std::string(platformName) + ": " + cut.name);
             TearDown();
             SetUp();
-            client.settings(quick);  // a request left out ends soon after its run
             if (cut.rule.is_null()) {
                 // The store has the purchase in its state file; the run died before verifying it.
                 Json section{{"stateFile", stateFile}};
@@ -273,43 +284,71 @@ TEST_F(PaymentsDevServerTest, ARunCutOffInMidPurchaseIsFinishedByTheNextRunsReco
                 if (ios) {
                     platform::device::IosStore store(devices);
                     store.purchase(SILVER);
-                    drain(100);
+                    ASSERT_TRUE(waitUntil(rt, [&] { return store.pendingTransactions().size() == 1; },
+                                          testsupport::kEventDeadlineMs, "the paid transaction"));
                 } else {
                     platform::device::AndroidBilling billing(devices);
                     billing.purchase(SILVER);
-                    drain(100);
+                    ASSERT_TRUE(waitUntil(rt, [&] { return billing.pendingInventory().size() == 1; },
+                                          testsupport::kEventDeadlineMs, "the owned purchase"));
                 }
                 start(platformName, false);
             } else {
                 start(platformName);
                 Json rule = cut.rule;
                 rule["path"] = path;
-                rule["times"] = 1;
+                // The HTTP client resends a request whose reused connection closed without an
+                // answer: the lost answer's resend loses its answer too.
+                rule["times"] = cut.rule["action"] == "lose" ? 2 : 1;
                 server.addRule(rule);
+                const bool hold = cut.rule["action"] == "hold";
+                if (hold) client.settings(quick);
                 auto r = buy(SILVER);
-                if (cut.rule["action"] == "hold") {
-                    drain(100);  // the store answers and the request goes out
-                    server.waitForRequests(path, 1);
+                if (hold) {
+                    // The store answers and the request goes out (on Android after the purchase's
+                    // log): the loop runs until the server holds it.
+                    ASSERT_TRUE(waitUntil(rt, [&] { return !server.requests(path).empty(); },
+                                          testsupport::kEventDeadlineMs, "the verification at the server"));
+                    server.waitForRequests(path, 1, "held");
+                    client.settings(platform::net::HttpSettings{});
                 } else {
                     ASSERT_TRUE(ends(r));
                 }
             }
+            EXPECT_EQ(pending(), 1u);  // paid and never finished
             quit();
-            drain(600);
-            server.release();
+            // What the run left under way ends: the held verification by the idle time-out,
+            // then the failure's log.
+            ASSERT_TRUE(settled());
+            if (cut.rule.is_object() && cut.rule["action"] == "hold") {
+                // The server saw the client go before anything is released: the route never ran.
+                server.waitForRequests(path, 1, "abandoned");
+                EXPECT_EQ(server.release(), 0);
+            }
             EXPECT_EQ(ledger().size(), cut.grantsAfterFirstRun);
             const auto grants = ledger().size();
-            client.settings(platform::net::HttpSettings{});
 
             start(platformName);  // the stand-ins read the state file again
             EXPECT_TRUE(waitUntil(rt, [&] { return pending() == 0; }, testsupport::kEventDeadlineMs, "the recovery"));
-            drain();
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(app->paymentsRecovery()->verificationsSent(), 1);
             EXPECT_EQ(ledger().size(), 1u);
             EXPECT_EQ(silver(), loginSilver + 1000 * static_cast<int>(1 - grants));
             const auto sent = verifications(path);
             quit();
-            start(platformName);  // a third run sends nothing
-            drain(500);
+
+            // A third run sends nothing: its recovery's pass ends with nothing to verify.
+            start(platformName, false);
+            std::optional<testsupport::EventLog> inventory;
+            if (!ios)
+                inventory.emplace(*app->androidBilling(),
+                                  std::vector<std::string>{platform::device::AndroidBilling::INVENTORY_LOADED});
+            app->paymentsRecovery()->afterLogin();
+            if (inventory) {
+                EXPECT_TRUE(inventory->waitFor(rt, platform::device::AndroidBilling::INVENTORY_LOADED));
+            }
+            ASSERT_TRUE(settled());
+            EXPECT_EQ(app->paymentsRecovery()->verificationsSent(), 0);
             EXPECT_EQ(verifications(path), sent);
         }
     }
