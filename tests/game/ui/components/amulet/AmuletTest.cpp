@@ -117,8 +117,14 @@ TEST_F(AmuletPicture, ASizeSetAfterInitChangesNothingAndDisposalTakesTheClipOffT
     ASSERT_TRUE(load([&] { return moving->clip() != nullptr; }));
     auto clip = moving->clip();
     const int first = clip->currentFrame();
-    frames(6);
-    EXPECT_NE(clip->currentFrame(), first) << "the clip plays at the file's rate";
+    // The clip may have been made at any moment of the load's 200 ms, so where its first frame
+    // change falls among the screen's frames varies: it comes within a second.
+    bool moved = false;
+    for (int i = 0; i < 48 && !moved; ++i) {
+        frames(1);
+        moved = clip->currentFrame() != first;
+    }
+    EXPECT_TRUE(moved) << "the clip plays at the file's rate";
     moving->dispose();
     EXPECT_FALSE(director.juggler().contains(clip));
     EXPECT_TRUE(clip->disposed());
