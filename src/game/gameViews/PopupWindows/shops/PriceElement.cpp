@@ -35,36 +35,36 @@ bool PriceElement::hasDiscount(const StorePackage& package) {
     return std::isfinite(discount) && discount != 0;
 }
 
-PriceElement::Part PriceElement::makePart(const std::string& currency, double value, bool discount) {
-    Part part;
+PriceElement::Sum PriceElement::makeSum(const std::string& currency, double value, bool discount) {
+    Sum sum;
     if (currency == SILVER) {
         auto coin = MainTextureUI::createImgByName(MainTextureUI::GAME_SILVER_ICON);
         if (coin) {
             coin->touchable(false);
             coin->y(-coin->height() / 2);
-            part.iconWidth = coin->width();
-            part.icon = coin;
+            sum.iconWidth = coin->width();
+            sum.icon = coin;
         }
     } else if (currency == USD) {
-        part.icon = text(USD_BOX_WIDTH, "$", discount ? InterfaceVars::STORE_RED_PRICE : InterfaceVars::STORE_USD);
-        part.iconWidth = USD_ICON_WIDTH;
+        sum.icon = text(USD_BOX_WIDTH, "$", discount ? InterfaceVars::STORE_RED_PRICE : InterfaceVars::STORE_USD);
+        sum.iconWidth = USD_ICON_WIDTH;
     }
     const TextStyle& style = discount ? InterfaceVars::STORE_RED_PRICE
                              : currency == USD ? InterfaceVars::STORE_USD
                                                : InterfaceVars::STORE_SLVER;
-    part.amount = text(AMOUNT_BOX_WIDTH, StringUtils::plainNumber(value), style);
-    part.amountWidth = part.amount->textBounds().width;
-    return part;
+    sum.amount = text(AMOUNT_BOX_WIDTH, StringUtils::plainNumber(value), style);
+    sum.amountWidth = sum.amount->textBounds().width;
+    return sum;
 }
 
 void PriceElement::initClass(const StorePackage& package) {
     const std::string currency = package.currency().value_or("");
     const bool discount = hasDiscount(package);
-    Part price = makePart(currency, package.price(), false);
-    Part reduced;
+    Sum price = makeSum(currency, package.price(), false);
+    Sum reduced;
     double counted = price.iconWidth + price.amountWidth;
     if (discount) {
-        reduced = makePart(currency, package.discount_price(), true);
+        reduced = makeSum(currency, package.discount_price(), true);
         counted += DISCOUNT_GAP_COUNTED + reduced.iconWidth + reduced.amountWidth;
     }
     half_ = counted / 2;

@@ -39,7 +39,7 @@ public:
     // Whether a package's price line shows a discount.
     static bool hasDiscount(const StorePackage& package);
 
-    // The parts (none where the line has no such part).
+    // What the line shows (none where it shows no such thing).
     const std::shared_ptr<platform::display::DisplayObject>& priceIcon() const { return priceIcon_; }
     const std::shared_ptr<platform::canvas::GpuTextField>& priceText() const { return priceText_; }
     const std::shared_ptr<platform::display::DisplayObject>& discountIcon() const { return discountIcon_; }
@@ -51,13 +51,14 @@ public:
     void dispose() override;
 
 private:
-    struct Part {
+    // One sum of the line: its currency icon and its amount.
+    struct Sum {
         std::shared_ptr<platform::display::DisplayObject> icon;
         double iconWidth = 0;
         std::shared_ptr<platform::canvas::GpuTextField> amount;
         double amountWidth = 0;
     };
-    static Part makePart(const std::string& currency, double value, bool discount);
+    static Sum makeSum(const std::string& currency, double value, bool discount);
 
     std::shared_ptr<platform::display::DisplayObject> priceIcon_;
     std::shared_ptr<platform::canvas::GpuTextField> priceText_;
