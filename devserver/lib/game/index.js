@@ -19,6 +19,7 @@ const { Tournaments } = require('./tournaments');
 const { Store, amuletRecord } = require('./store');
 const { Scores, BOARDS, generated } = require('./scores');
 const { People } = require('./people');
+const { Chains } = require('./chains');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -93,6 +94,7 @@ class Game {
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
     this.people = new People(this.players, this.live);
+    this.chains = new Chains(this.players, this.live);
     this.random = Math.random;
     this.reset();
   }
@@ -108,6 +110,7 @@ class Game {
     if (this.store) this.store.reset();
     if (this.scores) this.scores.reset();
     if (this.people) this.people.reset();
+    if (this.chains) this.chains.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -324,9 +327,17 @@ class Game {
   userById(ctx, id) {
     if (!this.players.byAccessToken(ctx.param('access_token'))) return { status: 401, body: { error: 401, message: 'unknown access token' } };
     const player = this.players.byId.get(id);
-    if (!player) return { body: { data: { user: null, in_chain: 0, is_online: false, facebook_id: null } } };
-    const online = this.live.identified().some((c) => c.user_id === player.id);
-    return { body: { data: { user: Players.record(player, null), in_chain: 0, is_online: online, facebook_id: player.facebookId } } };
+    if (!player) return { body: { data: { in_chain: 0, is_online: false, facebook_id: null } } };
+    const online = this.live.isIdentified(player.id);
+    const inChain = this.chains.partners.has(player.id) ? 1 : 0;
+    return { body: { data: { user: Players.record(player, null), in_chain: inChain, is_online: online, facebook_id: player.facebookId } } };
+  }
+
+  // "user-chains/<id>": the user-chain record of a co-play chain's other player.
+  userChains(ctx, id) {
+    if (!this.players.byAccessToken(ctx.param('access_token'))) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const player = this.players.byId.get(id);
+    return { body: { data: this.chains.record(id, player ? Players.record(player, null) : null, player ? player.facebookId : null) } };
   }
 
   // The chakra routes: the catalogue for anyone, the rest from the points of the player of the
@@ -580,6 +591,7 @@ class Game {
     if (route === 'GET logs') return { logs: this.logs };
     if (route === 'GET payments') return { payments: this.payments.ledger };
     if (route === 'GET live') return { clients: this.live.identified() };
+    if (route === 'GET chains') return this.chains.state();
     return undefined;
   }
 }
@@ -599,6 +611,7 @@ const decodeSegment = (segment) => {
 };
 const LEFT_TIME_PATH = /^\/tournaments\/left-time\/(\d{1,15})$/;
 const OPPONENTS_PATH = /^\/opponents\/(\d{1,15})$/;
+const USER_CHAINS_PATH = /^\/user-chains\/(\d{1,15})$/;
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
@@ -626,6 +639,7 @@ const routes = [
   { method: 'POST', match: exact('/viral-bonuses'), handle: (ctx) => game.viralBonus(ctx) },
   { method: 'GET', match: (path) => path in BOARDS, handle: (ctx) => game.board(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
+  { method: 'GET', match: (path) => USER_CHAINS_PATH.test(path), handle: (ctx) => game.userChains(ctx, Number(USER_CHAINS_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: exact('/friends'), handle: (ctx) => game.peopleRoute(ctx, 'friends') },
   { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },

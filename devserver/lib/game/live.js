@@ -23,6 +23,23 @@ function payloadOf(arg) {
 class GameLive {
   constructor() {
     this.clients = new Map();  // sid -> { socket, user_id, platform } once identified
+    this.connectionListeners = [];  // called with every client's socket when it connects
+  }
+
+  // `listener(socket)` hears every client that connects, before it is greeted.
+  onConnection(listener) {
+    this.connectionListeners.push(listener);
+  }
+
+  // The player the client of that socket identified himself as; 0 before he did.
+  userOf(socket) {
+    const client = this.clients.get(socket.id);
+    return client ? client.user_id : 0;
+  }
+
+  isIdentified(userId) {
+    for (const client of this.clients.values()) if (client.user_id === userId) return true;
+    return false;
   }
 
   attach(live) {
@@ -34,6 +51,7 @@ class GameLive {
         this.clients.set(socket.id, { socket, user_id: userId, platform: String(info.platform || '') });
       });
       for (const name of NOTICES) socket.on(name, (arg) => this.passOn(socket, name, arg));
+      for (const listener of this.connectionListeners) listener(socket);
       socket.on('disconnect', () => this.clients.delete(socket.id));
       socket.emit('init_id', {});
     });
@@ -72,4 +90,4 @@ class GameLive {
   }
 }
 
-module.exports = { GameLive, NOTICES };
+module.exports = { GameLive, NOTICES, payloadOf };

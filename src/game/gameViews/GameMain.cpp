@@ -220,7 +220,7 @@ void GameMain::createMainObjects() {
     sales_ = std::make_shared<SalesController>();
     view_->addSalesLayer(sales_->view());
 
-    stageFreands_ = std::make_shared<StageFreandsController>();
+    if (!stageFreands_) stageFreands_ = std::make_shared<StageFreandsController>();
     stageFreands_->initClass();
     view_->addStageFreands(stageFreands_->view());
 

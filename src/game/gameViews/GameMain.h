@@ -156,6 +156,7 @@ protected:
     std::shared_ptr<BonusGame> bonusGame_;
     std::shared_ptr<EnterFrameTimer> frameTimer_;
     std::shared_ptr<FriendsPopupController> friendsPopup_;
+    std::shared_ptr<StageFreandsController> stageFreands_;
 
 private:
     void createMainObjects();
@@ -180,7 +181,6 @@ private:
     std::shared_ptr<TournamentHeadComponent> headBanner_;
     std::shared_ptr<TopRightPanelController> topRightPanel_;
     std::shared_ptr<SalesController> sales_;
-    std::shared_ptr<StageFreandsController> stageFreands_;
     std::shared_ptr<TutorialController> tutorialController_;
     std::shared_ptr<MenuBottomLeftController> menuBottomLeft_;
     std::shared_ptr<MainEffectController> mainEffect_;

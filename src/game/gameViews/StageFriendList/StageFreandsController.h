@@ -13,6 +13,8 @@
 
 namespace zelvo {
 
+class IPlayer;
+
 // The friends panel, in its least form until it lands: an empty view holding the chain row, and
 // its tab switch registered under "SwitchFSTabCommand".
 class StageFreandsController : public ViewController {
@@ -23,6 +25,10 @@ public:
         view()->addChild(chain_);
         CommandsManager::getInstance().register_(std::make_shared<SwitchFSTabCommand>());
     }
+
+    // Shows the chain invitation of that player (none while a chain exists or five invitations
+    // are open). Until the co-play popups land, it shows nothing.
+    virtual void userWantChain(const std::shared_ptr<IPlayer>& /*player*/) {}
 
     // The stage point of a player's row in the lists, or none.
     virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t /*user_id*/) { return std::nullopt; }

@@ -6,11 +6,18 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "utils/connections/Log.h"
+#include "utils/connections/SocketBriges/ChainFailWaitingRequest.h"
+#include "utils/connections/SocketBriges/ChainResponse.h"
+#include "utils/connections/SocketBriges/ChainResume.h"
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
 #include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
+#include "utils/connections/SocketBriges/CloseChain.h"
+#include "utils/connections/SocketBriges/InviteToChainRequest.h"
 #include "utils/connections/SocketBriges/RoundEnded.h"
 #include "utils/connections/SocketBriges/ScoreBoardPosition.h"
 #include "utils/connections/SocketBriges/TournamentEnd.h"
+#include "utils/connections/SocketBriges/UserChainOff.h"
+#include "utils/connections/SocketBriges/UserChainOn.h"
 #include "utils/connections/SocketBriges/UserInfoResponse.h"
 
 namespace zelvo {
@@ -51,10 +58,10 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
     // those events are received and ignored.
     static const Registry table{
         {INIT_ID, kind<UserInfoResponse>()},
-        {"chain_response", {}},
-        {"invite_to_chain_request", {}},
-        {"chain_fail_waiting", {}},
-        {"close_chain", {}},
+        {"chain_response", kind<ChainResponse>()},
+        {"invite_to_chain_request", kind<InviteToChainRequest>()},
+        {"chain_fail_waiting", kind<ChainFailWaitingRequest>()},
+        {"close_chain", kind<CloseChain>()},
         {"message", {}},
         {CHANNEL_TEST, {}},  // answered by the connection itself
         {"user_online", {}},
@@ -65,11 +72,11 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {RoundEnded::NAME, kind<RoundEnded>()},
         {TournamentEnd::NAME, kind<TournamentEnd>()},
         {"user_offline", {}},
-        {"in_chain", {}},
-        {"off_chain", {}},
-        {"close_chain_request", {}},
+        {"in_chain", kind<UserChainOn>()},
+        {"off_chain", kind<UserChainOff>()},
+        {"close_chain_request", kind<UserChainOff>()},
         {"chain_zelvo_point", kind<ChainZelvoPoints>()},
-        {"resume_chain", {}},
+        {"resume_chain", kind<ChainResume>()},
         {"zelvo_balance_change", {}},
         {"zelvo_reel_win", {}},
         {"big_win", {}},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,10 @@ public:
 
     // Places every open friend popup again.
     virtual void reposition() {}
+
+    // Closes every open chain invitation of that player. Until the co-play popups land there is
+    // none to close.
+    virtual void closeWantToChainWindow(std::int32_t /*id*/) {}
 
     // Opens the friend popup registered under `id` at (x, y) of the layer, with the opener's
     // values, and returns it; none while no popup is registered.

@@ -7,16 +7,28 @@
 #include "gameViews/animationEffects/ChainZelvoFly/CreateNewChainZelvoEffect.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "storage/GameStorage.h"
+#include "storage/chain/ChainStorage.h"
+#include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
+#include "utils/ExternalTrace.h"
+#include "utils/Facebook/events/ZelvoEvent.h"
 
 namespace zelvo {
 
 namespace pj = platform::json;
 
 void ChainZelvoPoints::parseResponse(const Json& payload) {
+    ExternalTrace("ChainZelvoPoints " + pj::stringify(payload));
     const std::int32_t points = pj::readInt(payload, "zelvo", 0);
+    if (const auto chain = GameStorage::getInstance().chainStorage()->getChainWithOpponent()) {
+        chain->giftZelvo(points);
+        ZelvoEvent()
+            .setCollected(pj::readInt(payload, "totalWinningZelvo"))
+            .setAction(ZelvoEvent::CHAIN_COLLECTED)
+            .exec();
+    }
     if (points <= 0) return;
     const std::int32_t flights = std::min(points, MAX_FLIGHTS);
     if (const std::int32_t rest = points - flights; rest > 0) {

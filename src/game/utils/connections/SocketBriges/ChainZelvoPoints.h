@@ -6,7 +6,9 @@
 
 namespace zelvo {
 
-// The handler of the live event "chain_zelvo_point" {"zelvo", "totalWinningZelvo"}: the points the
+// The handler of the live event "chain_zelvo_point" {"zelvo", "totalWinningZelvo"}: while a chain
+// exists, the points join the chain's received points (`giftZelvo`) and the analytics event of
+// collected chain points goes out with "totalWinningZelvo". Chain or not, the points the
 // chain partner's spin earned for this player fly in one by one, 1500 ms apart, from the chain row
 // to the points counter, each adding one to the stored points as it lands. At most
 // `MAX_FLIGHTS` fly; points beyond them join the stored points at once. None fly for 0 or less,

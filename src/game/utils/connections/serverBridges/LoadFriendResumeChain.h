@@ -4,8 +4,14 @@
 
 namespace zelvo {
 
-// The handler of the chain a friend resumes. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class LoadFriendResumeChain : public BaseResponse {};
+// The user-chain record of a partner who resumed the chain: he joins the player storage (or the
+// player it holds under his id stays as he is), both players are marked in chain, and the chain
+// is started and resumed with him. Without a chain that makes a playing chain with the
+// remembered points; an existing chain is only resumed when it waited or was frozen, and the
+// remembered points wait for the next chain.
+class LoadFriendResumeChain : public BaseResponse {
+public:
+    void parseResponse(const Json& data) override;
+};
 
 }  // namespace zelvo

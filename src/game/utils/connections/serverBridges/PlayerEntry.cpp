@@ -36,6 +36,19 @@ std::shared_ptr<PlayerVO> fromEntry(const Json& entry, bool friend_) {
     return makeParsed<PlayerVO>(record);
 }
 
+std::shared_ptr<PlayerVO> chainPartner(const Json& answer) {
+    const Json* user = userOf(answer);
+    if (!user) return nullptr;
+    Json record = pj::deepCopy(*user);
+    record["in_chain"] = valueOf(answer, "in_chain");
+    record["is_online"] = valueOf(answer, "is_online");
+    record["facebook_id"] = valueOf(answer, "facebook_id");
+    record["id"] = valueOf(answer, "user_id");
+    record["is_friend"] = true;
+    record["in_game"] = true;
+    return makeParsed<PlayerVO>(record);
+}
+
 std::shared_ptr<PlayerVO> invitable(const Json& source) {
     if (!source.is_object()) return nullptr;
     Json record = pj::deepCopy(source);

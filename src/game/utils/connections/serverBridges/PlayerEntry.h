@@ -24,6 +24,10 @@ std::shared_ptr<PlayerVO> fromEntry(const Json& entry, bool friend_);
 // An invitable friend from the social network's record {id, name, picture.data.url}: a friend
 // who does not play, offline, whose social-network id is that record's "id".
 std::shared_ptr<PlayerVO> invitable(const Json& record);
+// The other player of a co-play chain from a user-chain record {user, user_id, in_chain,
+// is_online, facebook_id}: a friend who plays, the marks and the id taken from beside "user".
+// None without a "user" record.
+std::shared_ptr<PlayerVO> chainPartner(const Json& answer);
 // A chain partner from his player record, a friend who plays with the record's own marks.
 std::shared_ptr<PlayerVO> opponent(const Json& user);
 

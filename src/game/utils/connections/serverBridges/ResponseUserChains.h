@@ -4,8 +4,12 @@
 
 namespace zelvo {
 
-// The handler of a co-play chain invitation's chain. It reads nothing yet: the answer reaches its listeners and callers
-// unread.
-class ResponseUserChains : public BaseResponse {};
+// The user-chain record of a player who invites this one into a co-play chain: the friends panel
+// is asked to show the invitation for him, at once when the player storage holds him, else after
+// looking him up by id.
+class ResponseUserChains : public BaseResponse {
+public:
+    void parseResponse(const Json& data) override;
+};
 
 }  // namespace zelvo
