@@ -42,6 +42,7 @@
 #include "utils/connections/SocketBriges/Response/InviteToChainResponse.h"
 #include "utils/connections/serverBridges/ResponseUsers.h"
 #include "utils/globals/MainServerVars.h"
+#include "utils/settings/ZelvoSettings.h"
 
 namespace zelvo {
 namespace {
@@ -215,7 +216,13 @@ protected:
     platform::net::HttpClient http{rt};
     platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
     platform::render::DisplayRenderer painter{renderer};
-    Zelvo app{director};
+    // The social-network SDK's Graph requests (the analytics events) go to the stand-in.
+    static ZelvoSettings settingsFor(DevServer& devServer) {
+        ZelvoSettings settings;
+        settings.devices = Json{{"social", {{"graphBase", devServer.url("/graph/")}}}};
+        return settings;
+    }
+    Zelvo app{director, settingsFor(server)};
     std::shared_ptr<ChainGameScreen> screen = std::make_shared<ChainGameScreen>();
     std::shared_ptr<platform::net::SocketIoClient> peer;
     std::vector<std::pair<std::string, Json>> peerGot;
