@@ -386,6 +386,21 @@ TEST_F(GameServerTest, PlayerLookupAnswersAnotherPlayersRecordAsTheClientReadsIt
     EXPECT_TRUE(nobody["data"]["user"].is_null());
     EXPECT_FALSE(nobody.contains("error"));
     EXPECT_EQ(lookUp(std::to_string(id), "not-a-token").first, 401);
+
+    // The user-chain record of a chain's other player: the same record, with its id beside it.
+    const auto userChains = [&](const std::string& id, const std::string& token) {
+        return call(HttpRequest::get(server.url("/user-chains/" + id), {{"access_token", token}, {"id", id}}));
+    };
+    auto [chainStatus, chainAnswer] = userChains(std::to_string(id), token);
+    EXPECT_EQ(chainStatus, 200);
+    const Json& record = chainAnswer["data"];
+    EXPECT_EQ(keysOf(record["user"]), keysOf(target));
+    EXPECT_EQ(record["user_id"], id);
+    EXPECT_EQ(record["in_chain"], 0);
+    EXPECT_EQ(record["is_online"], false);
+    EXPECT_EQ(record["facebook_id"], "100001");
+    EXPECT_FALSE(userChains("999999", token).second["data"].contains("user"));
+    EXPECT_EQ(userChains(std::to_string(id), "not-a-token").first, 401);
 }
 
 TEST_F(GameServerTest, FriendsStrangersAndTheChainPartnerFollowTheControlApi) {

@@ -297,6 +297,15 @@ TEST_F(ChainDevServerTest, TheClientInvitesThePeerWhoAcceptsAndTheChainPlaysBoth
 TEST_F(ChainDevServerTest, ThePeerRefusesOrSaysNothing) {
     bothOnline();
     ASSERT_FALSE(HasFatalFailure());
+    // A player with no live connection: the stand-in answers for him that he is offline.
+    const auto absent = GameStorage::getInstance().playerStorage()->add(
+        Json{{"id", 999999}, {"username", "Away"}, {"in_game", true}, {"is_friend", true}});
+    chains().startWaitRequest(absent);
+    chains().startChain(absent);
+    ASSERT_TRUE(waitHeard(ChainStorage::CHAIN_REJECT));
+    EXPECT_FALSE(chain());
+    heard.clear();
+
     invitePeer();
     ASSERT_TRUE(peerReceives("invite_to_chain_request"));
     peerSends("invite_to_chain_response", {{"status", 2}});
