@@ -124,8 +124,10 @@ int intArg(int argc, char** argv, const char* name, int fallback) {
     return fallback;
 }
 
+// The project's folder, given by the build: a path taken from __FILE__ is relative when the
+// compile ran through a cache that rewrites paths.
 std::string sourceDir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().string();
+    return ZELVO_SOURCE_DIR;
 }
 
 // The number of events of that name the server received.
