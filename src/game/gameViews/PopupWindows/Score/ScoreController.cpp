@@ -26,6 +26,7 @@ std::shared_ptr<ScoreModel> ScoreController::scoreModel() const {
 }
 
 void ScoreController::initClass(const std::any& obj) {
+    data_ = obj;
     if (const auto* record = std::any_cast<platform::json::Json>(&obj); record && record->is_object())
         if (const auto* value = platform::json::find(*record, "value"); value && value->is_string())
             value_ = value->get<std::string>();

@@ -32,6 +32,8 @@ public:
     void dispose() override;
 
     const std::string& startValue() const { return value_; }
+    // The data the popup was opened with (none, or a record with `value`).
+    const std::any& openingData() const { return data_; }
     std::shared_ptr<ScoreView> scoreView() const;
     std::shared_ptr<ScoreModel> scoreModel() const;
     const std::shared_ptr<ScoreTabsController>& tabs() const { return tabs_; }
@@ -42,6 +44,7 @@ private:
     void stopResize();
 
     std::string value_;
+    std::any data_;
     std::shared_ptr<WindowCloseBigButton> close_;
     std::shared_ptr<ScoreTabsController> tabs_;
     std::shared_ptr<PageController> allTime_, achievements_, daily_, friends_, weekly_;

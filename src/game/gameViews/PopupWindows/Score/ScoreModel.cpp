@@ -6,6 +6,7 @@
 #include "gameViews/PopupWindows/Score/components/Tabs/ScoreStates.h"
 #include "gameViews/PopupWindows/Score/components/Tabs/ScoreTabsController.h"
 #include "ui/components/buttons/WindowCloseBigButton.h"
+#include "utils/DebugTrace.h"
 #include "utils/Facebook/events/ScoresEvents.h"
 #include "utils/WeakSelf.h"
 
@@ -81,6 +82,7 @@ void ScoreModel::tabsClick(const std::string& value) {
     view->x(view->oldX());
     view->y(view->oldY());
     mView->addChild(view);
+    DebugTrace::write("scores board: tab " + value);
     page->load();
     ScoresEvents event;
     event.setAction(actionOf(value));

@@ -11,6 +11,7 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/DebugTrace.h"
 #include "utils/globals/InterfaceVars.h"
 
 namespace zelvo::achiev {
@@ -63,6 +64,7 @@ void Chakras::createChakras() {
         mChakras.push_back(picture);
     }
     chackrasReposition();
+    DebugTrace::write("scores board: chakras shown " + std::to_string(mChakras.size()));
 }
 
 void Chakras::chackrasReposition() {
@@ -85,6 +87,7 @@ void Chakras::onTriggered(ChackraImage& picture) {
     const auto bounds = picture.getBounds(mPopups->view().get());
     const platform::display::Point point{bounds.x + 0.6 * bounds.width, bounds.y + 15};
     mPopups->createChadkraPopup(picture.chakra(), point);
+    DebugTrace::write("scores board: chakra info " + std::to_string(picture.id()));
 }
 
 void Chakras::dispose() {

@@ -2,6 +2,8 @@
 
 #include "gameViews/PopupWindows/Score/components/Pages/all/PageAllTimeModel.h"
 #include "gameViews/PopupWindows/Score/components/Pages/all/PageAllTimeView.h"
+#include "gameViews/PopupWindows/Score/components/List/ScorePlayerList.h"
+#include "utils/DebugTrace.h"
 
 namespace zelvo {
 
@@ -37,6 +39,10 @@ void PageAllTimeController::onDataReceived() {
     if (!view) return;
     view->showBlockSelf();
     view->initListData(model_->items(), model_->position(), model_->zelvo());
+    const auto& list = view_->list();
+    DebugTrace::write("scores board: " + model_->command() + " page " + std::to_string(model_->currentPage()) + "/" +
+                      std::to_string(model_->totalPages()) + ", rows " +
+                      std::to_string(list ? list->rows().size() : 0) + ", place " + std::to_string(model_->position()));
     checkLoadMore();
 }
 

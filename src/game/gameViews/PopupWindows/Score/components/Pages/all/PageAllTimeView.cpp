@@ -7,6 +7,7 @@
 #include "gameViews/PopupWindows/Score/components/List/ScoreSelfOutsideList.h"
 #include "gameViews/PopupWindows/Score/components/Pages/ScoreScrollPanel.h"
 #include "ui/components/loading/ZelvoLoading.h"
+#include "utils/DebugTrace.h"
 #include "utils/globals/UserScoreInfo.h"
 
 namespace zelvo {
@@ -58,8 +59,13 @@ void PageAllTimeView::pinRule() {
     if (self_ && panel_ && list_) {
         const double bottom = panel_->verticalScrollPosition() + panel_->viewPortHeight();
         const auto& own = list_->selfInList();
-        if (own && bottom > own->y()) hideBlockSelf();
-        else showBlockSelf();
+        const bool pinned = !(own && bottom > own->y());
+        if (pinned) showBlockSelf();
+        else hideBlockSelf();
+        if (pinned != pinnedShown_) {
+            pinnedShown_ = pinned;
+            DebugTrace::write(std::string("scores board: own row ") + (pinned ? "pinned" : "in view in the list"));
+        }
     }
     dispatchEventWith(ON_SCROLL);
 }

@@ -57,6 +57,9 @@ protected:
     std::shared_ptr<ScoreSelfOutsideList> self_;
     std::shared_ptr<scorelist::Footer> footer_;
     std::shared_ptr<ZelvoLoading> spinner_;
+
+private:
+    bool pinnedShown_ = true;
 };
 
 }  // namespace zelvo

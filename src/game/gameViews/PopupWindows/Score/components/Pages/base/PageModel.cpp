@@ -1,5 +1,6 @@
 #include "gameViews/PopupWindows/Score/components/Pages/base/PageModel.h"
 
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
@@ -43,6 +44,7 @@ void PageModel::loadData() {
     if (b.currentPage > 0 && b.pageCount > 0 && b.currentPage == b.pageCount && b.nextPage.empty()) return;
     if (command_.empty()) return;
     pending_ = true;
+    DebugTrace::write("scores board: " + command_ + (b.nextPage.empty() ? " first page" : " next page"));
     platform::json::Json vars = platform::json::Json::object();
     if (!b.nextPage.empty()) vars["href"] = b.nextPage;
     ServerRequest().newRequest(command_, vars);

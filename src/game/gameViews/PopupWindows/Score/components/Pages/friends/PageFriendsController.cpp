@@ -4,6 +4,9 @@
 
 #include "gameViews/PopupWindows/Score/components/Pages/friends/PageFriendsModel.h"
 #include "gameViews/PopupWindows/Score/components/Pages/friends/PageFriendsView.h"
+#include "gameViews/PopupWindows/Score/components/List/ScorePlayerList.h"
+#include "gameViews/PopupWindows/Score/components/Pages/base/PageView.h"
+#include "utils/DebugTrace.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/UserScoreInfo.h"
@@ -47,6 +50,9 @@ void PageFriendsController::askInvitableFriends() {
             });
         }
         self->waiting_ = false;
+        const auto& list = self->view_->list();
+        DebugTrace::write("scores board: invitable friends " + std::to_string(page.data ? page.data->size() : 0) +
+                          ", rows " + std::to_string(list ? list->rows().size() : 0));
     });
 }
 
@@ -56,6 +62,8 @@ void PageFriendsController::friendCallBack(const std::string& id) {
                               [&](const auto& row) { return row && row->facebookId() && *row->facebookId() == id; }),
                rows.end());
     if (auto* view = pageView()) view->removeFriend(id);
+    const auto& list = view_->list();
+    DebugTrace::write("scores board: invite row gone, rows " + std::to_string(list ? list->rows().size() : 0));
 }
 
 }  // namespace zelvo
