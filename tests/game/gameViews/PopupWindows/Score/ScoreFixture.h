@@ -44,6 +44,9 @@ protected:
     static void SetUpTestSuite() { loadGeneratedArt(); }
     void SetUp() override {
         SlotFixture::SetUp();
+        // The player of the program's first login stays the current one: his id is made the
+        // one these tests keep clear of their other rows.
+        current()->id(OWN_ID);
         build();
         // The commands the screen sent while building would hold the command queue.
         fake->failAll();
@@ -86,6 +89,8 @@ protected:
     }
     std::string lastUrl() const { return fake->count() ? fake->request(fake->count() - 1).url : std::string(); }
 
+    static constexpr int OWN_ID = 7;
+    static int ownId() { return OWN_ID; }
     // A row of a board answer.
     static Json row(int id, int zelvo, Json extra = Json::object()) {
         Json r = {{"user_id", id}, {"username", "Player " + std::to_string(id)}, {"zelvo", zelvo}, {"facebook_id", ""}};

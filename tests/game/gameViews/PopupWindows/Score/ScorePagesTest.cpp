@@ -125,7 +125,7 @@ TEST_F(ScorePagesTest, ThePinnedRowGivesWayToThePlayersRowOnlyWhileThatRowIsInVi
         const auto sent = boardRequests();
         ASSERT_EQ(sent.size(), static_cast<std::size_t>(n));
         Json data = rows(1000 + 20 * (n - 1), 20);
-        if (n == 8) data[9] = row(7, 10, {{"username", "Rob"}});  // place 150
+        if (n == 8) data[9] = row(ownId(), 10, {{"username", "Rob"}});  // place 150
         answer(sent.back(), board(data, n, 10, 200, link(path, n + 1), 150, 10));
         EXPECT_TRUE(view.selfOutside()->visible());
         EXPECT_EQ(view.selfOutside()->numberText()->text(), "150");

@@ -116,7 +116,7 @@ TEST_F(ScoreRowsTest, BatchesBecomeRowsInArrivalOrderAndKnownKeysAreSkipped) {
 
 TEST_F(ScoreRowsTest, ThePlayersRecordIsTheHighlightedOwnRowAndInviteRowsCountButShowNoPlace) {
     Records batch = records(1, 3);
-    batch.push_back(record(row(7, 5, {{"username", "Rob"}})));  // the current player, fourth
+    batch.push_back(record(row(ownId(), 5, {{"username", "Rob"}})));  // the current player, fourth
     batch.push_back(invitable("tok-a"));
     batch.push_back(record(row(20, 1)));
     list->createFriends(batch);
