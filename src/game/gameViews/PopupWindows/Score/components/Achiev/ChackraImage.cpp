@@ -2,6 +2,7 @@
 
 #include "platform/canvas/Fonts.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "storage/chakra/ChakraVO.h"
 #include "ui/components/images/ExternalResourceImage.h"
 #include "ui/components/touch/TouchInjector.h"
@@ -36,6 +37,13 @@ void ChackraImage::initClass(const std::shared_ptr<ChakraVO>& chakra) {
     mTouch = std::make_shared<TouchInjector>(sharedSelf(*this));
     mTouch->addEventListener(TouchInjector::ON_UP, whileAlive(*this, [this] {
         if (mChakra) dispatchEventWith(TRIGGERED, false, mChakra);
+    }));
+    // The hand cursor while the pointer is over the picture.
+    mTouch->addEventListener(TouchInjector::ON_ROLL_OVER, whileAlive(*this, [this] {
+        if (auto* s = stage()) s->cursor(platform::display::Cursor::Hand);
+    }));
+    mTouch->addEventListener(TouchInjector::ON_ROLL_OUT, whileAlive(*this, [this] {
+        if (auto* s = stage()) s->cursor(platform::display::Cursor::Auto);
     }));
 }
 

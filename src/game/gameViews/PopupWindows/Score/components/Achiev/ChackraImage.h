@@ -16,7 +16,7 @@ class TouchInjector;
 namespace zelvo::achiev {
 
 // One opened chakra of the achievements grid: its big picture, 120 by 120, with its name under
-// it in the chakra's colour. A touch that ends on it dispatches "triggered" (not bubbling) with
+// it in the chakra's colour, and the hand cursor while the pointer is over it. A touch that ends on it dispatches "triggered" (not bubbling) with
 // the chakra record.
 class ChackraImage : public platform::display::Sprite {
 public:
