@@ -78,6 +78,17 @@ TEST_F(ScorePagesTest, ABoardLoadsItsPagesAt80PxFromTheEndOneAtATimeAndStopsAfte
     EXPECT_FALSE(viewOf(*p).spinner());
     EXPECT_EQ(listOf(*p).rows().size(), 20u);
     auto& panel = *p->view()->scrollPanel();
+    // Only the rows near the visible 480 px are drawn: rows 0 to 6 (row 6 starts 0 px below).
+    const auto drawn = [&] {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < listOf(*p).rows().size(); ++i)
+            if (listOf(*p).rows()[i]->alpha() > 0) out.push_back(static_cast<int>(i));
+        return out;
+    };
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    panel.verticalScrollPosition(800);
+    EXPECT_EQ(drawn(), (std::vector<int>{9, 10, 11, 12, 13, 14, 15, 16}));
+    panel.verticalScrollPosition(0);
     const double max = panel.maxVerticalScrollPosition();
     EXPECT_EQ(max, 20 * 80 - 480);
     panel.verticalScrollPosition(max - 80);

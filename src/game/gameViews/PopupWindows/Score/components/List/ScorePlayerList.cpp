@@ -71,6 +71,13 @@ void ScorePlayerList::removeFriend(const std::string& id) {
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->y(FRIEND_HEIGHT * static_cast<double>(i));
 }
 
+void ScorePlayerList::showBand(double top, double bottom) {
+    for (const auto& row : rows_) {
+        const bool near = row->y() + FRIEND_HEIGHT > top - FRIEND_HEIGHT && row->y() < bottom + FRIEND_HEIGHT;
+        row->alpha(near ? 1 : 0);
+    }
+}
+
 std::shared_ptr<ScoreUserPrototipe> ScorePlayerList::rowByKey(const std::string& key) const {
     const auto found = keys_.find(key);
     return found == keys_.end() ? nullptr : found->second;

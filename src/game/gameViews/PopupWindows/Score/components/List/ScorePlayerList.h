@@ -30,6 +30,10 @@ public:
     void createFriends(const Records& items, ScoreUserPrototipe::CallBack callback = nullptr);
     // Removes the rows of that key and closes the gap; the others keep their places.
     void removeFriend(const std::string& id);
+    // Draws only the rows within one row's height of the visible band [top, bottom) of the list
+    // (the others stay in place and keep their size, at alpha 0): a long board costs the frames
+    // of the rows in view.
+    void showBand(double top, double bottom);
     // Puts the banner in the slot (freeing the one before), above the rows.
     void addBanner(const std::shared_ptr<platform::display::DisplayObject>& banner);
 

@@ -56,6 +56,10 @@ void PageAllTimeView::initListData(const ScorePlayerList::Records& items, std::i
 }
 
 void PageAllTimeView::pinRule() {
+    if (panel_ && list_) {
+        const double top = panel_->verticalScrollPosition();
+        list_->showBand(top, top + panel_->viewPortHeight());
+    }
     if (self_ && panel_ && list_) {
         const double bottom = panel_->verticalScrollPosition() + panel_->viewPortHeight();
         const auto& own = list_->selfInList();
@@ -74,6 +78,7 @@ void PageAllTimeView::removeFriend(const std::string& id) {
     if (!list_) return;
     list_->removeFriend(id);
     if (panel_) panel_->readjustLayout();
+    pinRule();
 }
 
 int PageAllTimeView::verticalScrollPosition() {

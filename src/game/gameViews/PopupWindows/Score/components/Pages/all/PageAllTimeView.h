@@ -36,8 +36,8 @@ public:
     void showBlockSelf() override;
     void hideBlockSelf() override;
 
-    // Hides the pinned row while the player's row in the list is in view or above it, shows it
-    // otherwise; then announces "on_scroll".
+    // Draws the rows near the visible part; hides the pinned row while the player's row in the
+    // list is in view or above it, shows it otherwise; then announces "on_scroll".
     void pinRule();
 
     const std::shared_ptr<ScoreSelfOutsideList>& selfOutside() const { return self_; }
