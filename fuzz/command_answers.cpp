@@ -8,12 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "gameViews/PopupWindows/Score/components/List/ScorePlayerList.h"
 #include "gameViews/PopupWindows/shops/silver/ShopSilverList.h"
 #include "support/GameWorld.h"
 #include "support/NamedInput.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/globals/Scores.h"
 
 using namespace zelvo;
 
@@ -34,6 +37,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rows->select(rows->selectedId());
         (void)rows->selectedPackage();
         rows->dispose();
+    }
+    // A board's page shows the rows the answer left, twice (the second time adds nothing).
+    const std::pair<const char*, Scores::BoardId> boards[] = {{ServerRequest::SCORES_DAILY, Scores::BoardId::Daily},
+                                                              {ServerRequest::SCORES_WEEKLY, Scores::BoardId::Weekly},
+                                                              {ServerRequest::SCORES_ALL_TIME, Scores::BoardId::AllTime},
+                                                              {ServerRequest::SCORES_FRIENDS, Scores::BoardId::Friends}};
+    for (const auto& [name, id] : boards) {
+        if (*command != name) continue;
+        auto& board = MainServerVars::scores().board(id);
+        auto list = std::make_shared<ScorePlayerList>();
+        list->createFriends(board.rows);
+        list->createFriends(board.rows);
+        list->dispose();
+        // Each input starts from an empty board.
+        board = Scores::Board{};
     }
     return 0;
 }

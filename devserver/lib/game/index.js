@@ -519,6 +519,23 @@ class Game {
       player.unranked = !given.ranked;
       return { ok: true, id: player.id };
     }
+    if (route === 'POST scores-crowd') {
+      if (!Number.isInteger(given.count) || given.count < 0 || given.count > 2000) throw new Error('"count" must be a whole number from 0 to 2000');
+      this.scores.crowd = given.count;
+      return { ok: true };
+    }
+    if (route === 'POST scores-points') {
+      const player = named();
+      const points = { ...(player.boardPoints || {}) };
+      for (const kind of ['day', 'week', 'all']) {
+        if (given[kind] === undefined) continue;
+        if (given[kind] !== null && !Number.isInteger(given[kind])) throw new Error(`"${kind}" must be a whole number or null`);
+        if (given[kind] === null) delete points[kind];
+        else points[kind] = given[kind];
+      }
+      player.boardPoints = points;
+      return { ok: true, id: player.id };
+    }
     if (route === 'POST silver-shop') {
       this.store.pickSilverCatalogue(given.catalogue);
       return { ok: true };

@@ -3,7 +3,12 @@
 // Zelvo points from the real players and a few dozen generated ones, 20 rows a page.
 //
 // What a player holds here: `friends` (a Set of player ids, generated or real, set by the control
-// API) and `unranked` (true: the boards leave him out and answer no position for him).
+// API), `unranked` (true: the boards leave him out and answer no position for him) and
+// `boardPoints` ({day, week, all}: his points on those boards in place of his balance).
+//
+// A crowd (set by the control API) adds that many more generated players to the day's, the
+// week's and the all-time board, ranked below the usual generated ones and above a player with
+// no points: with a crowd of 104 a new player stands 150th.
 
 const chakras = require('./chakras');
 const { amuletRecord } = require('./store');
@@ -41,11 +46,29 @@ class Scores {
 
   reset() {
     this.linkBase = null;  // the base of the next-page links; null: this server's own
+    this.crowd = 0;
+  }
+
+  // A real player's points on a board: his balance, unless the control API set that board's.
+  static pointsOf(p, kind) {
+    const own = p.boardPoints && kind !== 'friends' ? p.boardPoints[kind] : undefined;
+    return Number.isInteger(own) ? own : p.zelvo;
+  }
+
+  // The crowd's players on a ranked board: ids 6001 on, points from 100 + count down to 101.
+  crowdEntrants() {
+    return Array.from({ length: this.crowd }, (_, i) => ({
+      id: 6001 + i,
+      username: `Crowd ${i + 1}`,
+      facebookId: `fb-crowd-${i + 1}`,
+      zelvo: 100 + this.crowd - i,
+      amulet: i % 3 === 0 ? 41 : null,
+    }));
   }
 
   // A board's entrants: {id, username, facebookId, zelvo, amulet, avatarStyle}.
   entrants(kind, viewer) {
-    const real = (p) => ({ id: p.id, username: p.username, facebookId: p.facebookId, zelvo: p.zelvo, amulet: p.amulet || null, real: true });
+    const real = (p) => ({ id: p.id, username: p.username, facebookId: p.facebookId, zelvo: Scores.pointsOf(p, kind), amulet: p.amulet || null, real: true });
     const made = (g) => ({ ...g, zelvo: g.points[kind === 'friends' ? 'all' : kind] });
     let list;
     if (kind === 'friends') {
@@ -58,7 +81,7 @@ class Scores {
       }).filter(Boolean);
       if (!viewer.unranked) list.push(real(viewer));
     } else {
-      list = [...generated.map(made), ...[...this.players.byId.values()].filter((p) => !p.unranked).map(real)];
+      list = [...generated.map(made), ...this.crowdEntrants(), ...[...this.players.byId.values()].filter((p) => !p.unranked).map(real)];
     }
     return list.sort((a, b) => b.zelvo - a.zelvo || a.id - b.id);
   }
@@ -91,7 +114,7 @@ class Scores {
       data,
       _meta: { currentPage: page, pageCount, totalCount: list.length },
       _links: { self: { href: `${base}${ctx.path.slice(1)}?page=${page}` } },
-      current_user_zelvo: String(viewer.zelvo),
+      current_user_zelvo: String(Scores.pointsOf(viewer, kind)),
     };
     if (page < pageCount) body._links.next = { href: `${this.linkBase || base}${ctx.path.slice(1)}?page=${page + 1}` };
     const position = list.findIndex((e) => e.real && e.id === viewer.id);

@@ -13,6 +13,7 @@
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupModel.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupView.h"
+#include "gameViews/PopupWindows/base/BaseWindowController.h"
 #include "gameViews/PopupWindows/base/BigWindowView.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
 #include "gameViews/PopupWindows/errors/server/payment/PaymentsErrorController.h"
@@ -30,6 +31,12 @@ namespace zelvo {
 namespace {
 
 using platform::display::DisplayObject;
+
+// A plain big window with its title and close button.
+class BigWindowPopup : public BaseWindowController {
+protected:
+    std::shared_ptr<ProtoPopupView> createView() override { return std::make_shared<BigWindowView>("BIG"); }
+};
 
 class PopupWindowsTest : public test::ScreenFixture {
 protected:
@@ -244,7 +251,7 @@ TEST_F(PopupWindowsTest, PlacementCentresTheWindowOnTheLayout) {
 }
 
 TEST_F(PopupWindowsTest, TheBigWindowsCloseButtonClosesOnce) {
-    auto popup = manager->createPopub(PopupWindowsController::SCORES);
+    auto popup = manager->createPopub<BigWindowPopup>();
     auto* view = dynamic_cast<BigWindowView*>(popup->view().get());
     ASSERT_NE(view, nullptr);
     int closes = 0;

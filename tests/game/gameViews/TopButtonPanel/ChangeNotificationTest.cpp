@@ -9,6 +9,7 @@
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/ScreenFixture.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/Score/ScoreController.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "gameViews/PopupWindows/base/BaseWindowModel.h"
 #include "gameViews/TopButtonPanel/TopButtonPanelController.h"
@@ -248,7 +249,9 @@ TEST_F(ChangeNotificationTest, ATouchOnTheShownBadgeOpensTheDailyLeaderboard) {
     tap(false);
     const auto popup = scores();
     ASSERT_TRUE(popup) << "a fading badge takes the touch";
-    const auto data = std::dynamic_pointer_cast<BaseWindowModel>(popup->model())->getViewDataObject();
+    const auto leaderboard = std::dynamic_pointer_cast<ScoreController>(popup);
+    ASSERT_TRUE(leaderboard);
+    const auto data = leaderboard->openingData();
     ASSERT_TRUE(std::any_cast<Json>(&data));
     EXPECT_EQ(std::any_cast<Json>(data), (Json{{"value", "Daily"}}));
     EXPECT_FALSE(own->model()->mIsDown);

@@ -13,6 +13,7 @@
 #include "game/gameViews/ScreenFixture.h"
 #include "game/gameViews/SpinWindows.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/Score/ScoreController.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "gameViews/PopupWindows/base/BaseWindowModel.h"
 #include "gameViews/TopButtonPanel/HideButton.h"
@@ -265,7 +266,8 @@ TEST_F(TopButtonPanelTest, EachButtonOpensItsWindowAndTheLogoNothing) {
     tap(*p.scoresButton());
     const auto scores = open(PopupWindowsController::SCORES);
     ASSERT_TRUE(scores);
-    EXPECT_FALSE(std::dynamic_pointer_cast<BaseWindowModel>(scores->model())->getViewDataObject().has_value());
+    ASSERT_TRUE(std::dynamic_pointer_cast<ScoreController>(scores));
+    EXPECT_FALSE(std::dynamic_pointer_cast<ScoreController>(scores)->openingData().has_value());
     EXPECT_EQ(traced("app event main_scores "), 1);
     scores->close();
 
