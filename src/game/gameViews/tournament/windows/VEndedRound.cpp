@@ -13,6 +13,7 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/helpers/TimeHelper.h"
 
@@ -87,6 +88,18 @@ void VEndedRound::createComponents() {
     initPlayNewRoundAction();
     initOkAction();
     checkPosition();
+    traceShown();
+}
+
+void VEndedRound::traceShown() const {
+    const auto text = [](const std::shared_ptr<GpuTextField>& field) {
+        std::string shown = field ? field->text() : "";
+        for (auto& c : shown)
+            if (c == '\n') c = ' ';
+        return shown;
+    };
+    DebugTrace::write("tournament window: " + text(_tfTitle) + " | " + text(_tfPlayerTitle) + " | " + text(_tfPlace) +
+                      " | " + text(_tfPlayerZelvo) + " | " + text(_tfDescription));
 }
 
 void VEndedRound::initTitle() {

@@ -85,6 +85,8 @@ protected:
     // One second of the countdown.
     virtual void onTimerTick();
 
+    // Writes what the window shows to the debug trace (the end-to-end tests read it).
+    void traceShown() const;
     // Starts the one-second countdown.
     void startTimer();
     void stopTimer();

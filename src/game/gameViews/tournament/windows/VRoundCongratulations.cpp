@@ -2,9 +2,11 @@
 
 #include "gameViews/tournament/ui/buttons/GoldButton.h"
 #include "gameViews/tournament/ui/buttons/RedButton.h"
+#include "gameViews/tournament/windows/LeaderItem.h"
 #include "gameViews/tournament/windows/LeaderList.h"
 #include "platform/canvas/Fonts.h"
 #include "platform/json/Json.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 
 namespace zelvo {
@@ -70,6 +72,13 @@ void VRoundCongratulations::createComponents() {
     });
     addChild(ok);
     _btnOk = ok;
+
+    // What the window shows, for the end-to-end tests: the place line and the rows ("*" selected).
+    std::string rows;
+    for (const auto& row : _list->rows())
+        rows += (rows.empty() ? "" : ", ") + std::to_string(row->place()) + " " + row->nameText()->text() +
+                (row->isSelected() ? "*" : "");
+    DebugTrace::write("tournament window: " + _tfTitle->text() + " | " + _tfPlace->text() + " | " + rows);
 }
 
 void VRoundCongratulations::dispose() {
