@@ -241,6 +241,10 @@ TEST_F(TournamentPopupsTest, PlayANewRoundNeedsTheRoundAndTwoMinutes) {
         popups()->createPopub(PopupKind::of<CEndedRound>(), roundData({{"time_left", c.left}, {"round_time", 600}}));
         const auto view = roundView();
         EXPECT_EQ(view->playNewRoundButton()->isEnabled(), c.atStart);
+        // Without a current tournament an enabled button sends nothing.
+        press(view->playNewRoundButton());
+        EXPECT_TRUE(joins().empty());
+        EXPECT_TRUE(popup<CEndedRound>());
         ms(1000);
         EXPECT_EQ(view->playNewRoundButton()->isEnabled(), c.afterTick);
     }
