@@ -90,7 +90,7 @@ class Game {
     this.players = new Players();
     this.live = new GameLive();
     this.payments = new Payments();
-    this.tournaments = new Tournaments(this.live);
+    this.tournaments = new Tournaments(this.live, this.players);
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
     this.people = new People(this.players, this.live);
@@ -174,6 +174,7 @@ class Game {
     const user = Players.record(player, start, base);
     user.facebook_bonus = facebookBonus;
     user.current_tournament = this.tournaments.currentTournament(player.id);
+    user.deferred_tournament_popup = this.tournaments.takeDeferred(player.id);
     if (start && finiteInt(start.total) !== undefined) player.silver += finiteInt(start.total);
     return {
       body: {
@@ -277,6 +278,13 @@ class Game {
     const player = this.players.byAccessToken(ctx.param('access_token'));
     if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
     return { body: { data: { left_time_round: this.tournaments.leftTime(player.id, tournamentId) } } };
+  }
+
+  // "tournaments/to-participate": a new round of the tournament for its entry fee.
+  participate(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    return { body: this.tournaments.participate(player, Number(ctx.param('tournament_id') || 0)) };
   }
 
   // The sound and music switches ("sounds/off", "sounds/on", "musics/off", "musics/on"): kept
@@ -588,6 +596,8 @@ class Game {
       return { ok: true, user_id: p.user_id, points: p.points, current_position: p.current_position };
     }
     if (route === 'POST tournament-jackpot') return this.tournaments.jackpot(given);
+    if (route === 'POST tournament-lock') return this.tournaments.lock(given);
+    if (route === 'POST tournament-standing') return this.tournaments.standing(given);
     if (route === 'GET tournament-ranking') {
       return { ranking: this.tournaments.rankingOf(Number(url.searchParams.get('tournament_id'))) };
     }
@@ -660,6 +670,7 @@ const routes = [
   { method: 'GET', match: exact('/friends'), handle: (ctx) => game.peopleRoute(ctx, 'friends') },
   { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },
+  { method: 'POST', match: exact('/tournaments/to-participate'), handle: (ctx) => game.participate(ctx) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },

@@ -21,8 +21,9 @@ const MAX_FIRED = 1000;
 const isObject = (v) => v !== null && typeof v === 'object' && !Array.isArray(v);
 
 class Tournaments {
-  constructor(live) {
+  constructor(live, players) {
     this.live = live;
+    this.players = players;
     this.timer = null;
     this.reset();
   }
@@ -39,6 +40,7 @@ class Tournaments {
     this.sent = [];  // the ranking's and jackpots' live events, oldest first
     this.nextScripted = 900001;
     this.arrivals = 0;
+    this.deferred = new Map();  // user id -> the result of a tournament that ended while he was away
   }
 
   // Seconds on the tournament clock (unix seconds when the offset is 0).
@@ -67,6 +69,185 @@ class Tournaments {
       is_close: t.is_close,
       top_3: this.top3(t),
     };
+  }
+
+  // The jackpot shares of places 1, 2 and 3.
+  static get SHARES() {
+    return [0.5, 0.3, 0.2];
+  }
+
+  // The share post of a tournament win; the client writes the place's word for "{place}".
+  static shareObject(t) {
+    return {
+      title: `I won in ${t.title}!`,
+      description: 'I took {place} place in a Zelvo tournament',
+      url: `http://127.0.0.1/zelvo-stand-in/tournament/${t.id}`,
+      image: '',
+    };
+  }
+
+  // The control request that locks (or opens again) a tournament: a locked one refuses joins.
+  lock(given) {
+    const t = this.byId.get(given.tournament_id);
+    if (!t) throw new Error(`no tournament ${given.tournament_id}`);
+    if (given.locked !== undefined && typeof given.locked !== 'boolean') throw new Error('"locked" must be true or false');
+    t.locked = given.locked === undefined ? true : given.locked;
+    return { ok: true, tournament_id: t.id, locked: t.locked };
+  }
+
+  // "tournaments/to-participate": the player pays the package's price and starts a new round of
+  // `round_time` in the tournament, his round count one more. A locked or ended tournament answers
+  // {error: 402}, too little silver {error: 403}, an unknown one {error: 404}, all without data.
+  participate(player, tournamentId) {
+    const t = this.byId.get(tournamentId);
+    if (!t) return { error: 404, message: `no tournament ${tournamentId}` };
+    if (t.locked || t.ended || t.end_at <= this.now()) return { error: 402, message: 'the tournament is locked' };
+    const price = isObject(t.package) && Number.isFinite(t.package.price) ? t.package.price : 0;
+    if (player.silver < price) return { error: 403, message: 'not enough silver' };
+    player.silver -= price;
+    const before = this.rounds.get(player.id);
+    const again = before && before.tournament_id === t.id;
+    const p = t.participants.get(player.id);
+    const startBest = p && p.best_position > 0 ? p.best_position : 0;
+    const round = {
+      tournament_id: t.id,
+      user_id: player.id,
+      end_at: this.now() + t.round_time,
+      round_count: again ? before.round_count + 1 : 1,
+      current_position: p ? p.current_position : 0,
+      best_position: startBest,
+      start_round_best_position: startBest,
+      tournament_zelvo: again ? before.tournament_zelvo : 0,
+      second_count_zelvo: 0,
+      ended: false,
+    };
+    this.rounds.set(player.id, round);
+    t.count_round += 1;
+    // A new round counts its own points from 0.
+    this.join(t, { user_id: player.id, username: player.username, avatar: '', facebook_id: player.facebookId || '', amulet: null,
+      points: 0 });
+    this.schedule();
+    return {
+      data: {
+        tournament: {
+          ...this.record(t),
+          current_round_count: round.round_count,
+          current_position: round.current_position,
+          second_count_zelvo: 0,
+          start_round_best_position: round.start_round_best_position,
+        },
+        tournament_zelvo: round.tournament_zelvo,
+        second_count_zelvo: 0,
+        left_time_round: t.round_time,
+        best_position: round.best_position,
+      },
+    };
+  }
+
+  // The control request that sets a participant's points and places at once (no ranking again):
+  // his round follows, and he hears his new places.
+  standing(given) {
+    const t = this.byId.get(given.tournament_id);
+    if (!t) throw new Error(`no tournament ${given.tournament_id}`);
+    const userId = Number(given.user_id);
+    const p = t.participants.get(userId);
+    if (!p) throw new Error(`no participant ${given.user_id} in tournament ${given.tournament_id}`);
+    for (const key of ['points', 'current_position', 'best_position']) {
+      if (given[key] !== undefined && !Number.isFinite(given[key])) throw new Error(`"${key}" must be a number`);
+    }
+    if (given.points !== undefined) p.points = given.points;
+    if (given.current_position !== undefined) p.current_position = given.current_position;
+    if (given.best_position !== undefined) p.best_position = given.best_position;
+    const round = this.rounds.get(userId);
+    if (round && round.tournament_id === t.id) {
+      if (given.points !== undefined) {
+        round.tournament_zelvo += given.points - round.second_count_zelvo;
+        round.second_count_zelvo = given.points;
+      }
+      round.current_position = p.current_position;
+      round.best_position = p.best_position;
+    }
+    t.ranked = true;
+    t.pinned = true;
+    if (given.current_position !== undefined || given.best_position !== undefined) {
+      this.send(userId, 'change_ranking', {
+        tournament_id: t.id,
+        user_id: userId,
+        rank: { current_position: p.current_position, best_position: p.best_position },
+      });
+    }
+    return { ok: true, user_id: userId, points: p.points, current_position: p.current_position, best_position: p.best_position };
+  }
+
+  // The final order of a tournament: by the places as they stand, then by the ranking.
+  finalOrder(t) {
+    const ranking = this.ranking(t);
+    if (!t.pinned) return ranking;
+    const at = new Map(ranking.map((p, i) => [p, i]));
+    const place = (p) => (p.current_position > 0 ? p.current_position : Infinity);
+    return ranking.slice().sort((a, b) => place(a) - place(b) || at.get(a) - at.get(b));
+  }
+
+  // A tournament's end: the top three win their shares of the jackpots (credited here), the
+  // rounds still running end without a word, every connected participant gets "tournament_end"
+  // and every other player among them finds the result at his next login.
+  endTournament(t) {
+    t.ended = true;
+    const order = this.finalOrder(t);
+    const top = order.slice(0, 3).map((p, i) => ({
+      p,
+      silver_win: Math.floor(t.silver_jackpot * Tournaments.SHARES[i]),
+      zelvo_win: Math.floor(t.zelvo_jackpot * Tournaments.SHARES[i]),
+    }));
+    const top3 = top.map(({ p, silver_win, zelvo_win }) => ({
+      user: { username: p.username, user_id: p.user_id, avatar: p.avatar, facebook_id: p.facebook_id, amulet: p.amulet },
+      tournament_zelvo: p.points,
+      best_position: p.best_position,
+      silver_win,
+      zelvo_win,
+    }));
+    const share_object = Tournaments.shareObject(t);
+    const results = [];
+    order.forEach((p, i) => {
+      const place = i + 1;
+      const win = top[i] || { silver_win: 0, zelvo_win: 0 };
+      const round = this.rounds.get(p.user_id);
+      if (round && round.tournament_id === t.id) round.ended = true;
+      if (p.scripted) return;
+      const player = this.players ? this.players.byId.get(p.user_id) : undefined;
+      if (player) {
+        player.silver += win.silver_win;
+        player.zelvo += win.zelvo_win;
+      }
+      const payload = {
+        place,
+        zelvo: p.points,
+        silver_win: win.silver_win,
+        tournament: { tournament_id: t.id, end_at: Math.floor(t.end_at), top_3: top3, share_object },
+      };
+      const clients = this.send(p.user_id, 'tournament_end', payload);
+      if (!clients) {
+        this.deferred.set(p.user_id, {
+          best_position: place,
+          tournament_zelvo: p.points,
+          end_at: Math.floor(t.end_at),
+          share_object,
+          top_3: top3,
+          tournament_id: t.id,
+          zelvo_win: win.zelvo_win,
+          silver_win: win.silver_win,
+        });
+      }
+      results.push({ user_id: p.user_id, place, silver_win: win.silver_win, zelvo_win: win.zelvo_win, clients });
+    });
+    return results;
+  }
+
+  // The result a player missed, once: his next login carries it.
+  takeDeferred(userId) {
+    const result = this.deferred.get(userId);
+    this.deferred.delete(userId);
+    return result || null;
   }
 
   // Sends a live event to one player (a user id) or to every connected one ('all'), and keeps it.
@@ -341,7 +522,13 @@ class Tournaments {
   // Runs every action that has fallen due, in time order; what ran.
   runDue() {
     const ran = [];
+    const now = this.now();
+    const ends = [...this.byId.values()].filter((t) => !t.ended && t.end_at <= now).sort((a, b) => a.end_at - b.end_at);
     for (const round of this.due()) {
+      // A tournament that ended before this round's end takes the round with it.
+      const first = ends.find((t) => !t.ended && t.end_at <= round.end_at);
+      if (first) ran.push(...this.runEnds(ends, round.end_at));
+      if (round.ended) continue;
       round.ended = true;
       const payload = { best_position: round.best_position, current_position: round.current_position };
       const entry = {
@@ -358,7 +545,30 @@ class Tournaments {
       this.fired.push(entry);
       ran.push(entry);
     }
+    ran.push(...this.runEnds(ends, Infinity));
     this.schedule();
+    return ran;
+  }
+
+  // Ends the tournaments of `ends` whose end is at or before `until`; their entries.
+  runEnds(ends, until) {
+    const ran = [];
+    for (const t of ends) {
+      if (t.ended || t.end_at > until) continue;
+      const results = this.endTournament(t);
+      const entry = {
+        at: Math.round(t.end_at * 1000) / 1000,
+        name: 'tournament_end',
+        user_id: null,
+        tournament_id: t.id,
+        payload: { results },
+        held: false,
+        clients: results.reduce((n, r) => n + r.clients, 0),
+      };
+      if (this.fired.length >= MAX_FIRED) this.fired.shift();
+      this.fired.push(entry);
+      ran.push(entry);
+    }
     return ran;
   }
 
@@ -366,8 +576,11 @@ class Tournaments {
   schedule() {
     if (this.timer) clearTimeout(this.timer);
     this.timer = null;
-    const next = [...this.rounds.values()].filter((r) => !r.ended).sort((a, b) => a.end_at - b.end_at)[0];
-    if (!next) return;
+    const times = [...this.rounds.values()].filter((r) => !r.ended).map((r) => r.end_at);
+    // Only a tournament with participants has an end to announce.
+    for (const t of this.byId.values()) if (!t.ended && t.participants.size) times.push(t.end_at);
+    if (!times.length) return;
+    const next = { end_at: Math.min(...times) };
     const ms = Math.max(0, (next.end_at - this.now()) * 1000);
     this.timer = setTimeout(() => {
       this.timer = null;

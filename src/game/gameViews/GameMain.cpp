@@ -372,8 +372,7 @@ void GameMain::fade(const std::shared_ptr<platform::display::DisplayObject>& obj
     director->juggler().add(tween);
 }
 
-void GameMain::SetTournamentSkin() {
-    if (!view_) return;
+void GameMain::buildHeadAndWatcher() {
     if (headBanner_) {
         auto old = std::move(headBanner_);
         headBanner_.reset();
@@ -388,6 +387,11 @@ void GameMain::SetTournamentSkin() {
     if (tournamentController_) tournamentController_->dispose(false);
     tournamentController_ = std::make_shared<TournamentController>();
     tournamentController_->init();
+}
+
+void GameMain::SetTournamentSkin() {
+    if (!view_) return;
+    buildHeadAndWatcher();
 
     if (chakraPanel_) chakraPanel_->view()->visible(false);
     if (likeShareProgressBar_ && likeShareProgressBar_->view()) likeShareProgressBar_->view()->visible(false);
@@ -400,6 +404,22 @@ void GameMain::SetTournamentSkin() {
         leaderBoard_->init();
         view_->addLeaderBoardComponent(leaderBoard_->view());
     }
+}
+
+void GameMain::UpdateTournamentSkin() {
+    if (!view_) return;
+    buildHeadAndWatcher();
+
+    if (leaderBoard_) {
+        view_->removeLeaderBoardComponent();
+        disposeAndForget(leaderBoard_);
+    }
+    leaderBoard_ = std::make_shared<LeaderBoardComponent>();
+    leaderBoard_->init();
+    view_->addLeaderBoardComponent(leaderBoard_->view());
+
+    if (inviteButton_) inviteButton_->visible(false);
+    if (chakraPanel_) chakraPanel_->view()->visible(false);
 }
 
 void GameMain::DisableTournamentSkin(bool isRound) {

@@ -93,6 +93,10 @@ public:
     // round-ended popup, opened once the drums stand, has closed).
     virtual void SetTournamentSkin();
     virtual void DisableTournamentSkin(bool isRound = true);
+    // The tournament skin for a new round of the current record (a re-join): a new head, a new
+    // round watcher (the old one let go without disconnecting), a new leaderboard; the invite
+    // button and the chakra panel stay hidden.
+    virtual void UpdateTournamentSkin();
     bool tournamentSkinOn() const { return static_cast<bool>(tournamentController_); }
 
     // The social-network login from the game screen; the screen is rebuilt whatever its outcome.
@@ -163,6 +167,9 @@ private:
     // Asks the application object to apply the stage size now.
     void applyStageSize();
     void restoreNormalSkin();
+    // A new tournament head for the current record and a new round watcher (the old one let go
+    // without disconnecting its record).
+    void buildHeadAndWatcher();
     void openEndedRound();
     void disposePanels();
     void fade(const std::shared_ptr<platform::display::DisplayObject>& object, double alpha, int frames,

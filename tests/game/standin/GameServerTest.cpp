@@ -802,5 +802,74 @@ TEST_F(TournamentRankingTest, AParticipantsPointsReorderTheTopThreeWithOneEvent)
         << "no such participant";
 }
 
+
+// Joining a tournament for its fee, a locked one refused, and the tournament's end by the clock:
+// the top three paid here, a player who was away told at his next login, once.
+TEST_F(TournamentRankingTest, AJoinPaysAndTheEndPaysTheTopThreeOrTellsThemLater) {
+    server.control("POST", "game/bonus", Json{{"kind", nullptr}, {"times", 20}});
+    participant("Ann", 900);
+    participant("Cid", 100);
+    const Json user = login("t-join")["data"];
+    const std::string token = user["flash_vars"]["auth_key"];
+    const int id = user["user"]["id"];
+    const int silver = user["user"]["silver"];
+    const auto participate = [&](int tournament) {
+        return call(HttpRequest::post(server.url("/tournaments/to-participate"),
+                                      {{"access_token", token}, {"cc", "0.5"}, {"tournament_id", std::to_string(tournament)}}));
+    };
+
+    const auto [status, first] = participate(7);
+    EXPECT_EQ(status, 200);
+    const Json& data = first["data"];
+    ASSERT_TRUE(data.is_object()) << first;
+    EXPECT_EQ(data["tournament"]["id"], 7);
+    EXPECT_EQ(data["tournament"]["package"], (Json{{"price", 250}}));
+    EXPECT_EQ(data["tournament"]["current_round_count"], 1);
+    EXPECT_TRUE(data["tournament"]["top_3"].is_array());
+    EXPECT_EQ(data["left_time_round"], 60);
+    EXPECT_EQ(data["second_count_zelvo"], 0);
+    EXPECT_EQ(data["best_position"], 3) << "ranked behind the two with points";
+    EXPECT_EQ(login("t-join")["data"]["user"]["silver"], silver - 250);
+    const Json again = participate(7).second["data"];
+    EXPECT_EQ(again["tournament"]["current_round_count"], 2);
+    EXPECT_EQ(again["tournament"]["start_round_best_position"], 3);
+
+    server.control("POST", "game/tournament-lock", {{"tournament_id", 7}});
+    const Json locked = participate(7).second;
+    EXPECT_EQ(locked, (Json{{"error", 402}, {"message", "the tournament is locked"}}));
+    server.control("POST", "game/tournaments", {{"id", 8}, {"package", {{"price", 1000000}}}});
+    EXPECT_EQ(participate(8).second["error"], 403) << "too little silver";
+    EXPECT_FALSE(participate(8).second.contains("data"));
+    EXPECT_EQ(participate(99).second["error"], 404);
+    EXPECT_EQ(login("t-join")["data"]["user"]["silver"], silver - 500) << "refusals cost nothing";
+
+    // Second at the end: 30 percent of the jackpots (10000 silver, 500 points by default).
+    server.control("POST", "game/tournament-standing",
+                   {{"tournament_id", 7}, {"user_id", id}, {"points", 500}, {"current_position", 2}, {"best_position", 2}});
+    const Json ran = advance(86401)["ran"];
+    const auto end = std::find_if(ran.begin(), ran.end(), [](const Json& e) { return e["name"] == "tournament_end"; });
+    ASSERT_NE(end, ran.end()) << ran;
+    const Json& results = (*end)["payload"]["results"];
+    ASSERT_EQ(results.size(), 1u) << "scripted participants get nothing sent";
+    EXPECT_EQ(results[0], (Json{{"user_id", id}, {"place", 2}, {"silver_win", 3000}, {"zelvo_win", 150}, {"clients", 0}}));
+
+    const Json back = login("t-join")["data"]["user"];
+    EXPECT_EQ(back["silver"], silver - 500 + 3000) << "credited here";
+    const Json& deferred = back["deferred_tournament_popup"];
+    ASSERT_TRUE(deferred.is_object());
+    EXPECT_EQ(deferred["best_position"], 2);
+    EXPECT_EQ(deferred["tournament_id"], 7);
+    EXPECT_EQ(deferred["silver_win"], 3000);
+    EXPECT_EQ(deferred["zelvo_win"], 150);
+    EXPECT_EQ(deferred["tournament_zelvo"], 500);
+    ASSERT_EQ(deferred["top_3"].size(), 3u);
+    EXPECT_EQ(deferred["top_3"][0]["user"]["username"], "Ann");
+    EXPECT_EQ(deferred["top_3"][1]["user"]["user_id"], id);
+    EXPECT_EQ(deferred["top_3"][0]["silver_win"], 5000);
+    EXPECT_NE(deferred["share_object"]["description"].get<std::string>().find("{place}"), std::string::npos);
+    EXPECT_TRUE(login("t-join")["data"]["user"]["deferred_tournament_popup"].is_null()) << "once";
+    EXPECT_EQ(participate(7).second["error"], 402) << "an ended tournament";
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -259,7 +259,7 @@ TEST_F(TournamentStepTest, TheStepAtStart) {
         Json deferred;        // the missed results, or null
         const char* kind;     // the results window asked for, or none
         Json expected;        // keys of its data that must be so
-        int zelvoBack;        // given back on its close
+        int zelvoBack;        // given back (or credited by the congratulations) on its close
         int silverBack;
         bool overlay;         // the overlay counts the round in
     };
@@ -272,7 +272,7 @@ TEST_F(TournamentStepTest, TheStepAtStart) {
           {"silver_win", 0}, {"top_3", {ownRow(500, 0)}}, {"share_object", congratsShare}},
          "CRoundCongratulations",
          {{"position", 1}, {"zelvo", 500}, {"silver", 0}, {"tournament_id", 41}, {"end_at", 1800000000}},
-         0, 0, false},
+         500, 0, false},
         {"missed place 5",
          -1,
          {{"best_position", 5}, {"tournament_zelvo", 340}, {"end_at", 1800000000}, {"zelvo_win", 60}, {"silver_win", 25}},

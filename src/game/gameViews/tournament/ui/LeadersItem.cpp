@@ -41,6 +41,7 @@ void LeadersItem::init(int place, std::shared_ptr<PlayerTournamentVO> row) {
         if (medal_) {
             medal_->scale(MEDAL_SCALE);
             medal_->x(10);
+            medal_->y(medalY());
             addChild(medal_);
         }
     } else {
@@ -56,8 +57,8 @@ void LeadersItem::init(int place, std::shared_ptr<PlayerTournamentVO> row) {
     }
 
     details_ = std::make_shared<platform::display::Sprite>();
-    details_->x(DETAILS_X);
-    details_->y(margin_ + 5);
+    details_->x(detailsX());
+    details_->y(detailsY());
     addChild(details_);
     const auto& player = row_ ? row_->player() : nullptr;
     avatar_ = std::make_shared<UserAvatarView>();
@@ -69,7 +70,7 @@ void LeadersItem::init(int place, std::shared_ptr<PlayerTournamentVO> row) {
     details_->addChild(avatar_);
 
     name_ = std::make_shared<GpuTextField>(130, 18, StringUtils::cutString(player ? player->name() : "", nameSymbols()),
-                                           platform::canvas::Fonts::ARIAL, 12, medalRow ? NAME_WHITE : GOLD);
+                                           platform::canvas::Fonts::ARIAL, 12, nameColor(medalRow));
     name_->hAlign(TextAlign::Left);
     name_->x(avatar_->currentWidth + 8);
     name_->y(4);
@@ -85,6 +86,8 @@ void LeadersItem::init(int place, std::shared_ptr<PlayerTournamentVO> row) {
 
     addLine(LINE_X, margin_ + LINE_BELOW);
 }
+
+const TextureEntry& LeadersItem::highlightEntry() const { return MainTextureUI::SMALL_TOURNAMENTS_LEADER_SELECTED_SHORT; }
 
 void LeadersItem::addLine(double x, double y) {
     auto line = MainTextureUI::createImgByName(MainTextureUI::SMALL_TOURNAMENTS_LEADER_DEL);
@@ -112,9 +115,9 @@ void LeadersItem::isSelected(bool value) {
         highlight_.reset();
     }
     if (!value) return;
-    highlight_ = MainTextureUI::createImgByName(MainTextureUI::SMALL_TOURNAMENTS_LEADER_SELECTED_SHORT);
+    highlight_ = MainTextureUI::createImgByName(highlightEntry());
     if (!highlight_) return;
-    highlight_->y(margin_);
+    highlight_->y(highlightY());
     addChildAt(highlight_, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/canvas/GpuTextField.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "utils/EmbdedGraphick/TextureEntry.h"
 
 namespace zelvo {
 
@@ -49,12 +50,20 @@ public:
 protected:
     // The longest name shown, "..." included.
     virtual int nameSymbols() const { return 15; }
+    // Where a row of a wider list puts its parts: the medal's top, the player block, the name's
+    // colour, the highlight and the row's separator lines (`addLine` at a place of the row).
+    virtual double medalY() const { return 0; }
+    virtual double detailsX() const { return DETAILS_X; }
+    virtual double detailsY() const { return margin_ + 5; }
+    virtual std::uint32_t nameColor(bool medalRow) const { return medalRow ? NAME_WHITE : GOLD; }
+    virtual const TextureEntry& highlightEntry() const;
+    virtual double highlightY() const { return margin_; }
+    virtual void addLine(double x, double y);
 
     std::shared_ptr<PlayerTournamentVO> row_;
     std::shared_ptr<platform::canvas::GpuTextField> points_;
 
 private:
-    void addLine(double x, double y);
     void addDots(double y);
 
     bool built_ = false;
