@@ -19,6 +19,7 @@ const { Tournaments } = require('./tournaments');
 const { Store, amuletRecord } = require('./store');
 const { Scores, BOARDS, generated } = require('./scores');
 const { People } = require('./people');
+const { Sales } = require('./sales');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -93,6 +94,7 @@ class Game {
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
     this.people = new People(this.players, this.live);
+    this.sales = new Sales();
     this.random = Math.random;
     this.reset();
   }
@@ -108,6 +110,7 @@ class Game {
     if (this.store) this.store.reset();
     if (this.scores) this.scores.reset();
     if (this.people) this.people.reset();
+    if (this.sales) this.sales.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -393,6 +396,11 @@ class Game {
     });
   }
 
+  // "sales" (the current sale) and "sales/<id>" (its activation), lib/game/sales.js.
+  salesRoute(ctx, id) {
+    return this.authorised(ctx, (player) => (id === undefined ? this.sales.current(serverBase(ctx)) : this.sales.activate(player, id, ctx)));
+  }
+
   board(ctx) {
     return this.authorised(ctx, (player) => this.scores.board(ctx, player, serverBase(ctx)));
   }
@@ -508,6 +516,8 @@ class Game {
       player.unranked = !given.ranked;
       return { ok: true, id: player.id };
     }
+    if (route === 'POST sale') return this.sales.choose(given);
+    if (route === 'GET sales') return { activations: this.sales.activations };
     if (route === 'POST silver-shop') {
       this.store.pickSilverCatalogue(given.catalogue);
       return { ok: true };
@@ -599,6 +609,7 @@ const decodeSegment = (segment) => {
 };
 const LEFT_TIME_PATH = /^\/tournaments\/left-time\/(\d{1,15})$/;
 const OPPONENTS_PATH = /^\/opponents\/(\d{1,15})$/;
+const SALE_PATH = /^\/sales\/(\d{1,9})$/;
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
@@ -629,6 +640,8 @@ const routes = [
   { method: 'GET', match: exact('/friends'), handle: (ctx) => game.peopleRoute(ctx, 'friends') },
   { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },
+  { method: 'GET', match: exact('/sales'), handle: (ctx) => game.salesRoute(ctx) },
+  { method: 'POST', match: (path) => SALE_PATH.test(path), handle: (ctx) => game.salesRoute(ctx, Number(SALE_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },
