@@ -7,6 +7,10 @@
 #include "gameViews/sales/windows/SalesSimpleWindowView.h"
 #include "platform/display/Director.h"
 #include "platform/display/Tween.h"
+#include "storage/GameStorage.h"
+#include "storage/player/IPlayer.h"
+#include "storage/player/IPlayerResources.h"
+#include "storage/player/PlayerStorage.h"
 #include "utils/DebugTrace.h"
 #include "utils/Facebook/events/SaleEvents.h"
 #include "utils/payments/PaymentOutcome.h"
@@ -114,8 +118,11 @@ void SalesSimpleWindowController::onBuy() {
 
 void SalesSimpleWindowController::paymentFinished(const PaymentOutcome& outcome) {
     buying_ = false;
+    const auto& player = GameStorage::getInstance().playerStorage()->current();
+    const auto resources = player ? player->resources() : nullptr;
     DebugTrace::write(std::string("sale window: purchase ended, ") +
-                      (outcome.result ? "granted" : outcome.deferred ? "on hold" : "not granted"));
+                      (outcome.result ? "granted" : outcome.deferred ? "on hold" : "not granted") + ", silver " +
+                      std::to_string(resources ? resources->silver() : 0));
     if (closing_) return;
     if (outcome.result) {
         close();
