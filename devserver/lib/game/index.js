@@ -20,6 +20,7 @@ const { Store, amuletRecord } = require('./store');
 const { Scores, BOARDS, generated } = require('./scores');
 const { People } = require('./people');
 const { Chains } = require('./chains');
+const { Sales } = require('./sales');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -95,6 +96,7 @@ class Game {
     this.scores = new Scores(this.players);
     this.people = new People(this.players, this.live);
     this.chains = new Chains(this.players, this.live);
+    this.sales = new Sales();
     this.random = Math.random;
     this.reset();
   }
@@ -111,6 +113,7 @@ class Game {
     if (this.scores) this.scores.reset();
     if (this.people) this.people.reset();
     if (this.chains) this.chains.reset();
+    if (this.sales) this.sales.reset();
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -412,6 +415,11 @@ class Game {
     });
   }
 
+  // "sales" (the current sale) and "sales/<id>" (its activation), lib/game/sales.js.
+  salesRoute(ctx, id) {
+    return this.authorised(ctx, (player) => (id === undefined ? this.sales.current(serverBase(ctx)) : this.sales.activate(player, id, ctx)));
+  }
+
   board(ctx) {
     return this.authorised(ctx, (player) => this.scores.board(ctx, player, serverBase(ctx)));
   }
@@ -544,6 +552,8 @@ class Game {
       player.boardPoints = points;
       return { ok: true, id: player.id };
     }
+    if (route === 'POST sale') return this.sales.choose(given);
+    if (route === 'GET sales') return { activations: this.sales.activations };
     if (route === 'POST silver-shop') {
       this.store.pickSilverCatalogue(given.catalogue);
       return { ok: true };
@@ -639,6 +649,7 @@ const decodeSegment = (segment) => {
 const LEFT_TIME_PATH = /^\/tournaments\/left-time\/(\d{1,15})$/;
 const OPPONENTS_PATH = /^\/opponents\/(\d{1,15})$/;
 const USER_CHAINS_PATH = /^\/user-chains\/(\d{1,15})$/;
+const SALE_PATH = /^\/sales\/(\d{1,9})$/;
 const routes = [
   { method: 'GET', match: exact('/users/flash-vars'), handle: (ctx) => game.flashVars(ctx) },
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
@@ -671,6 +682,8 @@ const routes = [
   { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },
   { method: 'POST', match: exact('/tournaments/to-participate'), handle: (ctx) => game.participate(ctx) },
+  { method: 'GET', match: exact('/sales'), handle: (ctx) => game.salesRoute(ctx) },
+  { method: 'POST', match: (path) => SALE_PATH.test(path), handle: (ctx) => game.salesRoute(ctx, Number(SALE_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },
   // "chakras", "chakras/current", "chakras/opened-chakras" and "chakras/<id>".
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },

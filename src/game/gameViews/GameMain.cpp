@@ -33,6 +33,7 @@
 #include "gameViews/menu/bottom/left/MenuBottomLeftController.h"
 #include "gameViews/menu/bottom/left/MenuBottomLeftView.h"
 #include "gameViews/sales/SalesController.h"
+#include "gameViews/sales/SalesView.h"
 #include "gameViews/tournament/TournamentController.h"
 #include "gameViews/tournament/head/TournamentHeadComponent.h"
 #include "gameViews/tournament/leaderboard/LeaderBoardComponent.h"
@@ -218,6 +219,7 @@ void GameMain::createMainObjects() {
     view_->addButtomRightPanel(bottomRightPanel_->view());
 
     sales_ = std::make_shared<SalesController>();
+    sales_->initClass();
     view_->addSalesLayer(sales_->view());
 
     if (!stageFreands_) stageFreands_ = std::make_shared<StageFreandsController>();

@@ -135,6 +135,7 @@ public:
     const std::shared_ptr<TutorialController>& tutorialController() const { return tutorialController_; }
     const std::shared_ptr<MenuBottomLeftController>& menuBottomLeft() const { return menuBottomLeft_; }
     const std::shared_ptr<MainEffectController>& mainEffect() const { return mainEffect_; }
+    const std::shared_ptr<SalesController>& sales() const { return sales_; }
     // Made on first use (its view then goes onto the screen root); none on an empty facade.
     std::shared_ptr<PopupWindowsController> popupWindows();
     std::shared_ptr<BonusGame> bonusGame();

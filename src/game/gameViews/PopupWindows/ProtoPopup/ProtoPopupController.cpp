@@ -23,14 +23,15 @@ void ProtoPopupController::close() {
     removeFromManager();
 }
 
+std::shared_ptr<PopupWindowsController> ProtoPopupController::popupManager() const {
+    if (auto manager = manager_.lock()) return manager;
+    auto screen = GameMain::main();
+    return screen ? screen->popupWindows() : nullptr;
+}
+
 void ProtoPopupController::removeFromManager() {
     auto self = selfAs<ProtoPopupController>();
-    auto manager = manager_.lock();
-    if (!manager) {
-        auto screen = GameMain::main();
-        if (screen) manager = screen->popupWindows();
-    }
-    if (manager) manager->dellPopub(self);
+    if (auto manager = popupManager()) manager->dellPopub(self);
 }
 
 void ProtoPopupController::closeOnNextTurn() {

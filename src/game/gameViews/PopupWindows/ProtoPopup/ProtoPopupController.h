@@ -55,6 +55,8 @@ public:
 protected:
     // Asks the manager that opened the popup (else the game screen's) to remove it.
     void removeFromManager();
+    // The manager that opened the popup, else the game screen's (none on an empty screen).
+    std::shared_ptr<PopupWindowsController> popupManager() const;
     // Closes the popup (`close()`) on the next turn of the loop, once the manager holds it: for a
     // popup that shows nothing the player could press to close it. Disposal cancels it.
     void closeOnNextTurn();

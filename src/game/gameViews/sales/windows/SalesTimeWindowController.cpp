@@ -1,9 +1,16 @@
 #include "gameViews/sales/windows/SalesTimeWindowController.h"
 
-#include "gameViews/PopupWindows/base/BigWindowView.h"
+#include "gameViews/sales/windows/SalesTimeWindowModel.h"
+#include "gameViews/sales/windows/SalesTimeWindowView.h"
 
 namespace zelvo {
 
-std::shared_ptr<ProtoPopupView> SalesTimeWindowController::createView() { return std::make_shared<BigWindowView>("SALE"); }
+std::shared_ptr<SalesSimpleWindowModel> SalesTimeWindowController::createModel() {
+    return std::make_shared<SalesTimeWindowModel>();
+}
+
+std::shared_ptr<AnimatedWindowView> SalesTimeWindowController::createView() {
+    return std::make_shared<SalesTimeWindowView>();
+}
 
 }  // namespace zelvo

@@ -4,11 +4,12 @@
 
 namespace zelvo {
 
-// The sale offer window with a countdown, in its least form until its own screen lands: a big window with its title
-// and a close button; it announces "close" when it closes.
+// The timed sale window (popup kind SALES_WITH_TIME): the sale window with the timed model and
+// its countdown view.
 class SalesTimeWindowController : public SalesSimpleWindowController {
 protected:
-    std::shared_ptr<ProtoPopupView> createView() override;
+    std::shared_ptr<SalesSimpleWindowModel> createModel() override;
+    std::shared_ptr<AnimatedWindowView> createView() override;
 };
 
 }  // namespace zelvo
