@@ -7,6 +7,7 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
+#include "utils/connections/SocketBriges/ChangeAmuletResponse.h"
 #include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
 #include "utils/connections/SocketBriges/RoundEnded.h"
 #include "utils/connections/SocketBriges/ScoreBoardPosition.h"
@@ -74,7 +75,7 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {"zelvo_reel_win", {}},
         {"big_win", {}},
         {"chakra_open", {}},
-        {"change_amulet", {}},
+        {ChangeAmuletResponse::NAME, kind<ChangeAmuletResponse>()},
         {ChangeGoodZelvoAmulet::NAME, kind<ChangeGoodZelvoAmulet>()},
         {"new_top_three", {}},
         {"take_silver", {}},
