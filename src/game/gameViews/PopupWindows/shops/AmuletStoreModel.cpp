@@ -24,7 +24,7 @@ void AmuletStoreModel::closeButton(const std::shared_ptr<BaseButton>& button) {
 }
 
 void AmuletStoreModel::reposition() {
-    ProtoPopupModel::reposition();
+    BaseWindowModel::reposition();
     if (auto view = std::dynamic_pointer_cast<AmuletStoreView>(mView)) view->layout();
 }
 
@@ -32,7 +32,7 @@ void AmuletStoreModel::dispose() {
     if (closeButton_ && closeListener_) closeButton_->removeEventListener(closeListener_);
     closeListener_ = 0;
     closeButton_.reset();
-    ProtoPopupModel::dispose();
+    BaseWindowModel::dispose();
 }
 
 }  // namespace zelvo

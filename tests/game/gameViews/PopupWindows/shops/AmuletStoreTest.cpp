@@ -635,7 +635,7 @@ TEST_F(AmuletStoreTest, TheWornMarkFollowsTheLiveEventNotThePress) {
     rt.runPosted();
     EXPECT_FALSE(second->markOn()->visible()) << "the answer does not change the worn amulet";
 
-    ChangeAmuletResponse().parseResponse(Json{{"user_id", 7}, {"amulet", {{"id", 41}, {"type_amulet", 1}}}});
+    ChangeAmuletResponse().parseResponse(Json{{"user_id", current()->id()}, {"amulet", {{"id", 41}, {"type_amulet", 1}}}});
     int selected = 0;
     for (const auto& [id, c] : store->amuletsLib())
         selected += c->ownedState() && c->ownedState()->selectedText()->visible();
@@ -654,9 +654,9 @@ TEST_F(AmuletStoreTest, TheWornMarkFollowsTheLiveEventNotThePress) {
     EXPECT_EQ(switchSounds(), sounds + 1);
 
     // A special amulet's event wears nothing; another player's changes nothing here.
-    ChangeAmuletResponse().parseResponse(Json{{"user_id", 7}, {"amulet", {{"id", 40}, {"type_amulet", 2}}}});
-    ChangeAmuletResponse().parseResponse(Json{{"user_id", 8}, {"amulet", {{"id", 40}, {"type_amulet", 1}}}});
-    ChangeAmuletResponse().parseResponse(Json{{"user_id", 7}});
+    ChangeAmuletResponse().parseResponse(Json{{"user_id", current()->id()}, {"amulet", {{"id", 40}, {"type_amulet", 2}}}});
+    ChangeAmuletResponse().parseResponse(Json{{"user_id", current()->id() + 1}, {"amulet", {{"id", 40}, {"type_amulet", 1}}}});
+    ChangeAmuletResponse().parseResponse(Json{{"user_id", current()->id()}});
     EXPECT_FALSE(first->markOn()->visible());
 }
 
