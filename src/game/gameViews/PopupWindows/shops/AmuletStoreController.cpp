@@ -7,6 +7,7 @@
 #include "gameViews/PopupWindows/shops/AmuletStoreView.h"
 #include "gameViews/PopupWindows/shops/amulet/ItemAmuletBase.h"
 #include "gameViews/PopupWindows/shops/amulet/ScrollForAmulets.h"
+#include "gameViews/PopupWindows/shops/amulet/ScrollForAmuletsModel.h"
 #include "gameViews/PopupWindows/shops/amulet/ScrollForAmuletsView.h"
 #include "platform/display/Director.h"
 #include "platform/display/Sprite.h"
@@ -162,6 +163,8 @@ void AmuletStoreController::scrollToAmulet(std::int32_t amuletId) {
         }
     }
     scroller_->scrollToStep(static_cast<int>(index / 3));
+    DebugTrace::write("amulet store: to amulet " + std::to_string(amuletId) + ", step " +
+                      std::to_string(scroller_->model() ? scroller_->model()->step() : 0));
     clickAmuletId_ = 0;
 }
 

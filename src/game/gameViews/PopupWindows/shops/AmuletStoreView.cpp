@@ -28,17 +28,19 @@ void AmuletStoreView::build(const std::shared_ptr<ScrollForAmulets>& scroller) {
     addChild(close_);
 
     getSilver_ = std::make_shared<SmallPinkButton>();
+    getSilver_->setSize(SmallPinkButton::WIDTH, SmallPinkButton::HEIGHT);
     getSilver_->label(GET_SILVER);
     addChild(getSilver_);
 
+    // The covers lie under the strip's view, whose arrows stand over them.
     coverLeft_ = MainTextureUI::createImgByName(MainTextureUI::AMULET_COVERT_LEFT);
     coverRight_ = MainTextureUI::createImgByName(MainTextureUI::AMULET_COVERT_RIGHT);
-    if (scroller && scroller->view()) addChild(scroller->view());
     for (const auto& cover : {coverLeft_, coverRight_}) {
         if (!cover) continue;
         cover->touchable(false);
         addChild(cover);
     }
+    if (scroller && scroller->view()) addChild(scroller->view());
 
     popupSprite_ = std::make_shared<platform::display::Sprite>();
     addChild(popupSprite_);

@@ -45,6 +45,8 @@ void ChangeAmuletResponse::parseResponse(const Json& payload) {
                 }
             }
         }
+        const auto& worn = resources ? resources->amulet() : nullptr;
+        DebugTrace::write("change_amulet: the player wears " + (worn ? std::to_string(worn->id()) : std::string("nothing")));
         if (auto* store = AmuletStoreController::amuletStore()) store->updateActivation();
         return;
     }

@@ -44,6 +44,7 @@ void AmuletStateBuy::createPrice() {
 
 void AmuletStateBuy::createButton() {
     button_ = std::make_shared<SmallGoldButton>();
+    button_->setSize(SmallGoldButton::WIDTH, SmallGoldButton::HEIGHT);
     button_->label(buttonLabel());
     button_->x(BUY_X);
     button_->y(BUY_Y);
