@@ -10,8 +10,6 @@
 #include "storage/player/PlayerStorage.h"
 #include "storage/vo/Vo.h"
 #include "utils/DebugTrace.h"
-#include "utils/globals/MainServerVars.h"
-#include "utils/globals/user/Player.h"
 
 namespace zelvo {
 
@@ -35,13 +33,11 @@ void ChangeAmuletResponse::parseResponse(const Json& payload) {
                 const auto& own = resources->good_zelvo_amulet();
                 if (own && !own->isExpired()) {
                     resources->changeAmulet(amulet);
-                    MainServerVars::user().amulet(amulet);
                 }
             } else {
                 resources->UpdateAvailableTalismans(IPlayerResources::Talismans{}, AvailableTalisman{amulet->id(), ""});
                 if (amulet->type() != AmuletVO::TYPE_SPECIAL) {
                     resources->changeAmulet(amulet);
-                    MainServerVars::user().amulet(amulet);
                 }
             }
         }
