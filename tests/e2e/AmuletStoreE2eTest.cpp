@@ -36,8 +36,9 @@ constexpr int kLeftX = 15 + 25, kRightX = 1100 - 60 + 25;
 constexpr int kFourthSlotX = 72 + 3 * 160;
 constexpr int kMarkX = kFourthSlotX + 53 + 20, kMarkY = kStripTop + 226 + 20;
 constexpr int kBuyX = kFourthSlotX + 28 + 49, kBuyY = kStripTop + 240 + 17;
-// On an iPad the stage is 965 wide and the profile block 135 further left.
-constexpr int kIpadBadgeX = kBadgeX - 135;
+// On an iPad the stage is 965 wide: the top panel's store button (which opens the store at its
+// first step) stands there at (288, 20).
+constexpr int kIpadStoreX = 288, kIpadStoreY = 20;
 
 std::string tap(int x, int y) {
     return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -152,19 +153,18 @@ TEST(AmuletStoreE2e, OnAnIpadTheStoreFitsTheNarrowerStage) {
     DevServer& server = DevServer::shared();
     server.reset();
     withoutStartBonus(server);
-    const fs::path atWorn = outputDir() / "amulet-store-965-at-worn.png", states = outputDir() / "amulet-store-965.png";
-    for (const auto& f : {atWorn, states}) fs::remove(f);
+    const fs::path states = outputDir() / "amulet-store-965.png";
+    fs::remove(states);
     const StoreRun run = runGated("amulet-store-ipad",
-                                  {{"tutorial: hint 0 shown", tap(kIpadBadgeX, kBadgeY)},
-                                   {"amulet store: 12 columns shown", shot(atWorn) + tap(kLeftX, kArrowY) + shot(states)}},
+                                  {{"tutorial: hint 0 shown", tap(kIpadStoreX, kIpadStoreY)},
+                                   {"amulet store: 12 columns shown", shot(states)}},
                                   "iPad");
     EXPECT_EQ(run.status, 0);
     ASSERT_TRUE(run.allSeen);
     const Json catalogue = server.requests("/stores/1");
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(param(catalogue[0], "platform"), "ipad");
-    EXPECT_EQ(linesWith(run.trace, "amulet store: to amulet 44, step 1").size(), 1u);
-    EXPECT_TRUE(readPng(atWorn));
+    EXPECT_TRUE(linesWith(run.trace, "amulet store: to amulet").empty()) << "opened without an amulet";
     EXPECT_TRUE(readPng(states));
 }
 

@@ -711,6 +711,41 @@ TEST_F(AmuletStoreTest, TheGoodZelvoColumnCountsDownToExpiredAndLeavesTheStore) 
     current()->resources()->good_zelvo_amulet(nullptr);
 }
 
+// The store, writing down the bubble calls its columns and its strip make.
+class RecordingAmuletStore : public AmuletStoreController {
+public:
+    std::vector<std::pair<std::shared_ptr<StorePackage>, platform::display::Point>> bubbles;
+    int clears = 0;
+    void createPopup(const std::shared_ptr<StorePackage>& package, const platform::display::Point& point) override {
+        bubbles.emplace_back(package, point);
+    }
+    void clearPopUp() override { ++clears; }
+};
+
+TEST_F(AmuletStoreTest, ALockedColumnAsksForTheBubbleAtItsMiddleAndEveryGlideClosesIt) {
+    Json list = regulars(6);
+    list.push_back(offer(7, 52, 1, {{"unavailable_by_chakra", kChakra}}));
+    auto store = screen->popupWindows()->createPopub<RecordingAmuletStore>();
+    ASSERT_TRUE(store);
+    answerCatalogue(list);
+    store->scroller()->scrollToStep(1);
+    EXPECT_EQ(store->clears, 1);
+    rt.advance(1100);
+    const auto state = stateOf<AmuletStateLocked>(*store, 52);
+    ASSERT_TRUE(state);
+    tapOn(director.stage(), *state->cover());
+    ASSERT_EQ(store->bubbles.size(), 1u);
+    EXPECT_EQ(store->bubbles[0].first, MainServerVars::shop()->amulets()[6]);
+    // The seventh column, 164 pixels moved left: 72 + 960 - 164 in the strip's window at 155.
+    const auto origin = store->view()->globalToLocal(column(*store, 52)->localToGlobal({0, 0}));
+    EXPECT_EQ(store->bubbles[0].second.x, origin.x + 80);
+    EXPECT_EQ(store->bubbles[0].second.y, origin.y + 150);
+    EXPECT_EQ(origin.x, 72 + 960 - 164);
+    EXPECT_EQ(origin.y, 155);
+    store->scroller()->buttonLeft()->buttonClick()();
+    EXPECT_EQ(store->clears, 2);
+}
+
 TEST_F(AmuletStoreTest, ALockedColumnOffersNoButtonAndTakesTheTapOnItsCover) {
     auto store = openWith(Json::array({offer(1, 52, 1, {{"unavailable_by_chakra", kChakra}, {"discount_price", 800}})}));
     const auto state = stateOf<AmuletStateLocked>(*store, 52);
