@@ -8,8 +8,9 @@
 //
 // The script waits for files the test creates once the client's trace shows what the next steps
 // need. The pictures (tests/e2e/amulet-store-*.png in the build folder) are for a person to look
-// at: the six states at 1100 and at 965 wide (with the count badge, the sale badge and the lock),
-// the strip after a glide, the moved "Selected", the congratulation over the store.
+// at: the six states at 1100 (with the count badge, the sale badge and the lock) and the step of
+// the worn amulet at 965 wide, the strip after a glide, the moved "Selected", the congratulation
+// over the store.
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,8 @@ constexpr int kLeftX = 15 + 25, kRightX = 1100 - 60 + 25;
 constexpr int kFourthSlotX = 72 + 3 * 160;
 constexpr int kMarkX = kFourthSlotX + 53 + 20, kMarkY = kStripTop + 226 + 20;
 constexpr int kBuyX = kFourthSlotX + 28 + 49, kBuyY = kStripTop + 240 + 17;
-// On an iPad the stage is 965 wide: the top panel's store button (which opens the store at its
-// first step) stands there at (288, 20).
-constexpr int kIpadStoreX = 288, kIpadStoreY = 20;
+// On an iPad the stage is 965 wide and the profile block 135 further left.
+constexpr int kIpadBadgeX = kBadgeX - 135;
 
 std::string tap(int x, int y) {
     return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
@@ -156,7 +156,7 @@ TEST(AmuletStoreE2e, OnAnIpadTheStoreFitsTheNarrowerStage) {
     const fs::path states = outputDir() / "amulet-store-965.png";
     fs::remove(states);
     const StoreRun run = runGated("amulet-store-ipad",
-                                  {{"tutorial: hint 0 shown", tap(kIpadStoreX, kIpadStoreY)},
+                                  {{"tutorial: hint 0 shown", tap(kIpadBadgeX, kBadgeY)},
                                    {"amulet store: 12 columns shown", shot(states)}},
                                   "iPad");
     EXPECT_EQ(run.status, 0);
@@ -164,7 +164,8 @@ TEST(AmuletStoreE2e, OnAnIpadTheStoreFitsTheNarrowerStage) {
     const Json catalogue = server.requests("/stores/1");
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(param(catalogue[0], "platform"), "ipad");
-    EXPECT_TRUE(linesWith(run.trace, "amulet store: to amulet").empty()) << "opened without an amulet";
+    // 44 is the fifth column: at 965 wide step 1 shows it too.
+    EXPECT_EQ(linesWith(run.trace, "amulet store: to amulet 44, step 1").size(), 1u);
     EXPECT_TRUE(readPng(states));
 }
 
