@@ -9,7 +9,10 @@
 #include <string>
 
 #include "gameViews/PopupWindows/Score/components/List/ScorePlayerList.h"
+#include "gameViews/PopupWindows/shops/amulet/ItemAmuletBase.h"
 #include "gameViews/PopupWindows/shops/silver/ShopSilverList.h"
+#include "utils/globals/MainServerVars.h"
+#include "utils/globals/ShopGlobal.h"
 #include "support/GameWorld.h"
 #include "support/NamedInput.h"
 #include "utils/connections/HTTPConnect.h"
@@ -52,6 +55,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         list->dispose();
         // Each input starts from an empty board.
         board = Scores::Board{};
+    }
+    // The amulet store builds a column per package of whatever the catalogue answer left, and
+    // rebuilds their states as its hooks do.
+    if (*command == ServerRequest::STORES) {
+        const auto catalogue = MainServerVars::shop()->amulets();
+        for (const auto& package : catalogue) {
+            auto column = std::make_shared<ItemAmuletBase>();
+            column->initClass(package);
+            column->UpdateByState();
+            column->updateActivation();
+            column->RemoveUsedAmulet();
+            column->dispose();
+        }
+        world.serve();
     }
     return 0;
 }

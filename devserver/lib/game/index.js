@@ -522,6 +522,11 @@ class Game {
       const gift = this.store.give(player, { type: given.type, amount: given.amount, amuletId: Number(given.amulet_id), from: this.senderRecord(from, base), base });
       return { ok: true, transaction_id: gift.transaction_id };
     }
+    if (route === 'POST holdings') {
+      const player = named();
+      this.store.setHoldings(player, given);
+      return { ok: true, id: player.id, amulets: player.amulets, worn: player.amulet || null };
+    }
     if (route === 'POST friends') {
       const player = named();
       if (!Array.isArray(given.friends) || !given.friends.every(Number.isInteger)) throw new Error('"friends" must be a list of player ids');

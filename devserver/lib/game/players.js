@@ -5,7 +5,7 @@
 
 const crypto = require('crypto');
 const chakras = require('./chakras');
-const { playerAmulets } = require('./store');
+const { playerAmulets, Store } = require('./store');
 
 const START_SILVER = 5000;
 const BET = 10;
@@ -34,7 +34,7 @@ class Players {
       silver: START_SILVER,
       zelvo: 0,
       freeSpins: 0,
-      amulets: {},  // amulet id -> copies bought
+      ...Store.starting(),  // amulet id -> copies held (`amulets`) and the worn one (`amulet`)
       lastVadar: null,
       lastSilverWin: 0,
       lastZelvoWin: 0,

@@ -19,6 +19,8 @@ const PRODUCTS = [
   { id: 801, name: 'Silver sale', price: 0.99, apple_in_app_id: 'stand-in.sale.silver', google_play_id: 'stand-in.sale.silver', goods: { silver: 500 } },
   { id: 802, name: 'Free spins sale', price: 0.99, apple_in_app_id: 'stand-in.sale.spins', google_play_id: 'stand-in.sale.spins', goods: { set_free_spins: 10 } },
   { id: 901, name: 'Talisman of the sage', price: 1.99, apple_in_app_id: 'stand-in.amulet.33', google_play_id: 'stand-in.amulet.33', goods: { amulets: { 33: 1 } } },
+  // The amulet store's talisman priced in dollars.
+  { id: 902, name: 'Golden scarab', price: 1.99, apple_in_app_id: 'stand-in.amulet.49', google_play_id: 'stand-in.amulet.49', goods: { amulets: { 49: 1 } } },
 ].map((p) => ({ ...p, url_package: `${OBJECTS}product-${p.id}` }));
 
 const byField = (field) => (value) => (value ? PRODUCTS.find((p) => p[field] === value) : undefined);

@@ -4,8 +4,9 @@
 // player, and the gifts a player has received until he accepts them.
 //
 // What a player holds here (fields of the player object): `amulet` (the worn amulet's id or
-// null), `specials` ([{id, until}], timed amulets switched on, `until` in ms since 1970), `owned`
-// (amulet id -> copies held), `gifts` (the gift records not accepted yet).
+// null), `specials` ([{id, until}], timed amulets switched on, `until` in ms since 1970),
+// `amulets` (amulet id -> copies held, also those bought for real money), `gifts` (the gift
+// records not accepted yet). A new player holds STARTING_AMULETS and wears STARTING_WORN.
 
 const products = require('./products');
 
@@ -18,7 +19,19 @@ const AMULETS = new Map([
   [42, { name: 'Storm stone', type_amulet: 2, description: 'More Zelvo points for an hour', art: 42, timer_seconds: HOUR }],
   [43, { name: 'Throat gem', type_amulet: 1, description: 'A voice the drums obey', art: 43 }],
   [33, { name: 'Good Zelvo amulet', type_amulet: 3, description: 'The prize of the best players of the day', art: 41, timer_seconds: 24 * HOUR }],
+  [44, { name: 'River pearl', type_amulet: 1, description: 'Calm reels and steady wins', art: 44 }],
+  [45, { name: 'Owl feather', type_amulet: 1, description: 'Sees the bonus coming', art: 45 }],
+  [46, { name: 'Sun disc', type_amulet: 2, description: 'More Zelvo points for a day', art: 46, timer_seconds: 24 * HOUR }],
+  [47, { name: 'Moon shard', type_amulet: 2, description: 'More Zelvo points for half an hour', art: 47, timer_seconds: HOUR / 2 }],
+  [48, { name: 'Spark', type_amulet: 2, description: 'A short burst of luck', art: 48, timer_seconds: 90 }],
+  [49, { name: 'Golden scarab', type_amulet: 1, description: 'Bought with real money', art: 49 }],
+  [50, { name: 'Odd relic', type_amulet: 4, description: 'Of a kind the store does not know', art: 50 }],
+  [51, { name: 'Wheel of luck', type_amulet: 1, description: 'Turns and turns', art: 51, animation: 'amulet_wheel_big.amb' }],
 ]);
+
+// What a new player holds: two copies of 44, which he wears, and one of 45.
+const STARTING_AMULETS = { 44: 2, 45: 1 };
+const STARTING_WORN = 44;
 
 // The amulet record as every answer that carries an amulet sends it.
 function amuletRecord(id, base, timerSeconds) {
@@ -39,13 +52,24 @@ function amuletRecord(id, base, timerSeconds) {
   return out;
 }
 
-// The amulet store's offers: a regular amulet with a discount, the special one with its time
-// limit, the good-points amulet and one locked until a chakra is open.
+// The amulet store's offers, one for each case of its columns: a regular amulet with a discount,
+// the special one with its time limit, the good-points amulet, one locked until a chakra is open,
+// the two a new player owns (44 with two copies), special amulets of a day, half an hour and 90
+// seconds, one priced in dollars (product 902, which grants a copy), one of a type the client does
+// not know and an animated one.
 const AMULET_PACKAGES = [
   { id: 1001, amulet: 41, price: 600, discount_price: 450 },
   { id: 1002, amulet: 42, price: 300, limited_time: HOUR },
   { id: 1003, amulet: 33, price: 900, limited_time: 24 * HOUR },
-  { id: 1004, amulet: 43, price: 1200, lockedBy: 5 },
+  { id: 1004, amulet: 43, price: 1200, discount_price: 1000, lockedBy: 5 },
+  { id: 1005, amulet: 44, price: 800 },
+  { id: 1006, amulet: 46, price: 700, limited_time: 24 * HOUR },
+  { id: 1007, amulet: 45, price: 1000 },
+  { id: 1008, amulet: 47, price: 400, limited_time: HOUR / 2 },
+  { id: 1009, amulet: 48, price: 100, limited_time: 90 },
+  { id: 1010, amulet: 49, product: 902 },
+  { id: 1011, amulet: 50, price: 500 },
+  { id: 1012, amulet: 51, price: 1500 },
 ];
 
 // The silver shop's offers, each a product for real money (lib/game/products.js), whose store ids
@@ -59,7 +83,7 @@ const SILVER_PACKAGES = [
 // The catalogues a test may pick (POST /_control/game/silver-shop).
 const SILVER_CATALOGUES = ['default', 'empty'];
 
-const owned = (player, id) => (player.owned && player.owned.get(id)) || 0;
+const owned = (player, id) => (player.amulets && player.amulets[id]) || 0;
 
 function amuletPackages(player, base, chakras) {
   return AMULET_PACKAGES.map((p) => {
@@ -70,20 +94,22 @@ function amuletPackages(player, base, chakras) {
       type: a.type_amulet,
       count: 1,
       image: `${base}res/amulets/amulet_${a.art}_middle.png`,
-      big_animations: '',
+      big_animations: a.animation ? `${base}res/sng/${a.animation}` : '',
       limited_time: p.limited_time || 0,
       description: a.description,
       entity_name: 'amulet',
     };
+    const product = p.product && products.byId(p.product);
     const out = {
       id: p.id,
       name: a.name,
       description: a.description,
       image: item.image,
-      price: p.price,
-      currency: 'Silver',
+      price: product ? product.price : p.price,
+      currency: product ? 'USD' : 'Silver',
       number_your_items: owned(player, p.amulet),
       items: [item],
+      ...(product ? products.storeIds(product) : {}),
     };
     if (p.discount_price !== undefined) out.discount_price = p.discount_price;
     const lock = p.lockedBy && chakras.byId(p.lockedBy);
@@ -186,8 +212,39 @@ class Store {
   }
 
   hold(player, id, copies) {
-    if (!player.owned) player.owned = new Map();
-    player.owned.set(id, owned(player, id) + copies);
+    if (!player.amulets) player.amulets = {};
+    player.amulets[id] = owned(player, id) + copies;
+  }
+
+  // What a new player holds (lib/game/players.js calls it on every new player).
+  static starting() {
+    return { amulets: { ...STARTING_AMULETS }, amulet: STARTING_WORN };
+  }
+
+  // POST /_control/game/holdings: sets what the player holds; each field given replaces it:
+  // `amulets` {id: copies}, `worn` (an amulet id or null), `specials` [{id, seconds}] (timed
+  // amulets running for that many seconds from now).
+  setHoldings(player, given) {
+    const known = (id) => AMULETS.has(Number(id));
+    if (given.amulets !== undefined) {
+      if (!given.amulets || typeof given.amulets !== 'object' || Array.isArray(given.amulets) ||
+          !Object.entries(given.amulets).every(([id, n]) => known(id) && Number.isInteger(n) && n >= 0)) {
+        throw new Error('"amulets" must map amulet ids of the store to whole numbers of copies');
+      }
+      player.amulets = Object.fromEntries(Object.entries(given.amulets).map(([id, n]) => [Number(id), n]));
+    }
+    if (given.worn !== undefined) {
+      if (given.worn !== null && !known(given.worn)) throw new Error('"worn" must be an amulet id of the store or null');
+      player.amulet = given.worn === null ? null : Number(given.worn);
+    }
+    if (given.specials !== undefined) {
+      if (!Array.isArray(given.specials) || !given.specials.every((x) => x && known(x.id) && AMULETS.get(Number(x.id)).type_amulet === 2 &&
+          Number.isInteger(x.seconds) && x.seconds > 0)) {
+        throw new Error('"specials" must be a list of {id: a special amulet of the store, seconds: above 0}');
+      }
+      const now = Date.now();
+      player.specials = given.specials.map((x) => ({ id: Number(x.id), until: now + x.seconds * 1000 }));
+    }
   }
 
   // GET amulets/activate/<id>: the amulet's record (a timed one with its "timer_seconds"), then

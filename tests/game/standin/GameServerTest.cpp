@@ -567,6 +567,45 @@ TEST_F(GameServerTest, TheBonusWheelCarriesASharePostNamingItsWin) {
     EXPECT_EQ(spin(token).second["data"]["zelvoReal"]["zelvoWheelShareObject"], (Json{{"title", "own"}}));
 }
 
+// A new guest owns two copies of 44 (worn) and one of 45; the holdings control replaces what he
+// holds, the amulet store counts it, and a timed amulet it starts runs in his record; bad holdings
+// are refused and change nothing.
+TEST_F(GameServerTest, TheHoldingsOfAPlayerReachTheAmuletStoreAndHisRecord) {
+    const Json first = login("device-h")["data"];
+    const std::string token = first["flash_vars"]["auth_key"];
+    EXPECT_EQ(first["user"]["amulet"]["id"], 44);
+    const auto counts = [&] {
+        std::map<int, int> n;
+        const Json data = call(HttpRequest::get(server.url("/stores/1"), {{"access_token", token}})).second["data"];
+        for (const auto& p : data) n[p["items"][0]["id"].get<int>()] = p["number_your_items"].get<int>();
+        return n;
+    };
+    auto n = counts();
+    EXPECT_EQ(n.size(), 12u);
+    EXPECT_EQ(n[44], 2);
+    EXPECT_EQ(n[45], 1);
+    EXPECT_EQ(n[41], 0);
+
+    server.control("POST", "game/holdings", Json{{"device_id", "device-h"}, {"amulets", {{"41", 3}}}, {"worn", 41},
+                                                 {"specials", Json::array({{{"id", 46}, {"seconds", 7200}}})}});
+    n = counts();
+    EXPECT_EQ(n[41], 3);
+    EXPECT_EQ(n[44], 0);
+    const Json user = login("device-h")["data"]["user"];
+    EXPECT_EQ(user["amulet"]["id"], 41);
+    ASSERT_EQ(user["specialAmulets"].size(), 1u);
+    EXPECT_EQ(user["specialAmulets"][0]["id"], 46);
+    EXPECT_NEAR(user["specialAmulets"][0]["timer_seconds"].get<double>(), 7200, 2);
+
+    for (const Json& bad : {Json{{"amulets", {{"999", 1}}}}, Json{{"amulets", {{"41", -1}}}}, Json{{"worn", 999}},
+                            Json{{"specials", Json::array({{{"id", 41}, {"seconds", 60}}})}}, Json{{"specials", 3}}}) {
+        Json given = bad;
+        given["device_id"] = "device-h";
+        EXPECT_THROW(server.control("POST", "game/holdings", given), std::runtime_error) << bad.dump();
+    }
+    EXPECT_EQ(counts()[41], 3);
+}
+
 // A test dresses a guest's record (a worn amulet), the animations are served as raw bytes, and the
 // profile-picture service answers its picture to anyone.
 TEST_F(GameServerTest, ARecordFieldReachesTheLoginAndTheArtServesAnimationsAndProfilePictures) {
@@ -575,7 +614,7 @@ TEST_F(GameServerTest, ARecordFieldReachesTheLoginAndTheArtServesAnimationsAndPr
     EXPECT_EQ(login("device-r")["data"]["user"]["amulet"], amulet);
     server.control("POST", "game/record", {{"device_id", "device-r"}, {"fields", {{"avatar", "x.png"}}}});
     const Json user = login("device-r")["data"]["user"];
-    EXPECT_TRUE(user["amulet"].is_null()) << "a later call replaces the fields";
+    EXPECT_EQ(user["amulet"]["id"], 44) << "a later call replaces the fields: a new guest's own worn amulet again";
     EXPECT_EQ(user["avatar"], "x.png");
 
     auto fetch = [&](const std::string& path) {

@@ -10,6 +10,7 @@
 #include "utils/connections/SocketBriges/ChainResponse.h"
 #include "utils/connections/SocketBriges/ChainResume.h"
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
+#include "utils/connections/SocketBriges/ChangeAmuletResponse.h"
 #include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
 #include "utils/connections/SocketBriges/CloseChain.h"
 #include "utils/connections/SocketBriges/InviteToChainRequest.h"
@@ -81,7 +82,7 @@ const SoketIoClient::Registry& SoketIoClient::registry() {
         {"zelvo_reel_win", {}},
         {"big_win", {}},
         {"chakra_open", {}},
-        {"change_amulet", {}},
+        {ChangeAmuletResponse::NAME, kind<ChangeAmuletResponse>()},
         {ChangeGoodZelvoAmulet::NAME, kind<ChangeGoodZelvoAmulet>()},
         {"new_top_three", {}},
         {"take_silver", {}},

@@ -130,9 +130,9 @@ TEST_F(StoreScoresDevServerTest, TheCataloguesComeInTheServersOrderWithTheirItem
         ids.push_back(p->id());
         items.push_back(p->items().empty() ? -1 : p->items()[0]->id());
     }
-    EXPECT_EQ(ids, (std::vector<std::int32_t>{1001, 1002, 1003, 1004}));
-    EXPECT_EQ(items, (std::vector<std::int32_t>{41, 42, 33, 43}));
-    ASSERT_EQ(shop.amulets().size(), 4u);
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012}));
+    EXPECT_EQ(items, (std::vector<std::int32_t>{41, 42, 33, 43, 44, 46, 45, 47, 48, 49, 50, 51}));
+    ASSERT_EQ(shop.amulets().size(), 12u);
     EXPECT_EQ(shop.amulets()[0]->discount_price(), 450);
     EXPECT_EQ(shop.amulets()[0]->currency(), "Silver");
     EXPECT_EQ(shop.amulets()[1]->items()[0]->type(), 2);
@@ -141,6 +141,18 @@ TEST_F(StoreScoresDevServerTest, TheCataloguesComeInTheServersOrderWithTheirItem
     EXPECT_EQ(shop.amulets()[0]->unavailable_by_chakra(), nullptr);
     ASSERT_TRUE(shop.amulets()[3]->unavailable_by_chakra()) << "a guest at 0 points has not opened chakra 5";
     EXPECT_EQ(shop.amulets()[3]->unavailable_by_chakra()->id(), 5);
+    // A new guest holds two copies of 44 (worn) and one of 45; 49 is priced in dollars with its
+    // store ids; 50 is of a type the client does not know; 51 is animated.
+    EXPECT_EQ(shop.amulets()[4]->itemsNumber(), 2);
+    EXPECT_EQ(shop.amulets()[6]->itemsNumber(), 1);
+    EXPECT_EQ(shop.amulets()[0]->itemsNumber(), 0);
+    EXPECT_EQ(shop.amulets()[9]->currency(), "USD");
+    EXPECT_EQ(shop.amulets()[9]->google_play_id(), "stand-in.amulet.49");
+    EXPECT_EQ(shop.amulets()[10]->items()[0]->type(), 4);
+    EXPECT_EQ(shop.amulets()[11]->items()[0]->big_animations(), server.url("/res/sng/amulet_wheel_big.amb"));
+    std::vector<std::int32_t> limits;
+    for (const std::size_t i : {5, 7, 8}) limits.push_back(shop.amulets()[i]->items()[0]->limited_time());
+    EXPECT_EQ(limits, (std::vector<std::int32_t>{86400, 1800, 90}));
 
     ids.clear();
     for (const auto& p : shop.silver()) ids.push_back(p->id());

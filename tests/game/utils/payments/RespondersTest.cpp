@@ -328,6 +328,9 @@ TEST_F(RespondersTest, FailureAndDeferralGrantNothingAndADeferredPurchasePaidLat
 // the open store and reports success.
 TEST_F(RespondersTest, TheAmuletResponderWaitsForItsOwnActivation) {
     auto store = screen->popupWindows()->createPopub<RecordingStore>();
+    // The store's own catalogue request goes unanswered; the command route goes on after it.
+    fake->failAll();
+    rt.runPosted();
     ASSERT_EQ(AmuletStoreController::amuletStore(), store.get());
     ServerRequest().newRequest(ServerRequest::STORES_AMULET_ACTIVATE, Json{{"id", 41}});  // another sender's
     const auto bought = package("Luck charm", {item(41, "amulet", 1, 1)});
@@ -357,6 +360,9 @@ TEST_F(RespondersTest, TheAmuletResponderWaitsForItsOwnActivation) {
 TEST_F(RespondersTest, TheAmuletResponderEndsAlsoWhenItsActivationFailsOrTheStoreIsClosed) {
     const auto bought = package("Storm stone", {item(42, "amulet", 1, 2, 3600)});
     auto store = screen->popupWindows()->createPopub<RecordingStore>();
+    // The store's own catalogue request goes unanswered; the command route goes on after it.
+    fake->failAll();
+    rt.runPosted();
     responder(AMULET)->onSuccess(Json{{"status", "success"}}, std::make_shared<DoneProcessor>(bought));
     fake->fail(*openActivation());
     rt.runPosted();

@@ -1,19 +1,46 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <vector>
 
-#include "gameViews/PopupWindows/base/BaseWindowController.h"
+#include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
+#include "platform/display/Point.h"
+
+namespace platform::display {
+class DisplayObject;
+class Stage;
+}
 
 namespace zelvo {
 
+class AmuletStoreView;
+class ItemAmuletBase;
+class ScrollForAmulets;
 class StorePackage;
 
-// The amulet store window (popup kind STORES), opened without data or with {"clickAmuletId"}. Here
-// in its least form: a big window with its title and a close button. While a store exists it is
-// reachable as `amuletStore`, so that the state can tell it of amulets whose time has run out.
-class AmuletStoreController : public BaseWindowController {
+// The amulet store (popup kind STORES), opened without data or with {"clickAmuletId": amulet id}:
+// every offer of the amulet catalogue (shop 1) as a column of a paged strip. It asks for the
+// catalogue when it opens and shows the spinner until it arrives; opened with an amulet, it then
+// glides to the step that shows that amulet's column.
+//
+// While open it is reachable as `amuletStore`, through which the answer handlers, the player's
+// state and other popups patch it in place (the hooks below); each hook is a no-op before the
+// catalogue has come (but `responseBuy` still plays its sound). Hooks look columns up by amulet
+// id, the first item's id of their package; `amuletsLib` keys them by package id. Closing stops
+// the glide, every countdown and the late placement of the close button; a catalogue answer that
+// comes after closing builds nothing.
+class AmuletStoreController : public ProtoPopupController {
 public:
+    static constexpr double PACET_WIDTH = 160;
+    static constexpr double PACET_HEIGHT = 290;
+    static constexpr int SHOP_ID = 1;
+    static constexpr std::int64_t CLOSE_PLACEMENT_MS = 100;
+
+    using Library = std::map<std::int32_t, std::shared_ptr<ItemAmuletBase>>;
+
+    // A new store is the open one from its making on (the popup manager makes it to open it).
     AmuletStoreController();
     ~AmuletStoreController() override;
     AmuletStoreController(const AmuletStoreController&) = delete;
@@ -22,18 +49,63 @@ public:
     // The open store, or null while none is open.
     static AmuletStoreController* amuletStore();
 
-    // A special amulet of the current player with that id has expired.
-    virtual void timeIsOver(std::int32_t id);
+    void initClass(const std::any& obj = {}) override;
+
+    // A package was bought (for money, with the package; for silver, without: then the one of
+    // `buyAmulet`): its column gains a copy, every column re-checks the worn amulet, and the sound
+    // `switch_amulet` plays.
+    virtual void responseBuy(const std::shared_ptr<StorePackage>& package = nullptr);
     // The worn amulet may have changed: the owned columns re-check their worn marks.
-    virtual void updateActivation() {}
-    // A package of the store was bought for money and its amulet switched on (here it does
-    // nothing yet).
-    virtual void responseBuy(const std::shared_ptr<StorePackage>& /*package*/) {}
+    virtual void updateActivation();
+    // A talisman was sent: its column loses a copy.
+    virtual void removeUsedAmulet(std::int32_t amuletId);
+    // A special amulet expired, or an amulet gift was accepted: its column gains a copy.
+    virtual void timeIsOver(std::int32_t amuletId);
+    // The column leaves the store (its slot stays empty) and the strip glides to step 1.
+    virtual void removeAmulet(std::int32_t amuletId);
+    // Glides to the step that shows the amulet's column (step 0 for an unknown id).
+    virtual void scrollToAmulet(std::int32_t amuletId);
+    // The to-unlock bubble for a locked package at a point of the store's view; here nothing yet.
+    virtual void createPopup(const std::shared_ptr<StorePackage>& package, const platform::display::Point& point);
+    // Takes the to-unlock bubble away; here nothing yet.
+    virtual void clearPopUp();
+
+    const std::shared_ptr<StorePackage>& buyAmulet() const { return buyAmulet_; }
+    void buyAmulet(const std::shared_ptr<StorePackage>& package) { buyAmulet_ = package; }
+    const Library& amuletsLib() const { return amuletsLib_; }
+    std::int32_t clickAmuletId() const { return clickAmuletId_; }
+    bool awaitingCatalogue() const { return awaiting_; }
+
+    std::shared_ptr<AmuletStoreView> storeView() const;
+    const std::shared_ptr<ScrollForAmulets>& scroller() const { return scroller_; }
+    // The column that shows the amulet, or none.
+    std::shared_ptr<ItemAmuletBase> columnOf(std::int32_t amuletId) const;
+
+    // "GET SILVER" pressed.
+    void getSilver();
 
     void dispose() override;
 
-protected:
-    std::shared_ptr<ProtoPopupView> createView() override;
+private:
+    void onCatalogue();
+    void stopListening();
+    void placeCloseButton();
+
+    std::shared_ptr<StorePackage> buyAmulet_;
+    Library amuletsLib_;
+    // The columns in strip order, the packages as they were when the columns were built.
+    std::vector<std::shared_ptr<ItemAmuletBase>> columns_;
+    std::vector<std::shared_ptr<StorePackage>> packages_;
+    std::int32_t clickAmuletId_ = -1;
+    std::shared_ptr<ScrollForAmulets> scroller_;
+    std::shared_ptr<platform::display::DisplayObject> strip_;
+    bool awaiting_ = false;
+    platform::core::ListenerId answerListener_ = 0;
+    std::weak_ptr<platform::core::EventDispatcher> router_;
+    std::weak_ptr<platform::display::Stage> stage_;
+    platform::core::ListenerId resize_ = 0;
+    platform::core::ListenerId getSilverListener_ = 0;
+    platform::core::TimeoutHandle closePlacement_;
 };
 
 }  // namespace zelvo
