@@ -159,9 +159,16 @@ struct Client {
     std::unique_ptr<platform::media::StandardFetcher> fetcher;
     std::shared_ptr<zelvo::Zelvo> app;
 
-    static Client& get() {
-        static Client client(startServer());
+    // Made at the first benchmark's start and ended by main(), while the program's own statics
+    // (the tweens' transitions among them) still stand.
+    static std::unique_ptr<Client>& instance() {
+        static std::unique_ptr<Client> client;
         return client;
+    }
+    static Client& get() {
+        auto& client = instance();
+        if (!client) client = std::make_unique<Client>(startServer());
+        return *client;
     }
 
     static DevServer& startServer() {
@@ -372,5 +379,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Client::instance().reset();
     return 0;
 }
