@@ -12,13 +12,25 @@
 //
 // Counters per frame: draw calls, quads, texture uploads and heap allocations (operator new),
 // and the longest frame (`max_ms`).
+//
+// With ZELVO_TRACE_ALLOCATIONS=1 the allocations of the measured frames are also grouped by their
+// call stacks, and the commonest stacks are printed at the end (as executable offsets, for
+// `addr2line -f -C -i -e bench_game_screen`; other libraries by name and offset).
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -50,9 +62,68 @@
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
-}
+std::atomic<bool> gTracing{false};  // the allocation tracer is recording
+
+// The allocation tracer: call stacks of the allocations made while `tracing` is set.
+class AllocationTrace {
+  public:
+    using Stack = std::array<void*, 28>;
+    static AllocationTrace& get() {
+        static AllocationTrace* trace = new AllocationTrace;
+        return *trace;
+    }
+    bool enabled() const { return enabled_; }
+    void tracing(bool on) { gTracing.store(on && enabled_, std::memory_order_relaxed); }
+    void record() {
+        thread_local bool inside = false;
+        if (inside) return;
+        inside = true;
+        Stack stack{};
+        backtrace(stack.data(), static_cast<int>(stack.size()));
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            ++stacks_[stack];
+        }
+        inside = false;
+    }
+    void print(std::uint64_t frames) {
+        tracing(false);
+        std::vector<std::pair<std::uint64_t, Stack>> sorted;
+        for (const auto& [stack, count] : stacks_) sorted.emplace_back(count, stack);
+        std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::fprintf(stderr, "allocations by call stack over %llu frames:\n", static_cast<unsigned long long>(frames));
+        for (std::size_t i = 0; i < sorted.size() && i < 40; ++i) {
+            std::fprintf(stderr, "%.2f a frame:", static_cast<double>(sorted[i].first) / static_cast<double>(frames ? frames : 1));
+            // Frame 0 is record(), frame 1 operator new.
+            for (std::size_t f = 2; f < sorted[i].second.size() && sorted[i].second[f]; ++f) {
+                Dl_info info{};
+                void* at = sorted[i].second[f];
+                if (dladdr(at, &info) && info.dli_fbase) {
+                    const char* name = info.dli_fname ? std::strrchr(info.dli_fname, '/') : nullptr;
+                    std::fprintf(stderr, " %s+0x%lx", name ? name + 1 : "?",
+                                 static_cast<unsigned long>(static_cast<char*>(at) - static_cast<char*>(info.dli_fbase) - 1));
+                } else {
+                    std::fprintf(stderr, " %p", at);
+                }
+            }
+            std::fprintf(stderr, "\n");
+        }
+        stacks_.clear();
+    }
+
+  private:
+    AllocationTrace() : enabled_(std::getenv("ZELVO_TRACE_ALLOCATIONS") != nullptr) {
+        void* warm[2];
+        backtrace(warm, 2);  // loads the unwinder before any allocation is traced
+    }
+    bool enabled_;
+    std::mutex mutex_;
+    std::map<Stack, std::uint64_t> stacks_;
+};
+}  // namespace
 void* operator new(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (gTracing.load(std::memory_order_relaxed)) AllocationTrace::get().record();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -88,9 +159,16 @@ struct Client {
     std::unique_ptr<platform::media::StandardFetcher> fetcher;
     std::shared_ptr<zelvo::Zelvo> app;
 
-    static Client& get() {
-        static Client client(startServer());
+    // Made at the first benchmark's start and ended by main(), while the program's own statics
+    // (the tweens' transitions among them) still stand.
+    static std::unique_ptr<Client>& instance() {
+        static std::unique_ptr<Client> client;
         return client;
+    }
+    static Client& get() {
+        auto& client = instance();
+        if (!client) client = std::make_unique<Client>(startServer());
+        return *client;
     }
 
     static DevServer& startServer() {
@@ -192,6 +270,7 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
         batcher.resetCounters();
         display.resetStats();
         const std::uint64_t allocBefore = gAllocations.load();
+        AllocationTrace::get().tracing(true);
         state.ResumeTiming();
         const auto t0 = Clock::now();
         const double cpu0 = threadCpuMs();
@@ -199,6 +278,7 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
         const double cpu = threadCpuMs() - cpu0;
         const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         state.PauseTiming();
+        AllocationTrace::get().tracing(false);
         mainMs += cpu;
         maxMs = std::max(maxMs, wall);
         uploads += display.stats().uploads;
@@ -208,6 +288,7 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
         ++frames;
         state.ResumeTiming();
     }
+    if (AllocationTrace::get().enabled()) AllocationTrace::get().print(frames);
     const double n = frames ? static_cast<double>(frames) : 1;
     state.counters["main_ms"] = mainMs / n;
     state.counters["max_ms"] = maxMs;
@@ -293,9 +374,11 @@ BENCHMARK(BM_GameScreenFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     setenv("LP_NUM_THREADS", "8", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AllocationTrace::get();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Client::instance().reset();
     return 0;
 }

@@ -2,9 +2,13 @@
 // one client, and a round ends when the client, having heard them all, says "bench_done" and the
 // server has received it. The same is measured for our SocketIoClient (delivering each event on
 // the runtime's loop, its arguments parsed) and for the reference Node client socket.io-client
-// 0.9, in the same run and against the same server.
+// 0.9, in the same run and against the same server. `push_ms` is how long the server's push
+// request took a round (its emits written), which tells the server's part of a round from the
+// client's.
 //
 //   build/default/bench/bench_live_events
+//   build/default/bench/bench_live_events --benchmark_enable_random_interleaving=true \
+//       --benchmark_repetitions=6     # both clients' runs mixed, on a machine whose load drifts
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -49,13 +55,16 @@ DevServer& server() {
 // go, so that the client's side sets the pace.
 enum Push : int64_t { Emits = 0, Burst = 1 };
 
-// One round: the server pushes the events (a balance change as the game receives it).
-void pushRound(DevServer& s, Push push) {
+// One round: the server pushes the events (a balance change as the game receives it). Returns the
+// time the server's push request took, in milliseconds.
+double pushRound(DevServer& s, Push push) {
     static const Json args =
         Json::parse(R"([{"user_id":123456,"zelvo":{"firstReal":3,"secondReal":5},"totalZelvo":100000}])");
+    const auto start = std::chrono::steady_clock::now();
     s.control(
         "POST", "live/emit",
         {{"name", "bench_event"}, {"args", args}, {"count", kEventsPerRound}, {"burst", push == Burst}});
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 bool awaitServer(DevServer& s, const std::string& name, int count) {
@@ -80,12 +89,13 @@ void BM_LiveEvents_SocketIoClient(benchmark::State& state) {
         return;
     }
     int rounds = 0;
+    double pushMs = 0;
     for (auto _ : state) {
         received = 0;
         // The loop delivers while the server is still pushing, as the Node client's does.
-        auto pushed = std::async(std::launch::async, [&] { pushRound(s, Push(state.range(0))); });
+        auto pushed = std::async(std::launch::async, [&] { return pushRound(s, Push(state.range(0))); });
         const bool all = rt.waitFor([&] { return received >= kEventsPerRound; }, 30000);
-        pushed.get();
+        pushMs += pushed.get();
         if (!all) {
             state.SkipWithError("events did not all arrive");
             break;
@@ -97,6 +107,7 @@ void BM_LiveEvents_SocketIoClient(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * kEventsPerRound);
+    state.counters["push_ms"] = pushMs / static_cast<double>(std::max<int64_t>(1, state.iterations()));
     client->dispose();
 }
 
@@ -141,14 +152,16 @@ void BM_LiveEvents_ReferenceNodeClient(benchmark::State& state) {
         return;
     }
     int rounds = 0;
+    double pushMs = 0;
     for (auto _ : state) {
-        pushRound(s, Push(state.range(0)));
+        pushMs += pushRound(s, Push(state.range(0)));
         if (!awaitServer(s, "bench_done", ++rounds)) {
             state.SkipWithError("the reference client did not finish a round");
             break;
         }
     }
     state.SetItemsProcessed(state.iterations() * kEventsPerRound);
+    state.counters["push_ms"] = pushMs / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
 
 }  // namespace

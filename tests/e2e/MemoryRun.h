@@ -43,7 +43,7 @@ struct MemoryRun {
         int spins;     // spins the server had answered when the sample was taken
         long rssKb;
     };
-    long preloaderKb = -1;  // one second after the start, before the login is over
+    long preloaderKb = -1;  // one second after the start (on a quick machine the login may be over by then)
     long gameScreenKb = -1; // the last sample before the first spin
     long peakKb = -1;       // the most the client held at any sample
     std::vector<Point> points;  // the first sample at or past each `every` spins
@@ -133,7 +133,7 @@ inline MemoryRun runSpinsMeasuringMemory(testsupport::DevServer& server, int spi
             }
             lastSpinCount = now;
         }
-        if (seenSpins == 0 && run.preloaderKb >= 0) run.gameScreenKb = rss;
+        if (seenSpins == 0) run.gameScreenKb = rss;
         run.peakKb = std::max(run.peakKb, rss);
         while (seenSpins >= nextMark && nextMark <= spins) {
             run.points.push_back({seenSpins, rss});

@@ -1,5 +1,7 @@
 #include "platform/core/EventDispatcher.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 
 namespace platform::core {
@@ -81,11 +83,24 @@ void EventDispatcher::invokeListeners(Event& event) {
         return;
     }
     // Walk a snapshot: additions wait for the next event, removals are seen through `removed`.
-    std::vector<std::shared_ptr<Entry>> snapshot = it->second;
-    for (auto& entry : snapshot) {
-        if (entry->removed) continue;
-        entry->fn(event);
-        if (event.stopsImmediatePropagation()) break;
+    // A few listeners (an object's usual number) are copied onto the stack, more into a list.
+    constexpr std::size_t kOnStack = 8;
+    const auto& list = it->second;
+    const auto walk = [&event](std::shared_ptr<Entry>* begin, std::shared_ptr<Entry>* end) {
+        for (auto* entry = begin; entry != end; ++entry) {
+            if ((*entry)->removed) continue;
+            (*entry)->fn(event);
+            if (event.stopsImmediatePropagation()) break;
+        }
+    };
+    if (list.size() <= kOnStack) {
+        std::array<std::shared_ptr<Entry>, kOnStack> snapshot;
+        const std::size_t count = list.size();
+        std::copy(list.begin(), list.end(), snapshot.begin());
+        walk(snapshot.data(), snapshot.data() + count);
+    } else {
+        std::vector<std::shared_ptr<Entry>> snapshot = list;
+        walk(snapshot.data(), snapshot.data() + snapshot.size());
     }
 }
 
@@ -101,15 +116,29 @@ void EventDispatcher::dispatchEvent(Event& event) {
         return;
     }
     // The chain is fixed before any listener runs, as a tree change during dispatch must not
-    // redirect an event already under way.
-    std::vector<std::shared_ptr<EventDispatcher>> chain;
-    std::vector<EventDispatcher*> rawChain;
-    for (EventDispatcher* d = this; d != nullptr; d = d->bubbleParent()) {
-        rawChain.push_back(d);
-        chain.push_back(d->weak_from_this().lock());
+    // redirect an event already under way. A chain of a usual tree's depth is kept on the stack.
+    std::size_t depth = 0;
+    for (EventDispatcher* d = this; d != nullptr; d = d->bubbleParent()) ++depth;
+    constexpr std::size_t kOnStack = 32;
+    std::array<std::shared_ptr<EventDispatcher>, kOnStack> keptOnStack;
+    std::array<EventDispatcher*, kOnStack> rawOnStack{};
+    std::vector<std::shared_ptr<EventDispatcher>> keptList;
+    std::vector<EventDispatcher*> rawList;
+    std::shared_ptr<EventDispatcher>* kept = keptOnStack.data();
+    EventDispatcher** chain = rawOnStack.data();
+    if (depth > kOnStack) {
+        keptList.resize(depth);
+        rawList.resize(depth);
+        kept = keptList.data();
+        chain = rawList.data();
     }
-    for (EventDispatcher* d : rawChain) {
-        d->invokeListeners(event);
+    std::size_t length = 0;
+    for (EventDispatcher* d = this; d != nullptr && length < depth; d = d->bubbleParent(), ++length) {
+        chain[length] = d;
+        kept[length] = d->weak_from_this().lock();
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        chain[i]->invokeListeners(event);
         if (event.stopsPropagation()) break;
     }
     event.currentTarget_ = nullptr;

@@ -61,6 +61,12 @@ void Runtime::post(Task task) {
 }
 
 std::size_t Runtime::runPosted() {
+    // The loop asks many times a frame: an empty queue is left alone, as even an empty deque
+    // allocates.
+    {
+        std::lock_guard<std::mutex> lock(postMutex_);
+        if (posted_.empty()) return 0;
+    }
     std::deque<Task> batch;
     {
         std::lock_guard<std::mutex> lock(postMutex_);
@@ -149,7 +155,10 @@ void Runtime::fireFrame() {
     double passed = static_cast<double>(now - lastFrameAt_);
     lastFrameAt_ = now;
     // Snapshot: a listener removed during the frame is skipped, one added waits for the next.
-    auto snapshot = frameListeners_;
+    // Its storage is kept from frame to frame (taken out while the listeners run, in case one of
+    // them runs a nested frame).
+    auto snapshot = std::move(frameSnapshot_);
+    snapshot.assign(frameListeners_.begin(), frameListeners_.end());
     for (auto& entry : snapshot) {
         const auto& id = entry.first;
         const auto& fn = entry.second;
@@ -158,6 +167,8 @@ void Runtime::fireFrame() {
         if (!stillThere) continue;
         guard([&] { (*fn)(passed); }, "frame");
     }
+    snapshot.clear();
+    frameSnapshot_ = std::move(snapshot);
 }
 
 ListenerId Runtime::addPoller(Task poller) {

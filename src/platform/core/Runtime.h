@@ -146,6 +146,7 @@ private:
     std::int64_t lastFrameAt_ = 0;
     std::int64_t frameCount_ = 0;
     std::vector<std::pair<ListenerId, std::shared_ptr<FrameListener>>> frameListeners_;
+    std::vector<std::pair<ListenerId, std::shared_ptr<FrameListener>>> frameSnapshot_;  // fireFrame's storage
     std::vector<std::pair<ListenerId, std::shared_ptr<Task>>> pollers_;
     ListenerId nextListenerId_ = 1;
 

@@ -121,30 +121,32 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
     if (targetSpace == this) return Matrix{};
     if (targetSpace != nullptr && targetSpace == parent_) return transformationMatrix();
 
-    // This object up to the common ancestor, then down into the target space.
+    // This object up to the common ancestor, then down into the target space. Both sides climb
+    // to the same depth first, then together until they meet (no list of ancestors is made:
+    // bounds are asked for many times a frame).
     Matrix up;
     if (targetSpace == nullptr) {
         for (const DisplayObject* o = this; o; o = o->parent_) up.concat(o->transformationMatrix());
         return up;
     }
-    std::vector<const DisplayObject*> targetChain;
-    for (const DisplayObject* o = targetSpace; o; o = o->parent_) targetChain.push_back(o);
-    const DisplayObject* common = nullptr;
-    for (const DisplayObject* o = this; o && !common; o = o->parent_) {
-        for (const DisplayObject* t : targetChain) {
-            if (t == o) {
-                common = o;
-                break;
-            }
-        }
-        if (!common) up.concat(o->transformationMatrix());
-    }
-    if (!common) throw std::invalid_argument("display object is not connected to the target space");
+    const auto depthOf = [](const DisplayObject* o) {
+        std::size_t depth = 0;
+        for (; o; o = o->parent_) ++depth;
+        return depth;
+    };
+    const DisplayObject* from = this;
+    const DisplayObject* to = targetSpace;
+    std::size_t fromDepth = depthOf(from), toDepth = depthOf(to);
     Matrix down;
-    for (const DisplayObject* t : targetChain) {
-        if (t == common) break;
-        down.concat(t->transformationMatrix());
+    for (; fromDepth > toDepth; --fromDepth, from = from->parent_) up.concat(from->transformationMatrix());
+    for (; toDepth > fromDepth; --toDepth, to = to->parent_) down.concat(to->transformationMatrix());
+    while (from != to) {
+        up.concat(from->transformationMatrix());
+        down.concat(to->transformationMatrix());
+        from = from->parent_;
+        to = to->parent_;
     }
+    if (!from) throw std::invalid_argument("display object is not connected to the target space");
     return up.then(down.inverted());
 }
 

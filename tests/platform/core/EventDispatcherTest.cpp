@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,41 @@ TEST(EventDispatcher, BubblesUpAndStops) {
     mid->addEventListener("x", [&] { calls.push_back("xmid"); });
     leaf->dispatchEventWith("x", true);
     EXPECT_EQ(calls, (std::vector<std::string>{"x1"}));
+}
+
+// Snapshots and chains are kept on the stack up to a size and in lists above it: the same rules
+// on both sides of those sizes.
+TEST(EventDispatcher, ManyListenersAndDeepChainsKeepTheRules) {
+    for (int listeners : {2, 8, 9, 20}) {
+        auto d = std::make_shared<EventDispatcher>();
+        std::vector<int> heard;
+        std::vector<ListenerId> ids(listeners);
+        for (int i = 0; i < listeners; ++i) {
+            ids[i] = d->addEventListener("e", [&, i] {
+                heard.push_back(i);
+                if (i == 0) d->removeEventListener("e", ids[listeners - 1]);  // the last is skipped
+                if (i == 1) d->addEventListener("e", [&] { heard.push_back(-1); });  // next event only
+            });
+        }
+        d->dispatchEventWith("e");
+        std::vector<int> expected;
+        for (int i = 0; i < listeners - 1; ++i) expected.push_back(i);
+        EXPECT_EQ(heard, expected) << listeners << " listeners";
+    }
+    for (int depth : {31, 32, 33, 80}) {
+        std::vector<std::shared_ptr<Node>> chain(depth);
+        for (int i = 0; i < depth; ++i) {
+            chain[i] = std::make_shared<Node>();
+            if (i > 0) chain[i]->parent = chain[i - 1];
+        }
+        int heard = 0;
+        std::shared_ptr<Node> leaf = chain.back();
+        for (auto& node : chain) node->addEventListener("tap", [&] { ++heard; });
+        // A listener that cuts the chain above it does not redirect the event under way.
+        chain[depth / 2]->addEventListener("tap", [&] { chain[depth / 2]->parent.reset(); });
+        leaf->dispatchEventWith("tap", true);
+        EXPECT_EQ(heard, depth) << "a chain of " << depth;
+    }
 }
 
 TEST(EventDispatcher, ListenerMayDropTheLastReference) {

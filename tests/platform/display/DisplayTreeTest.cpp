@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,40 @@ TEST(DisplayTransform, NestedRotatedScaledParentsMapPointsBothWays) {
     expectNear(m.transformPoint(4, 0), {10, 0});
     Matrix back = outer->getTransformationMatrix(inner.get());
     expectNear(back.transformPoint(10, 0), {4, 0});
+}
+
+TEST(DisplayTransform, MatrixBetweenBranchesOfDifferentDepths) {
+    auto stage = std::make_shared<Stage>(1100, 724);
+    auto a = stage->addChild(std::make_shared<Sprite>());
+    a->x(10);
+    a->rotation(0.3);
+    auto a1 = a->addChild(std::make_shared<Sprite>());
+    a1->scale(2);
+    a1->y(-6);
+    auto b = stage->addChild(std::make_shared<Sprite>());
+    b->x(-5);
+    b->y(7);
+    b->scaleX(0.5);
+    auto b1 = b->addChild(std::make_shared<Sprite>());
+    b1->pivotY(3);
+    auto b2 = b1->addChild(std::make_shared<Sprite>());
+    b2->rotation(-1.1);
+    b2->x(40);
+
+    // Read across branches either way, and from a deeper object into a shallower one's space.
+    const std::pair<std::shared_ptr<DisplayObject>, std::shared_ptr<DisplayObject>> pairs[] = {
+        {a1, b2}, {b2, a1}, {b2, a}, {a, b2}, {b1, a1}};
+    for (const auto& [from, to] : pairs) {
+        Matrix m = from->getTransformationMatrix(to.get());
+        for (Point p : {Point{0, 0}, Point{3.5, -7}, Point{-120, 44}})
+            expectNear(m.transformPoint(p.x, p.y), to->globalToLocal(from->localToGlobal(p)));
+    }
+
+    // Objects of two trees have no common space.
+    auto loose = std::make_shared<Sprite>();
+    auto looseChild = loose->addChild(std::make_shared<Sprite>());
+    EXPECT_THROW(looseChild->getTransformationMatrix(b2.get()), std::invalid_argument);
+    EXPECT_THROW(b2->getTransformationMatrix(loose.get()), std::invalid_argument);
 }
 
 TEST(DisplayTransform, MatrixWriteKeepsPivotAndDecomposes) {
