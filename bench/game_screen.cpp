@@ -172,7 +172,7 @@ struct Client {
     }
 
     static DevServer& startServer() {
-        static const std::string source = fs::path(__FILE__).parent_path().parent_path().string();
+        static const std::string source = std::string(ZELVO_SOURCE_DIR);
         setenv("ZELVO_SOURCE_DIR", source.c_str(), 0);
         DevServer& s = DevServer::shared();
         s.reset();

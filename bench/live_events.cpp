@@ -40,9 +40,9 @@ using testsupport::DevServer;
 
 constexpr int kEventsPerRound = 5000;
 
-// The source tree: the folder above this file's.
+// The source tree, as the build names it.
 const std::string& sourceDir() {
-    static const std::string dir = std::filesystem::path(__FILE__).parent_path().parent_path().string();
+    static const std::string dir = std::string(ZELVO_SOURCE_DIR);
     return dir;
 }
 

@@ -24,7 +24,7 @@ namespace {
 int gSpins = 1000;
 
 const std::string& sourceDir() {
-    static const std::string dir = std::filesystem::path(__FILE__).parent_path().parent_path().string();
+    static const std::string dir = std::string(ZELVO_SOURCE_DIR);
     return dir;
 }
 
