@@ -7,8 +7,9 @@
 // client's.
 //
 //   build/default/bench/bench_live_events
-//   build/default/bench/bench_live_events --benchmark_enable_random_interleaving=true \
-//       --benchmark_repetitions=6     # both clients' runs mixed, on a machine whose load drifts
+//   build/default/bench/bench_live_events --benchmark_enable_random_interleaving=true
+//       --benchmark_repetitions=6     (one command: both clients' runs mixed, on a machine whose
+//                                      load drifts)
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
