@@ -176,6 +176,8 @@ struct Client {
         setenv("ZELVO_SOURCE_DIR", source.c_str(), 0);
         DevServer& s = DevServer::shared();
         s.reset();
+        // No welcome or daily bonus window over the screen: the benchmark measures the game screen.
+        s.control("POST", "game/bonus", Json{{"kind", nullptr}, {"times", 100000}});
         // Every spin the same small win (three of a kind on the middle line, a scatter of either
         // colour), and silver enough for all of them.
         s.control("POST", "game/vadar",
