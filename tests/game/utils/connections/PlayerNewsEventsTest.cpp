@@ -30,8 +30,6 @@ using test::Json;
 using test::userRecord;
 using Ints = std::vector<std::int32_t>;
 
-constexpr int ME = 7001;
-
 // The chat, writing down the lines it gets.
 struct RecordingChat : ChatsController {
     std::vector<std::string> lines;
@@ -52,6 +50,10 @@ Json amuletRecord(int id, int type, int seconds = 0) {
 
 class PlayerNewsEventsTest : public test::LiveEventFixture {
 protected:
+    void SetUp() override {
+        LiveEventFixture::SetUp();
+        myId = current()->id();
+    }
     void TearDown() override {
         GameStorage::getInstance().taskQueue()->clear();
         MainServerVars::user().allChackras(std::nullopt);
@@ -76,6 +78,9 @@ protected:
         return out;
     }
     const std::vector<test::PeoplePopups::Opened>& opened() const { return peopleScreen->popups->opened; }
+
+    // The current player's id.
+    std::int32_t myId = 0;
 };
 
 // ---------------------------------------------------------------- presence
@@ -173,11 +178,11 @@ TEST_F(PlayerNewsEventsTest, PresenceWithoutAnIdOrAboutThePlayerHimselfChangesNo
     EXPECT_EQ(sentLogs[0]["type"], "RESPONSE");
     EXPECT_EQ(sentLogs[0]["message"], "UserOnline {}");
 
-    const auto partner = stored(ME + 1);
+    const auto partner = stored(myId + 1);
     chains().startChain(partner);
     chains().resumeChain();
     for (const char* name : {"user_online", "user_offline"})
-        for (int id : {ME, 0}) event(name, {{"user_id", id}});
+        for (int id : {myId, 0}) event(name, {{"user_id", id}});
     EXPECT_EQ(chain()->status(), ChainVO::STATUS_PLAYING);
     EXPECT_TRUE(live->sent.empty());
     EXPECT_TRUE(lookups().empty());
@@ -191,12 +196,12 @@ TEST_F(PlayerNewsEventsTest, TheTopThreeWriteOnlyTheBoardsThatListThePlayer) {
     places.byDay(9);
     places.byWeekLy(20);
     const int redrawn = placesRedrawn();
-    event("new_top_three", {{"byAllTime", {{"12", 1}}}, {"byDay", {{"12", 1}, {std::to_string(ME), 2}}}});
+    event("new_top_three", {{"byAllTime", {{"12", 1}}}, {"byDay", {{"12", 1}, {std::to_string(myId), 2}}}});
     EXPECT_EQ(places.byAllTime(), 50);
     EXPECT_EQ(places.byDay(), 2);
     EXPECT_EQ(places.byWeekLy(), 20);
     EXPECT_EQ(placesRedrawn(), redrawn + 1) << "the friends place is recomputed anyway";
-    event("new_top_three", {{"byWeek", {{std::to_string(ME), "3"}}}, {"byDay", "not a map"}});
+    event("new_top_three", {{"byWeek", {{std::to_string(myId), "3"}}}, {"byDay", "not a map"}});
     EXPECT_EQ(places.byWeekLy(), 3);
     EXPECT_EQ(places.byDay(), 2);
 
@@ -204,8 +209,8 @@ TEST_F(PlayerNewsEventsTest, TheTopThreeWriteOnlyTheBoardsThatListThePlayer) {
     auto& storage = *GameStorage::getInstance().playerStorage();
     const auto me = storage.current();
     storage.forgetCurrent();
-    event("new_top_three", {{"byDay", {{std::to_string(ME), 1}}}});
-    storage.createCurrentPlayer(Json{{"user_id", ME}, {"username", "Me"}});
+    event("new_top_three", {{"byDay", {{std::to_string(myId), 1}}}});
+    storage.createCurrentPlayer(Json{{"user_id", myId}, {"username", me->name()}});
     EXPECT_EQ(places.byDay(), 2);
     EXPECT_EQ(placesRedrawn(), redrawn + 2);
 }
@@ -229,7 +234,7 @@ TEST_F(PlayerNewsEventsTest, TournamentPlacesOfOtherPlayers) {
     event("change_ranking", {{"user_id", 821}});
     EXPECT_EQ(known->tournamentPlace(), 6);
     current()->tournamentPlace(9);
-    event("change_ranking", {{"user_id", ME}, {"rank", {{"best_position", 1}}}});
+    event("change_ranking", {{"user_id", myId}, {"rank", {{"best_position", 1}}}});
     EXPECT_EQ(current()->tournamentPlace(), 9);
     event("change_ranking", {{"user_id", 823}, {"rank", {{"best_position", 1}}}});
     EXPECT_EQ(lookups(), (std::vector<std::string>{"users/822"})) << "change_ranking looks nobody up";
@@ -251,7 +256,7 @@ TEST_F(PlayerNewsEventsTest, NewsOfOtherPlayers) {
     } cases[] = {
         {"a stranger's balance", "zelvo_balance_change", {{"zelvo", 300}, {"add_zelvo", 5}}, 832, {}, 300, false},
         {"a friend's balance", "zelvo_balance_change", {{"zelvo", 400}}, 831, {}, 400, true},
-        {"the player's own balance", "zelvo_balance_change", {{"zelvo", 500}}, ME, {}, 500, true},
+        {"the player's own balance", "zelvo_balance_change", {{"zelvo", 500}}, myId, {}, 500, true},
         {"a wheel win of 3 and 5", "zelvo_reel_win", {{"zelvo", {{"firstReal", 3}, {"secondReal", 5}}}}, 831,
          {"zelvo_reel 8"}, -1, false},
         {"a wheel win with a text", "zelvo_reel_win", {{"zelvo", {{"firstReal", "3"}, {"secondReal", 5}}}}, 831,
@@ -260,9 +265,9 @@ TEST_F(PlayerNewsEventsTest, NewsOfOtherPlayers) {
         {"a big win", "big_win", {{"silver", 1200}}, 831, {"big_win 1200"}, -1, false},
         {"a chakra", "chakra_open", {{"chakra_id", 5}}, 831, {"chakra_opened"}, -1, false},
         {"a chakra without a definition", "chakra_open", {{"chakra_id", 6}}, 831, {}, -1, false},
-        {"the player's own wheel win", "zelvo_reel_win", {{"zelvo", {{"firstReal", 1}}}}, ME, {}, -1, false},
-        {"the player's own big win", "big_win", {{"silver", 1}}, ME, {}, -1, false},
-        {"the player's own chakra", "chakra_open", {{"chakra_id", 5}}, ME, {}, -1, false},
+        {"the player's own wheel win", "zelvo_reel_win", {{"zelvo", {{"firstReal", 1}}}}, myId, {}, -1, false},
+        {"the player's own big win", "big_win", {{"silver", 1}}, myId, {}, -1, false},
+        {"the player's own chakra", "chakra_open", {{"chakra_id", 5}}, myId, {}, -1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,7 +281,7 @@ TEST_F(PlayerNewsEventsTest, NewsOfOtherPlayers) {
         Json payload = c.payload;
         payload["user_id"] = c.who;
         event(c.name, payload);
-        const auto& who = c.who == ME ? current() : c.who == 831 ? friend_ : stranger;
+        const auto& who = c.who == myId ? current() : c.who == 831 ? friend_ : stranger;
         if (c.zelvo >= 0) {
             EXPECT_EQ(who->resources()->zelvo(), c.zelvo);
         }
@@ -354,7 +359,7 @@ TEST_F(PlayerNewsEventsTest, ThePlayersOwnAmuletLeavesHisTalismansAndIsWornByIts
         resources->UpdateAvailableTalismans(talismans);
         resources->good_zelvo_amulet(makeParsed<AmuletVO>(amuletRecord(33, AmuletVO::TYPE_GOOD_ZELVO, c.ownGoodRuns ? 600 : 0)));
         RecordingStore store;
-        event("change_amulet", {{"user_id", ME}, {"amulet", c.amulet}});
+        event("change_amulet", {{"user_id", myId}, {"amulet", c.amulet}});
         Ints ids;
         for (const auto& t : resources->available_talismans()) ids.push_back(t.id);
         EXPECT_EQ(ids, c.talismansAfter);
@@ -406,7 +411,7 @@ TEST_F(PlayerNewsEventsTest, SilverAskedForOpensItsPopupAtTheAskersRowOrTheFallb
     // A failed lookup opens nothing; the player himself and 0 ask nothing.
     event("request_silver", {{"user_id", 863}});
     fail(open("users/863").at(0));
-    event("request_silver", {{"user_id", ME}});
+    event("request_silver", {{"user_id", myId}});
     event("request_silver", Json::object());
     EXPECT_EQ(opened().size(), 2u);
 }
