@@ -9,7 +9,7 @@ const { payloadOf } = require('./live');
 
 // What a client sends that the relay passes on.
 const RELAYED = ['chain_request', 'invite_to_chain_response', 'chain_fail_waiting', 'close_chain_request',
-  'close_chain', 'chain_zelvo_point', 'resume_chain'];
+  'close_chain', 'chain_zelvo_point', 'resume_chain', 'message'];
 
 const STATUS_BUSY = 3;
 const STATUS_OFFLINE = 4;
@@ -97,6 +97,11 @@ class Chains {
         zelvo: int(payload.zelvo),
         totalWinningZelvo: sender ? sender.lastZelvoWin || 0 : 0,
       });
+    } else if (name === 'message') {
+      // A chat line goes to the partner as it came, without a sender: the pair names him.
+      const to = this.partners.get(from);
+      if (to === undefined || typeof payload.message !== 'string') return;
+      this.send(from, to, 'message', { message: payload.message });
     } else if (name === 'resume_chain') {
       const to = int(payload.user_id);
       if (to <= 0) return;

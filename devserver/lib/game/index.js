@@ -405,6 +405,26 @@ class Game {
     });
   }
 
+  // "silvers/request" and "silvers/send" {to_user_id, silver}: the target player hears
+  // "request_silver" {user_id: the asker, silver}; or finds a "silver" gift among his "gifts" and
+  // hears "take_silver" {user_id: the giver, transaction_id, silver}. Both answer {} (nothing is
+  // read); a target who is no player, or the asker himself, gets nothing.
+  silvers(ctx, action) {
+    return this.authorised(ctx, (player) => {
+      const to = this.players.byId.get(Number(ctx.param('to_user_id')));
+      const silver = Math.trunc(Number(ctx.param('silver'))) || 0;
+      if (!to || to === player) return { body: { data: {} } };
+      if (action === 'request') {
+        this.live.emitTo(to.id, 'request_silver', { user_id: player.id, silver });
+      } else {
+        const base = serverBase(ctx);
+        const gift = this.store.give(to, { type: 'silver', amount: silver, from: this.senderRecord(player, base), base });
+        this.live.emitTo(to.id, 'take_silver', { user_id: player.id, transaction_id: gift.transaction_id, silver });
+      }
+      return { body: { data: {} } };
+    });
+  }
+
   // "friends", "strangers" and "opponents/<id>" (lib/game/people.js).
   peopleRoute(ctx, what, id) {
     return this.authorised(ctx, (player) => {
@@ -683,6 +703,8 @@ const routes = [
   { method: 'GET', match: (path) => path in BOARDS, handle: (ctx) => game.board(ctx) },
   { method: 'GET', match: (path) => USER_PATH.test(path), handle: (ctx) => game.userById(ctx, Number(USER_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => USER_CHAINS_PATH.test(path), handle: (ctx) => game.userChains(ctx, Number(USER_CHAINS_PATH.exec(ctx.path)[1])) },
+  { method: 'GET', match: exact('/silvers/request'), handle: (ctx) => game.silvers(ctx, 'request') },
+  { method: 'GET', match: exact('/silvers/send'), handle: (ctx) => game.silvers(ctx, 'send') },
   { method: 'GET', match: exact('/friends'), handle: (ctx) => game.peopleRoute(ctx, 'friends') },
   { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },

@@ -2,7 +2,9 @@
 // The game's side of the live channel: every client is greeted with "init_id" when it connects
 // and answers with "user_info"; the spin notices a player's client sends are passed on to the
 // other identified clients with that player's "user_id", and the balance notice also comes back
-// to the player's own client (a running tournament counts it there).
+// to the player's own client (a running tournament counts it there). Presence: when a player's
+// client identifies itself the other players' clients hear "user_online" {user_id}; when his last
+// connection closes, "user_offline".
 
 // Notices passed on to the other clients, and the one that also goes back to the sender.
 const NOTICES = ['zelvo_reel_win', 'big_win', 'zelvo_balance_change', 'chakra_open'];
@@ -48,13 +50,31 @@ class GameLive {
         const info = payloadOf(arg);
         const userId = info ? Number(info.user_id) : NaN;
         if (!Number.isInteger(userId) || userId <= 0) return;
+        const before = this.userOf(socket);
+        if (before && before !== userId) this.left(socket, before);
+        const cameOnline = !this.isIdentified(userId);
         this.clients.set(socket.id, { socket, user_id: userId, platform: String(info.platform || '') });
+        if (cameOnline) this.emitOthers(userId, 'user_online', { user_id: userId });
       });
       for (const name of NOTICES) socket.on(name, (arg) => this.passOn(socket, name, arg));
       for (const listener of this.connectionListeners) listener(socket);
-      socket.on('disconnect', () => this.clients.delete(socket.id));
+      socket.on('disconnect', () => {
+        const userId = this.userOf(socket);
+        if (userId) this.left(socket, userId);
+      });
       socket.emit('init_id', {});
     });
+  }
+
+  // The client of that socket no longer speaks for `userId`; his last one gone, he is offline.
+  left(socket, userId) {
+    this.clients.delete(socket.id);
+    if (!this.isIdentified(userId)) this.emitOthers(userId, 'user_offline', { user_id: userId });
+  }
+
+  // Sends the event to every identified client of a player other than `userId`.
+  emitOthers(userId, name, payload) {
+    for (const client of this.clients.values()) if (client.user_id !== userId) client.socket.emit(name, payload);
   }
 
   passOn(from, name, arg) {

@@ -248,7 +248,8 @@ class Store {
   }
 
   // GET amulets/activate/<id>: the amulet's record (a timed one with its "timer_seconds"), then
-  // "change_amulet" {user_id, amulet} on the player's live connection. A timed amulet runs (one
+  // "change_amulet" {user_id, amulet} to every identified live client, the player's own and the
+  // other players' (who show what he wears). A timed amulet runs (one
   // copy is used up); any other is worn from now on.
   activate(player, id, base) {
     const record = amuletRecord(id, base);
@@ -264,7 +265,7 @@ class Store {
       player.amulet = id;
     }
     // After the answer has gone: the client hears of the change on the live channel.
-    setImmediate(() => this.live.emitTo(player.id, 'change_amulet', { user_id: player.id, amulet: record }));
+    setImmediate(() => this.live.emitAll('change_amulet', { user_id: player.id, amulet: record }));
     return { body: { data: record } };
   }
 

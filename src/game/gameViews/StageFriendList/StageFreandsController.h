@@ -8,8 +8,10 @@
 
 #include "core/game/CommandsManager.h"
 #include "gameViews/StageFriendList/Chain/ChainController.h"
+#include "gameViews/StageFriendList/Chat/ChatsController.h"
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
 #include "gameViews/ViewController.h"
+#include "utils/globals/InterfaceVars.h"
 
 namespace zelvo {
 
@@ -23,6 +25,8 @@ public:
         chain_ = std::make_shared<ChainController>();
         chain_->initClass();
         view()->addChild(chain_);
+        chat_ = std::make_shared<ChatsController>();
+        chat_->initClass();
         CommandsManager::getInstance().register_(std::make_shared<SwitchFSTabCommand>());
     }
 
@@ -32,6 +36,11 @@ public:
 
     // The stage point of a player's row in the lists, or none.
     virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t /*user_id*/) { return std::nullopt; }
+    // Where a popup about a player opens when neither his row nor the chain row gives a point;
+    // until the panel's own layout lands, the centre of the design stage.
+    virtual platform::display::Point popupFallbackPoint() const {
+        return {InterfaceVars::progectWidth() / 2.0, InterfaceVars::progectHeight() / 2.0};
+    }
 
     // The tab shown: "freand" (the friends) or "stranger". Until the tabs land, the friends tab
     // unless set otherwise.
@@ -40,6 +49,7 @@ public:
 
 private:
     std::shared_ptr<ChainController> chain_;
+    std::shared_ptr<ChatsController> chat_;
     std::string currentState_ = SwitchFSTabCommand::FREAND;
 };
 

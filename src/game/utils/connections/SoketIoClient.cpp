@@ -6,20 +6,32 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "utils/connections/Log.h"
+#include "utils/connections/SocketBriges/BigWin.h"
 #include "utils/connections/SocketBriges/ChainFailWaitingRequest.h"
 #include "utils/connections/SocketBriges/ChainResponse.h"
 #include "utils/connections/SocketBriges/ChainResume.h"
 #include "utils/connections/SocketBriges/ChainZelvoPoints.h"
+#include "utils/connections/SocketBriges/ChakraOpen.h"
 #include "utils/connections/SocketBriges/ChangeAmuletResponse.h"
 #include "utils/connections/SocketBriges/ChangeGoodZelvoAmulet.h"
+#include "utils/connections/SocketBriges/ChatMessage.h"
 #include "utils/connections/SocketBriges/CloseChain.h"
 #include "utils/connections/SocketBriges/InviteToChainRequest.h"
+#include "utils/connections/SocketBriges/NewTopTree.h"
+#include "utils/connections/SocketBriges/RequestSilverResponse.h"
 #include "utils/connections/SocketBriges/RoundEnded.h"
 #include "utils/connections/SocketBriges/ScoreBoardPosition.h"
+#include "utils/connections/SocketBriges/TakeSilverResponse.h"
 #include "utils/connections/SocketBriges/TournamentEnd.h"
 #include "utils/connections/SocketBriges/UserChainOff.h"
 #include "utils/connections/SocketBriges/UserChainOn.h"
 #include "utils/connections/SocketBriges/UserInfoResponse.h"
+#include "utils/connections/SocketBriges/UserJoinedTournament.h"
+#include "utils/connections/SocketBriges/UserOffline.h"
+#include "utils/connections/SocketBriges/UserOnline.h"
+#include "utils/connections/SocketBriges/UserTournamentChangeRanking.h"
+#include "utils/connections/SocketBriges/ZelvoBalanceChange.h"
+#include "utils/connections/SocketBriges/ZelvoReelWin.h"
 
 namespace zelvo {
 
@@ -55,38 +67,37 @@ SoketIoClient::TransportFactory& transportFactory() {
 bool SoketIoClient::_isEnable = true;
 
 const SoketIoClient::Registry& SoketIoClient::registry() {
-    // The handlers of the events without one here come with the areas that own them; until then
-    // those events are received and ignored.
+    // The events without a handler here are answered by the connection itself.
     static const Registry table{
         {INIT_ID, kind<UserInfoResponse>()},
         {"chain_response", kind<ChainResponse>()},
         {"invite_to_chain_request", kind<InviteToChainRequest>()},
         {"chain_fail_waiting", kind<ChainFailWaitingRequest>()},
         {"close_chain", kind<CloseChain>()},
-        {"message", {}},
+        {ChatMessage::NAME, kind<ChatMessage>()},
         {CHANNEL_TEST, {}},  // answered by the connection itself
-        {"user_online", {}},
+        {UserOnline::NAME, kind<UserOnline>()},
         {ScoreBoardPosition::NAME, kind<ScoreBoardPosition>()},
         {RELOAD_BY_TOURNAMENT, {}},  // handled by the connection itself
-        {"user_joined_tournament", {}},
-        {"change_ranking", {}},
+        {UserJoinedTournament::NAME, kind<UserJoinedTournament>()},
+        {UserTournamentChangeRanking::NAME, kind<UserTournamentChangeRanking>()},
         {RoundEnded::NAME, kind<RoundEnded>()},
         {TournamentEnd::NAME, kind<TournamentEnd>()},
-        {"user_offline", {}},
+        {UserOffline::NAME, kind<UserOffline>()},
         {"in_chain", kind<UserChainOn>()},
         {"off_chain", kind<UserChainOff>()},
         {"close_chain_request", kind<UserChainOff>()},
         {"chain_zelvo_point", kind<ChainZelvoPoints>()},
         {"resume_chain", kind<ChainResume>()},
-        {"zelvo_balance_change", {}},
-        {"zelvo_reel_win", {}},
-        {"big_win", {}},
-        {"chakra_open", {}},
+        {ZelvoBalanceChange::NAME, kind<ZelvoBalanceChange>()},
+        {ZelvoReelWin::NAME, kind<ZelvoReelWin>()},
+        {BigWin::NAME, kind<BigWin>()},
+        {ChakraOpen::NAME, kind<ChakraOpen>()},
         {ChangeAmuletResponse::NAME, kind<ChangeAmuletResponse>()},
         {ChangeGoodZelvoAmulet::NAME, kind<ChangeGoodZelvoAmulet>()},
-        {"new_top_three", {}},
-        {"take_silver", {}},
-        {"request_silver", {}},
+        {NewTopTree::NAME, kind<NewTopTree>()},
+        {TakeSilverResponse::NAME, kind<TakeSilverResponse>()},
+        {RequestSilverResponse::NAME, kind<RequestSilverResponse>()},
     };
     return table;
 }

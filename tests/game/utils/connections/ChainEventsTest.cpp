@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/gameViews/SlotFixture.h"
-#include "game/utils/connections/serverBridges/AnswerFixture.h"
+#include "game/utils/connections/LiveEventFixture.h"
 #include "platform/media/RecordingAudio.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/StageFreandsController.h"
@@ -30,47 +30,14 @@ namespace zelvo {
 namespace {
 
 using test::Json;
+using test::userRecord;
 using Strings = std::vector<std::string>;
 using Sent = std::vector<std::pair<std::string, Json>>;
 
-// The friends panel and its popups, writing down what the chain asks of them.
-struct ChainPanel : StageFreandsController {
-    std::vector<std::shared_ptr<IPlayer>> wanted;
-    void userWantChain(const std::shared_ptr<IPlayer>& player) override { wanted.push_back(player); }
-};
-struct ChainPopups : FriendsPopupController {
-    std::vector<std::int32_t> closed;
-    void closeWantToChainWindow(std::int32_t id) override { closed.push_back(id); }
-};
-struct ChainScreen : test::RecordingScreen {
-    std::shared_ptr<ChainPanel> panel = std::make_shared<ChainPanel>();
-    std::shared_ptr<ChainPopups> popups = std::make_shared<ChainPopups>();
-    ChainScreen() {
-        stageFreands_ = panel;
-        friendsPopup_ = popups;
-    }
-};
-
-// A user-chain record, or a lookup answer, of the player `id`.
-Json userRecord(int id, const std::string& name = "") {
-    return Json{{"user", {{"user_id", id}, {"username", name.empty() ? "Player " + std::to_string(id) : name}}},
-                {"user_id", id},
-                {"in_chain", 0},
-                {"is_online", true},
-                {"facebook_id", "fb-" + std::to_string(id)}};
-}
-std::string answerOf(const Json& data) { return platform::json::stringify(Json{{"data", data}}); }
-
-class ChainEventsTest : public test::AnswerFixture {
+class ChainEventsTest : public test::LiveEventFixture {
 protected:
     void SetUp() override {
-        screen = chainScreen;
-        AnswerFixture::SetUp();
-        auto& players = *GameStorage::getInstance().playerStorage();
-        if (!players.current()) players.createCurrentPlayer(Json{{"user_id", 7001}, {"username", "Me"}});
-        clearOthers();
-        chains().closeChain(nullptr, true);
-        current()->inChain(false);
+        LiveEventFixture::SetUp();
         for (const char* type : {ChainStorage::CHAIN_CREATE, ChainStorage::CHAIN_RESUME, ChainStorage::CHAIN_FREEZE,
                                  ChainStorage::CHAIN_CLOSE, ChainStorage::CHAIN_REJECT,
                                  ChainStorage::CHAIN_REQUEST_WAIT_FAIL})
@@ -83,56 +50,10 @@ protected:
     }
     void TearDown() override {
         for (auto id : listeners_) chains().removeEventListener(id);
-        chains().closeChain(nullptr, true);
-        current()->inChain(false);
         ChainZelvoFly::CreateNewChainZelvoEffect::reset();
-        clearOthers();
-        AnswerFixture::TearDown();
-        EXPECT_EQ(PlayerLookup::waiting(), 0) << "a lookup stayed waiting";
-    }
-    static void clearOthers() {
-        auto& storage = *GameStorage::getInstance().playerStorage();
-        const auto everyone = storage.getList();
-        for (const auto& p : everyone) storage.remove(p);
-    }
-    static ChainStorage& chains() { return *GameStorage::getInstance().chainStorage(); }
-    static std::shared_ptr<IChain> chain() { return chains().getChainWithOpponent(); }
-    static std::shared_ptr<IPlayer> stored(int id) {
-        return GameStorage::getInstance().playerStorage()->add(
-            makeParsed<PlayerVO>(Json{{"id", id}, {"username", "Player " + std::to_string(id)}, {"in_game", true},
-                                      {"is_friend", true}, {"is_online", true}}));
+        LiveEventFixture::TearDown();
     }
 
-    // The live event as the connection hands it over: a fresh handler of the registry's kind.
-    void event(const std::string& name, const Json& payload) {
-        const auto& table = SoketIoClient::registry();
-        const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.first == name; });
-        ASSERT_NE(entry, table.end()) << name;
-        ASSERT_TRUE(entry->second) << name << " has no handler";
-        entry->second()->parseResponse(payload);
-        rt.runPosted();
-    }
-
-    // The requests of the command route not yet answered, by path (the API base left out).
-    std::vector<std::size_t> open(const std::string& path) const {
-        std::vector<std::size_t> out;
-        for (std::size_t i = 0; i < fake->count(); ++i) {
-            const std::string url = fake->request(i).url.substr(std::string(BASE).size());
-            if (url.substr(0, url.find('?')) == path && fake->at(i).open() && !answered_.count(i)) out.push_back(i);
-        }
-        return out;
-    }
-    void answer(std::size_t i, const Json& data) {
-        answered_.insert(i);
-        fake->answer(i, 200, answerOf(data));
-        rt.runPosted();
-        logs();  // a log of an ignored record goes on the same route and would hold it up
-    }
-    void fail(std::size_t i) {
-        answered_.insert(i);
-        fake->fail(i);
-        rt.runPosted();
-    }
     int plays(const std::string& sound) const { return test::soundPlays(audio, sound); }
     // Waits while the player invites `who`, as the inviter's popup does.
     void invite(const std::shared_ptr<IPlayer>& who) {
@@ -140,13 +61,11 @@ protected:
         chains().startChain(who);
     }
 
-    std::shared_ptr<ChainScreen> chainScreen = std::make_shared<ChainScreen>();
     Strings heard;
     platform::media::RecordingAudio audio{rt};
 
 private:
     std::vector<platform::core::ListenerId> listeners_;
-    std::set<std::size_t> answered_;
 };
 
 // ---------------------------------------------------------------- chain answers
@@ -219,7 +138,7 @@ TEST_F(ChainEventsTest, AnInvitationReachesThePanelWithItsOwnInviter) {
     const auto known = stored(611);
     event("invite_to_chain_request", {{"user_id", 611}});
     answer(open("user-chains/611").at(0), userRecord(611));
-    EXPECT_EQ(chainScreen->panel->wanted, (std::vector<std::shared_ptr<IPlayer>>{known}));
+    EXPECT_EQ(peopleScreen->panel->wanted, (std::vector<std::shared_ptr<IPlayer>>{known}));
     EXPECT_TRUE(open("users/611").empty());
 
     // Two from unknown players, whose lookups both wait, answered in either order: each reaches
@@ -227,22 +146,22 @@ TEST_F(ChainEventsTest, AnInvitationReachesThePanelWithItsOwnInviter) {
     // first lookup's request with the second inviter's record, which the first wait passes over).
     for (bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "answered in reverse" : "answered in order");
-        chainScreen->panel->wanted.clear();
+        peopleScreen->panel->wanted.clear();
         clearOthers();
         event("invite_to_chain_request", {{"user_id", 621}});
         event("invite_to_chain_request", {{"user_id", 622}});
         answer(open("user-chains/621").at(0), userRecord(621));
         answer(open("user-chains/622").at(0), userRecord(622));
-        EXPECT_TRUE(chainScreen->panel->wanted.empty());
+        EXPECT_TRUE(peopleScreen->panel->wanted.empty());
         EXPECT_EQ(PlayerLookup::waiting(), 2);
         answer(open("users/621").at(0), userRecord(reversed ? 622 : 621));
-        ASSERT_EQ(chainScreen->panel->wanted.size(), 1u);
+        ASSERT_EQ(peopleScreen->panel->wanted.size(), 1u);
         answer(open("users/622").at(0), userRecord(reversed ? 621 : 622));
-        ASSERT_EQ(chainScreen->panel->wanted.size(), 2u);
+        ASSERT_EQ(peopleScreen->panel->wanted.size(), 2u);
         const auto& players = *GameStorage::getInstance().playerStorage();
-        EXPECT_EQ(chainScreen->panel->wanted[0], players.getPlayerById(reversed ? 622 : 621));
-        EXPECT_EQ(chainScreen->panel->wanted[1], players.getPlayerById(reversed ? 621 : 622));
-        EXPECT_FALSE(chainScreen->panel->wanted[0]->isFriend()) << "looked-up inviters are strangers";
+        EXPECT_EQ(peopleScreen->panel->wanted[0], players.getPlayerById(reversed ? 622 : 621));
+        EXPECT_EQ(peopleScreen->panel->wanted[1], players.getPlayerById(reversed ? 621 : 622));
+        EXPECT_FALSE(peopleScreen->panel->wanted[0]->isFriend()) << "looked-up inviters are strangers";
     }
 }
 
@@ -260,19 +179,19 @@ TEST_F(ChainEventsTest, AFailedLookupShowsNothingAndLeavesNoListener) {
     ServerRequest().newRequest(ServerRequest::USER_BY_ID, Json{{"id", 631}});
     rt.runPosted();
     answer(open("users/631").at(0), userRecord(631));
-    EXPECT_TRUE(chainScreen->panel->wanted.empty());
+    EXPECT_TRUE(peopleScreen->panel->wanted.empty());
     // An answer without a player keeps the lookup waiting for its own.
     event("invite_to_chain_request", {{"user_id", 633}});
     answer(open("user-chains/633").at(0), userRecord(633));
     answer(open("users/633").at(0), Json{{"in_chain", 0}});
     EXPECT_EQ(PlayerLookup::waiting(), 1);
-    EXPECT_TRUE(chainScreen->panel->wanted.empty());
+    EXPECT_TRUE(peopleScreen->panel->wanted.empty());
     ServerRequest().newRequest(ServerRequest::USER_BY_ID, Json{{"id", 633}});
     rt.runPosted();
     answer(open("users/633").at(0), userRecord(633));
-    ASSERT_EQ(chainScreen->panel->wanted.size(), 1u);
-    EXPECT_EQ(chainScreen->panel->wanted[0]->id(), 633);
-    chainScreen->panel->wanted.clear();
+    ASSERT_EQ(peopleScreen->panel->wanted.size(), 1u);
+    EXPECT_EQ(peopleScreen->panel->wanted[0]->id(), 633);
+    peopleScreen->panel->wanted.clear();
     // A user-chain answer without a player record, and an invitation without an inviter, show
     // nothing.
     event("invite_to_chain_request", Json::object());
@@ -280,7 +199,7 @@ TEST_F(ChainEventsTest, AFailedLookupShowsNothingAndLeavesNoListener) {
     event("invite_to_chain_request", {{"user_id", 632}});
     answer(open("user-chains/632").at(0), Json{{"user_id", 632}});
     EXPECT_TRUE(open("users/632").empty());
-    EXPECT_TRUE(chainScreen->panel->wanted.empty());
+    EXPECT_TRUE(peopleScreen->panel->wanted.empty());
 }
 
 // ---------------------------------------------------------------- live chain events
@@ -379,10 +298,10 @@ TEST_F(ChainEventsTest, APlayerLeavingAChainClosesOnlyTheChainWithHim) {
     EXPECT_FALSE(other->inChain());
     ASSERT_TRUE(chain());
     EXPECT_EQ(chain()->status(), ChainVO::STATUS_PLAYING);
-    EXPECT_EQ(chainScreen->popups->closed, (std::vector<std::int32_t>{662}));
+    EXPECT_EQ(peopleScreen->popups->closed, (std::vector<std::int32_t>{662}));
     // The inviter withdrew: his invitations close, also when the storage does not hold him.
     event("close_chain_request", {{"user_id", 663}});
-    EXPECT_EQ(chainScreen->popups->closed, (std::vector<std::int32_t>{662, 663}));
+    EXPECT_EQ(peopleScreen->popups->closed, (std::vector<std::int32_t>{662, 663}));
     // The partner left: the chain closes without a word back.
     heard.clear();
     event("close_chain_request", {{"user_id", 661}});
@@ -392,7 +311,7 @@ TEST_F(ChainEventsTest, APlayerLeavingAChainClosesOnlyTheChainWithHim) {
     EXPECT_TRUE(live->sent.empty());
     // About this player himself: nothing.
     event("off_chain", {{"user_id", current()->id()}});
-    EXPECT_EQ(chainScreen->popups->closed.size(), 3u);
+    EXPECT_EQ(peopleScreen->popups->closed.size(), 3u);
 }
 
 TEST_F(ChainEventsTest, ThePartnerClosingTheChainSendsNothingBack) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "platform/display/Point.h"
 #include "platform/display/Sprite.h"
 
 namespace zelvo {
@@ -15,6 +17,8 @@ public:
     void initClass();
     // The row of the friends panel; none while no panel has made one.
     static std::shared_ptr<ChainController> chain();
+    // The stage point where a popup about the chain's partner opens; this row offers none.
+    virtual std::optional<platform::display::Point> calculatePopupPoint() const { return std::nullopt; }
 };
 
 }  // namespace zelvo

@@ -1,6 +1,7 @@
 #include "utils/connections/SocketBriges/ChangeAmuletResponse.h"
 
 #include <memory>
+#include <string>
 
 #include "gameViews/PopupWindows/shops/AmuletStoreController.h"
 #include "storage/GameStorage.h"
@@ -10,46 +11,51 @@
 #include "storage/player/PlayerStorage.h"
 #include "storage/vo/Vo.h"
 #include "utils/DebugTrace.h"
+#include "utils/ExternalTrace.h"
 
 namespace zelvo {
 
 namespace pj = platform::json;
 
-void ChangeAmuletResponse::parseResponse(const Json& payload) {
-    const Json* record = payload.is_object() ? pj::find(payload, "amulet") : nullptr;
-    if (!record || !record->is_object()) {
-        DebugTrace::write("change_amulet: no amulet record");
+namespace {
+
+void refreshStore() {
+    if (auto* store = AmuletStoreController::amuletStore()) store->updateActivation();
+}
+
+void changeOwn(IPlayerResources& resources, const std::shared_ptr<IAmulet>& amulet) {
+    if (amulet->type() == AmuletVO::TYPE_GOOD_ZELVO) {
+        const auto& own = resources.good_zelvo_amulet();
+        if (own && !own->isExpired()) resources.changeAmulet(amulet);
+        refreshStore();
         return;
     }
-    const std::int32_t userId = pj::readInt(payload, "user_id", -1);
-    std::shared_ptr<IAmulet> amulet = makeParsed<AmuletVO>(*record);
-    auto& storage = *GameStorage::getInstance().playerStorage();
-    const auto& current = storage.current();
+    resources.UpdateAvailableTalismans(IPlayerResources::Talismans{},
+                                       AvailableTalisman{amulet->id(), amulet->small_image()});
+    if (amulet->type() != AmuletVO::TYPE_SPECIAL) resources.changeAmulet(amulet);
+    refreshStore();
+}
 
-    if (current && current->id() == userId) {
-        const auto resources = current->resources();
-        if (resources) {
-            if (amulet->type() == AmuletVO::TYPE_GOOD_ZELVO) {
-                const auto& own = resources->good_zelvo_amulet();
-                if (own && !own->isExpired()) {
-                    resources->changeAmulet(amulet);
-                }
-            } else {
-                resources->UpdateAvailableTalismans(IPlayerResources::Talismans{}, AvailableTalisman{amulet->id(), ""});
-                if (amulet->type() != AmuletVO::TYPE_SPECIAL) {
-                    resources->changeAmulet(amulet);
-                }
-            }
-        }
+}  // namespace
+
+void ChangeAmuletResponse::parseResponse(const Json& payload) {
+    ExternalTrace("ChangeAmuletResponse " + pj::stringify(payload));
+    const Json* record = pj::find(payload, "amulet");
+    if (!record || !record->is_object()) return;
+    const std::shared_ptr<IAmulet> amulet = makeParsed<AmuletVO>(*record);
+    const std::int32_t id = pj::readInt(payload, "user_id");
+    auto& storage = *GameStorage::getInstance().playerStorage();
+    const auto& me = storage.current();
+    if (me && me->id() == id) {
+        const auto resources = me->resources();
+        if (resources) changeOwn(*resources, amulet);
         const auto& worn = resources ? resources->amulet() : nullptr;
         DebugTrace::write("change_amulet: the player wears " + (worn ? std::to_string(worn->id()) : std::string("nothing")));
-        if (auto* store = AmuletStoreController::amuletStore()) store->updateActivation();
         return;
     }
-
-    if (amulet->type() == AmuletVO::TYPE_SPECIAL) return;
-    if (const auto other = storage.getPlayerById(userId))
-        if (const auto resources = other->resources()) resources->changeAmulet(amulet);
+    const auto player = storage.getPlayerById(id);
+    const auto resources = player ? player->resources() : nullptr;
+    if (resources && amulet->type() != AmuletVO::TYPE_SPECIAL) resources->changeAmulet(amulet);
 }
 
 }  // namespace zelvo

@@ -59,6 +59,20 @@ void PlayerLookup::find(std::int32_t id, Apply apply) {
                                [wait](const platform::json::Json&) { wait->stop(); });
 }
 
+void PlayerLookup::withPlayer(std::int32_t id, Apply apply) {
+    if (const auto held = GameStorage::getInstance().playerStorage()->getPlayerById(id)) {
+        if (apply) apply(held);
+        return;
+    }
+    find(id, std::move(apply));
+}
+
+bool PlayerLookup::isOther(std::int32_t id) {
+    if (id == 0) return false;
+    const auto& me = GameStorage::getInstance().playerStorage()->current();
+    return !me || me->id() != id;
+}
+
 int PlayerLookup::waiting() { return waitingCount(); }
 
 }  // namespace zelvo

@@ -19,6 +19,10 @@ public:
     using Apply = std::function<void(const std::shared_ptr<IPlayer>& player)>;
 
     static void find(std::int32_t id, Apply apply);
+    // `apply` on the player the storage holds under `id` at once, or on the looked-up one.
+    static void withPlayer(std::int32_t id, Apply apply);
+    // Whether `id` names another player: not 0 and not the current player's id.
+    static bool isOther(std::int32_t id);
     // How many lookups wait for their answer.
     static int waiting();
 };
