@@ -35,6 +35,7 @@
 #include "ui/components/timers/TimerComponent.h"
 #include "utils/DebugTrace.h"
 #include "utils/globals/StorePackage.h"
+#include "game/support/FakePaymentProcessor.h"
 #include "utils/payments/IPaymentProcessor.h"
 #include "utils/payments/IPaymentResponder.h"
 #include "utils/payments/PaymentsProcessor.h"
@@ -45,22 +46,6 @@ namespace {
 using platform::json::Json;
 
 constexpr const char* RES = "http://127.0.0.1:9/res/sales/";
-
-// A payment road that records each purchase and lets the test end it.
-class FakeProcessor : public IPaymentProcessor {
-public:
-    std::shared_ptr<StorePackage> package;
-    std::shared_ptr<IPaymentResponder> responder;
-    const std::string& id() const override { return id_; }
-    const std::shared_ptr<StorePackage>& storePackage() const override { return package; }
-    void make(std::shared_ptr<StorePackage> p, std::shared_ptr<IPaymentResponder> r) override {
-        package = std::move(p);
-        responder = std::move(r);
-    }
-
-private:
-    std::string id_;
-};
 
 // The sale record as the stand-in server sends it (a 500-silver package), with `limited`.
 Json saleRecord(int limited, Json extra = Json::object()) {

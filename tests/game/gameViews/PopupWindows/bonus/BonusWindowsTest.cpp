@@ -33,6 +33,7 @@
 #include "utils/connections/serverBridges/Daily.h"
 #include "utils/globals/DailyBonusVO.h"
 #include "utils/globals/WelcomeBonusVO.h"
+#include "game/support/FakePaymentProcessor.h"
 #include "utils/payments/IPaymentProcessor.h"
 #include "utils/payments/IPaymentResponder.h"
 #include "utils/payments/PaymentsProcessor.h"
@@ -43,22 +44,6 @@ namespace zelvo::test {
 namespace {
 
 using Json = platform::json::Json;
-
-// A payment road that records each purchase and lets the test end it.
-class FakeProcessor : public IPaymentProcessor {
-public:
-    std::shared_ptr<StorePackage> package;
-    std::shared_ptr<IPaymentResponder> responder;
-    const std::string& id() const override { return id_; }
-    const std::shared_ptr<StorePackage>& storePackage() const override { return package; }
-    void make(std::shared_ptr<StorePackage> p, std::shared_ptr<IPaymentResponder> r) override {
-        package = std::move(p);
-        responder = std::move(r);
-    }
-
-private:
-    std::string id_;
-};
 
 Json dailyRecord(Json extra = Json::object()) {
     Json record = {{"name_bonus", "daily"},

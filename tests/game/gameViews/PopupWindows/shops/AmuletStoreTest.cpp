@@ -44,6 +44,7 @@
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/ShopGlobal.h"
 #include "utils/globals/StorePackage.h"
+#include "game/support/FakePaymentProcessor.h"
 #include "utils/payments/IPaymentProcessor.h"
 #include "utils/payments/IPaymentResponder.h"
 #include "utils/payments/PaymentOutcome.h"
@@ -171,22 +172,6 @@ TEST_F(ScrollForAmuletsTest, DisposingDuringAGlideStopsItAndLeavesOtherTweensRun
 }
 
 // ---- the store --------------------------------------------------------------------------------
-
-// A payment road that records each purchase and lets the test end it.
-class FakeProcessor : public IPaymentProcessor {
-public:
-    std::shared_ptr<StorePackage> package;
-    std::shared_ptr<IPaymentResponder> responder;
-    const std::string& id() const override { return id_; }
-    const std::shared_ptr<StorePackage>& storePackage() const override { return package; }
-    void make(std::shared_ptr<StorePackage> p, std::shared_ptr<IPaymentResponder> r) override {
-        package = std::move(p);
-        responder = std::move(r);
-    }
-
-private:
-    std::string id_;
-};
 
 // A catalogue record: package `id` for amulet `amulet` of `type`; `extra` overrides package keys,
 // `item` item keys.
