@@ -277,7 +277,12 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         }
         const Json balances = held();
         EXPECT_EQ(current()->resources()->silver(), balances["silver"].get<int>());
-        EXPECT_EQ(current()->resources()->zelvo(), balances["zelvo"].get<int>());
+        // Each spin's balance notice comes back from the stand-in over the live channel and sets
+        // the points balance to that spin's: the spins here follow one another faster than the
+        // echoes on the real clock, so the balance is checked once this spin's echo is in.
+        EXPECT_TRUE(rt.waitFor([&] { return current()->resources()->zelvo() == balances["zelvo"].get<int>(); },
+                               testsupport::kEventDeadlineMs))
+            << current()->resources()->zelvo() << " against the server's " << balances["zelvo"].get<int>();
         EXPECT_EQ(MainServerVars::user().spins(), balances["free_spins"].get<int>());
         const auto expected = MainServerVars::buildVadar(kind);
         EXPECT_EQ(restingWindow(), expected);
