@@ -114,6 +114,7 @@ class Game {
     if (this.people) this.people.reset();
     if (this.chains) this.chains.reset();
     if (this.sales) this.sales.reset();
+    if (this.live) this.live.echoToSender = true;
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
     this.bonuses = [];       // {kind, fields, times} for the logins to come
@@ -576,6 +577,11 @@ class Game {
       }
       player.boardPoints = points;
       return { ok: true, id: player.id };
+    }
+    if (route === 'POST notice-echo') {
+      if (typeof given.back !== 'boolean') throw new Error('"back" must be true or false');
+      this.live.echoToSender = given.back;
+      return { ok: true };
     }
     if (route === 'POST sale') return this.sales.choose(given);
     if (route === 'GET sales') return { activations: this.sales.activations };

@@ -26,6 +26,7 @@ class GameLive {
   constructor() {
     this.clients = new Map();  // sid -> { socket, user_id, platform } once identified
     this.connectionListeners = [];  // called with every client's socket when it connects
+    this.echoToSender = true;  // "zelvo_balance_change" goes back to its sender too
   }
 
   // `listener(socket)` hears every client that connects, before it is greeted.
@@ -82,7 +83,9 @@ class GameLive {
     const payload = payloadOf(arg);
     if (!sender || !payload) return;
     for (const [sid, client] of this.clients) {
-      if (sid === from.id && !BACK_TO_SENDER.has(name)) continue;
+      if (sid === from.id && !(this.echoToSender && BACK_TO_SENDER.has(name))) continue;
+      // Another connection of the same player is no other player: his own news is not passed on.
+      if (sid !== from.id && client.user_id === sender.user_id) continue;
       client.socket.emit(name, { ...payload, user_id: sender.user_id });
     }
   }

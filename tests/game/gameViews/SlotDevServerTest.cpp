@@ -99,6 +99,11 @@ protected:
     void SetUp() override {
         server.reset();
         server.control("POST", "live/reset");
+        // The stand-in hands a spin's balance notice back to its sender, whose handler sets the
+        // points balance to that spin's; here the spins follow one another on the virtual clock,
+        // faster than such an echo comes on the real one, and a late echo would set the balance
+        // back under a later spin. The balances are the server's answers' here.
+        server.control("POST", "game/notice-echo", Json{{"back", false}});
         previousTransport_ = HttpTransport::install(nullptr);
         ReadFlashVars::builtInServerPath(server.url("/"));
         SoketConnect::socket(nullptr);
@@ -277,12 +282,7 @@ TEST_F(SlotDevServerTest, FiftySpinsEachEndOnceWithTheServersBalancesAndWindow) 
         }
         const Json balances = held();
         EXPECT_EQ(current()->resources()->silver(), balances["silver"].get<int>());
-        // Each spin's balance notice comes back from the stand-in over the live channel and sets
-        // the points balance to that spin's: the spins here follow one another faster than the
-        // echoes on the real clock, so the balance is checked once this spin's echo is in.
-        EXPECT_TRUE(rt.waitFor([&] { return current()->resources()->zelvo() == balances["zelvo"].get<int>(); },
-                               testsupport::kEventDeadlineMs))
-            << current()->resources()->zelvo() << " against the server's " << balances["zelvo"].get<int>();
+        EXPECT_EQ(current()->resources()->zelvo(), balances["zelvo"].get<int>());
         EXPECT_EQ(MainServerVars::user().spins(), balances["free_spins"].get<int>());
         const auto expected = MainServerVars::buildVadar(kind);
         EXPECT_EQ(restingWindow(), expected);
