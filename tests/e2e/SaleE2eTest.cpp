@@ -88,21 +88,21 @@ SaleRun play(const std::string& name, const std::vector<Step>& steps) {
     return run;
 }
 
-// The index of the first trace line with `part` (-1 when none).
-long lineOf(const fs::path& trace, const std::string& part) {
+// The index of the first trace line with `text` (-1 when none).
+long lineOf(const fs::path& trace, const std::string& text) {
     std::ifstream in(trace);
     long n = 0;
     for (std::string line; std::getline(in, line); ++n)
-        if (line.find(part) != std::string::npos) return n;
+        if (line.find(text) != std::string::npos) return n;
     return -1;
 }
 
-// The index of the last trace line with `part` (-1 when none).
-long lastLineOf(const fs::path& trace, const std::string& part) {
+// The index of the last trace line with `text` (-1 when none).
+long lastLineOf(const fs::path& trace, const std::string& text) {
     std::ifstream in(trace);
     long n = 0, last = -1;
     for (std::string line; std::getline(in, line); ++n)
-        if (line.find(part) != std::string::npos) last = n;
+        if (line.find(text) != std::string::npos) last = n;
     return last;
 }
 

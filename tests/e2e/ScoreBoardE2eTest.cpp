@@ -118,9 +118,9 @@ TEST(ScoreBoardE2e, TheLeaderboardsPagesTabsInvitesAndChakrasAsANewPlayerSeesThe
     EXPECT_EQ(linesWith(trace, "scores board: SCORES_DAILY page 8/8, rows 150, place 150").size(), 1u);
     {
         const auto lines = linesWith(trace, "scores board: ");
-        const auto at = [&](const std::string& part) {
+        const auto at = [&](const std::string& text) {
             for (std::size_t i = 0; i < lines.size(); ++i)
-                if (lines[i].find(part) != std::string::npos) return long(i);
+                if (lines[i].find(text) != std::string::npos) return long(i);
             return -1L;
         };
         // (Showing the last page may bring it into view at once: its own line follows.)

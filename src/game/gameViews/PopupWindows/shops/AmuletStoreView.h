@@ -33,10 +33,10 @@ public:
     static constexpr double SPINNER_Y = 290;
     static constexpr const char* GET_SILVER = "GET SILVER";
 
-    // Builds the parts in order: background, close button, "GET SILVER", covers and strip, the
+    // Builds the window in order: background, close button, "GET SILVER", covers and strip, the
     // bubble host; then the layout and the turning spinner.
     void build(const std::shared_ptr<ScrollForAmulets>& scroller);
-    // Lays the parts out for the current project width.
+    // Lays the window out for the current project width.
     void layout();
     // Places the close button 10 pixels inside the right edge of the project width and of the
     // visible stage.

@@ -50,7 +50,7 @@ public:
 protected:
     // The longest name shown, "..." included.
     virtual int nameSymbols() const { return 15; }
-    // Where a row of a wider list puts its parts: the medal's top, the player block, the name's
+    // Where a row of a wider list puts its pieces: the medal's top, the player block, the name's
     // colour, the highlight and the row's separator lines (`addLine` at a place of the row).
     virtual double medalY() const { return 0; }
     virtual double detailsX() const { return DETAILS_X; }
