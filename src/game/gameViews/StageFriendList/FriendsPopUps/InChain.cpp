@@ -1,12 +1,9 @@
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
 
-#include "gameViews/GameMain.h"
-#include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
-#include "gameViews/StageFriendList/FriendsPopUps/PopupPlayerBlock.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
-#include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "platform/canvas/GpuTextField.h"
 #include "platform/display/Image.h"
@@ -15,15 +12,13 @@
 #include "storage/chain/ChainVO.h"
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
-#include "ui/components/buttons/SmallButton.h"
 #include "ui/components/draw/VerticalLine.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
-#include "utils/Facebook/FacebookConnect.h"
 #include "utils/Facebook/events/ChainEvent.h"
 #include "utils/Facebook/events/MainPeopleEvent.h"
 #include "utils/WeakSelf.h"
-#include "utils/connections/ServerRequest.h"
 #include "utils/globals/InterfaceVars.h"
+#include "ui/components/buttons/BaseButton.h"
 #include "utils/string/StringUtils.h"
 
 namespace zelvo {
@@ -35,7 +30,6 @@ namespace {
 
 ChainStorage& chains() { return *GameStorage::getInstance().chainStorage(); }
 
-constexpr double BUTTON_X = 13;
 constexpr double SEPARATOR_X = 17;
 constexpr double LEFT_X = 10;
 constexpr double RIGHT_X = 117;
@@ -68,17 +62,10 @@ std::shared_ptr<GpuTextField> InChain::text(double x, double y, double w, double
 }
 
 std::shared_ptr<BaseButton> InChain::button(const std::string& label, double y, void (InChain::*action)()) {
-    auto made = std::make_shared<SmallButton>();
-    made->label(label);
-    made->width(SmallButton::FULL_WIDTH);
-    made->x(BUTTON_X);
-    made->y(y);
     std::weak_ptr<InChain> weak = weakSelf(*this);
-    made->addEventListener(BaseButton::TRIGGERED, [weak, action] {
+    return popupButton(*mView, label, y, [weak, action] {
         if (auto self = weak.lock(); self && !self->gone()) ((*self).*action)();
     });
-    mView->addChild(made);
-    return made;
 }
 
 void InChain::line(const std::shared_ptr<platform::display::DisplayObject>& separator, double x, double y) {
@@ -165,11 +152,7 @@ void InChain::askClick() {
     if (!partner) return;
     MainPeopleEvent().setAction(MainPeopleEvent::ASK_SILVER).exec();
     ChainEvent().setAction(ChainEvent::ASK_SILVER).exec();
-    ServerRequest().newRequest(ServerRequest::ASK_SILVER,
-                               Json{{"to_user_id", partner->id()}, {"silver", PlayChainPopupController::SEND_SILVER}});
-    if (!partner->isOnline())
-        if (auto* facebook = FacebookConnect::ofApplication())
-            facebook->askSilverOnWall(partner, PlayChainPopupController::SEND_SILVER);
+    askSilverOf(partner);
     closeClick();
 }
 
@@ -178,11 +161,7 @@ void InChain::sendClick() {
     if (!partner) return;
     MainPeopleEvent().setAction(MainPeopleEvent::SEND_SILVER).exec();
     ChainEvent().setAction(ChainEvent::SEND_SILVER).exec();
-    const auto main = GameMain::main();
-    const auto layer = main ? main->friendsPopup() : nullptr;
-    if (!layer || !mView) return;
-    if (auto confirm = layer->createPopub(fFriendsPopup::SENT_SILVER_TO, mView->x(), mView->y(), partner))
-        confirm->userInfo(partner);
+    if (mView) openSendSilverTo(partner, mView->x(), mView->y());
 }
 
 void InChain::disposeContent() {

@@ -1,23 +1,18 @@
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
 
-#include "Zelvo.h"
-#include "gameViews/GameMain.h"
-#include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
-#include "gameViews/StageFriendList/FriendsPopUps/PopupPlayerBlock.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
-#include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "gameViews/StageFriendList/FriendsPopUps/inChainComponent.h"
 #include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "storage/GameStorage.h"
 #include "storage/chain/ChainStorage.h"
 #include "storage/chain/ChainVO.h"
 #include "storage/player/IPlayer.h"
-#include "ui/components/buttons/SmallButton.h"
-#include "utils/Facebook/FacebookConnect.h"
 #include "utils/Facebook/events/ChainEvent.h"
 #include "utils/Facebook/events/MainPeopleEvent.h"
 #include "utils/WeakSelf.h"
+#include "ui/components/buttons/BaseButton.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/serverBridges/ResponseOpponents.h"
 
@@ -25,7 +20,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr double BUTTON_X = 13;
 constexpr double SEPARATOR_X = 17;
 constexpr double SEPARATOR_Y = 70;
 constexpr double PLAY_Y = 78;
@@ -43,17 +37,10 @@ PlayChainPopupController::~PlayChainPopupController() {
 
 std::shared_ptr<BaseButton> PlayChainPopupController::button(const std::string& label, double y,
                                                              void (PlayChainPopupController::*action)()) {
-    auto made = std::make_shared<SmallButton>();
-    made->label(label);
-    made->width(SmallButton::FULL_WIDTH);
-    made->x(BUTTON_X);
-    made->y(y);
     std::weak_ptr<PlayChainPopupController> weak = weakSelf(*this);
-    made->addEventListener(BaseButton::TRIGGERED, [weak, action] {
+    return popupButton(*mView, label, y, [weak, action] {
         if (auto self = weak.lock(); self && !self->gone()) ((*self).*action)();
     });
-    mView->addChild(made);
-    return made;
 }
 
 void PlayChainPopupController::createComponents() {
@@ -81,7 +68,7 @@ void PlayChainPopupController::userInfo(std::shared_ptr<IPlayer> player) {
         if (!inChain_) {
             inChain_ = std::make_shared<inChainComponent>();
             inChain_->createText("");
-            inChain_->x(BUTTON_X);
+            inChain_->x(POPUP_BUTTON_X);
             inChain_->y(PLAY_Y);
             mView->addChild(inChain_);
         }
@@ -166,22 +153,14 @@ void PlayChainPopupController::sendRequest() {
 void PlayChainPopupController::askClick() {
     if (!_opponent) return;
     MainPeopleEvent().setAction(MainPeopleEvent::ASK_SILVER).exec();
-    ServerRequest().newRequest(ServerRequest::ASK_SILVER,
-                               platform::json::Json{{"to_user_id", _opponent->id()}, {"silver", SEND_SILVER}});
-    if (!_opponent->isOnline())
-        if (auto* facebook = FacebookConnect::ofApplication()) facebook->askSilverOnWall(_opponent, SEND_SILVER);
+    askSilverOf(_opponent);
     closeClick();
 }
 
 void PlayChainPopupController::sendClick() {
     if (!_opponent) return;
     MainPeopleEvent().setAction(MainPeopleEvent::SEND_SILVER).exec();
-    const auto main = GameMain::main();
-    const auto layer = main ? main->friendsPopup() : nullptr;
-    if (!layer || !mView) return;
-    const auto player = _opponent;
-    if (auto confirm = layer->createPopub(fFriendsPopup::SENT_SILVER_TO, mView->x(), mView->y(), player))
-        confirm->userInfo(player);
+    if (mView) openSendSilverTo(_opponent, mView->x(), mView->y());
 }
 
 void PlayChainPopupController::disposeContent() {

@@ -1,7 +1,7 @@
 #include "gameViews/StageFriendList/FriendsPopUps/WantToChain.h"
 
 #include "Zelvo.h"
-#include "gameViews/StageFriendList/FriendsPopUps/PopupPlayerBlock.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
 #include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "storage/player/IPlayer.h"
