@@ -8,7 +8,9 @@
 
 #include "core/game/CommandsManager.h"
 #include "gameViews/StageFriendList/Chain/ChainController.h"
+#include "gameViews/GameMain.h"
 #include "gameViews/StageFriendList/Chat/ChatsController.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
 #include "gameViews/ViewController.h"
 #include "utils/globals/InterfaceVars.h"
@@ -30,9 +32,13 @@ public:
         CommandsManager::getInstance().register_(std::make_shared<SwitchFSTabCommand>());
     }
 
-    // Shows the chain invitation of that player (none while a chain exists or five invitations
-    // are open). Until the co-play popups land, it shows nothing.
-    virtual void userWantChain(const std::shared_ptr<IPlayer>& /*player*/) {}
+    // Shows the chain invitation of that player at the panel's top-left corner (the friend popup
+    // layer refuses it while a chain exists or five invitations are open).
+    virtual void userWantChain(const std::shared_ptr<IPlayer>& player) {
+        const auto main = GameMain::main();
+        const auto layer = main ? main->friendsPopup() : nullptr;
+        if (layer) layer->createWantToChainPopub(view()->x(), view()->y(), player);
+    }
 
     // The stage point of a player's row in the lists, or none.
     virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t /*user_id*/) { return std::nullopt; }

@@ -8,6 +8,7 @@
 
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupView.h"
+#include "gameViews/StageFriendList/StageFreandsController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/WantToChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
@@ -191,6 +192,29 @@ TEST_F(FriendPopupLayerTest, APopupClosesOnceAndNothingOfItRunsLater) {
     popup->dispose();
     EXPECT_EQ(layer()->popubs(), (std::vector<Popup>{other}));
     EXPECT_EQ(layer()->view()->numChildren(), 1);
+}
+
+}  // namespace
+}  // namespace zelvo::test
+
+namespace zelvo::test {
+namespace {
+
+TEST_F(FriendPopupLayerTest, AnInvitationOpensAtThePanelsTopLeftCorner) {
+    const auto& panel = screen->stageFreands();
+    ASSERT_TRUE(panel);
+    panel->userWantChain(person(31, "Inviter"));
+    ASSERT_EQ(layer()->popubs().size(), 1u);
+    const auto invitation = std::dynamic_pointer_cast<WantToChain>(layer()->popubs().back());
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(invitation->user_id(), 31);
+    EXPECT_EQ(invitation->view()->x(), panel->view()->x());
+    EXPECT_EQ(invitation->view()->y(), panel->view()->y());
+    EXPECT_EQ(invitation->currentWidth(), 215);
+    EXPECT_EQ(invitation->currentHeight(), 185);
+    ASSERT_TRUE(invitation->playerBlock());
+    invitation->closeClick();
+    EXPECT_EQ(layer()->counterWantToChain(), 0);
 }
 
 }  // namespace
