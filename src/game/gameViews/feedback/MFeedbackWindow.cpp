@@ -23,6 +23,7 @@ bool MFeedbackWindow::send(const std::string& message) {
     request->addParam("message", message);
     std::weak_ptr<EventDispatcher> weak = weak_from_this();
     request->setOnSuccess([weak](const ResponseEnvelope& answer) {
+        DebugTrace::write("feedback sent");
         if (auto self = weak.lock())
             self->dispatchEventWith(FeedbackEvent::COMPLETE_SEND, false,
                                     FeedbackEvent(FeedbackEvent::COMPLETE_SEND, "", false, answer));

@@ -58,7 +58,8 @@ void VFeedbackWindow::createComponent_Button() {
     send_ = std::make_shared<SmallGoldButton>();
     send_->label(SEND_LABEL);
     const double areaRight = area_ ? area_->x() + AREA_WIDTH : windowWidth() / 2;
-    send_->x(areaRight - SmallGoldButton::WIDTH);
+    // At the area's right edge, whatever the skin's size.
+    send_->x(areaRight - send_->width());
     send_->y(area_ ? area_->y() + AREA_HEIGHT + 8 : 300);
     send_->addEventListener(BaseButton::TRIGGERED, whileAlive(*this, [this] { onSend(); }));
     addChild(send_);

@@ -41,7 +41,7 @@ protected:
         SlotFixture::SetUp();
         build();
         DebugTrace::sink([this](const std::string& line) {
-            if (line.rfind("feedback", 0) == 0) trace.push_back(line);
+            if (line.rfind("feedback not sent", 0) == 0) trace.push_back(line);
         });
     }
     void TearDown() override {
@@ -93,7 +93,7 @@ TEST_F(FeedbackWindowsTest, TheFormStandsInItsWindowInOrder) {
     EXPECT_EQ(view->textArea()->height(), 200);
     EXPECT_EQ(view->textArea()->text(), "");
     EXPECT_EQ(view->sendButton()->label(), "SEND");
-    EXPECT_EQ(view->sendButton()->x() + SmallGoldButton::WIDTH, view->textArea()->x() + 390) << "at the area's right edge";
+    EXPECT_EQ(view->sendButton()->x() + view->sendButton()->width(), view->textArea()->x() + 390) << "at the area's right edge";
     EXPECT_GT(view->sendButton()->y(), view->textArea()->y() + 200 - 1);
     // Centred as a window of 526 by 432.
     EXPECT_EQ(view->x(), (InterfaceVars::progectWidth() - 526) / 2 + 8);

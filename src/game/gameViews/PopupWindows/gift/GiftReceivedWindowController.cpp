@@ -5,6 +5,7 @@
 #include "gameViews/PopupWindows/gift/GiftReceivedWindowModel.h"
 #include "gameViews/PopupWindows/gift/GiftReceivedWindowView.h"
 #include "storage/gifts/GiftVO.h"
+#include "utils/DebugTrace.h"
 #include "utils/Facebook/events/CollectGiftEvent.h"
 
 namespace zelvo {
@@ -59,6 +60,7 @@ void GiftReceivedWindowController::onCollect(int transactionId) {
     event.setAction(CollectGiftEvent::COLLECT);
     event.exec();
     auto model = giftsModel();
+    DebugTrace::write("gifts window: collect " + std::to_string(transactionId));
     if (transactionId <= 0 || !model) return;
     const auto gift = model->getGiftByTransactionId(transactionId);
     if (!gift) return;

@@ -4,8 +4,10 @@
 #include "gameViews/PopupWindows/gift/GiftReceivedWindowModel.h"
 #include "gameViews/PopupWindows/gift/components/CollectGiftItemRender.h"
 #include "gameViews/PopupWindows/gift/components/GiftsList.h"
+#include "storage/gifts/IGift.h"
 #include "ui/components/buttons/BigGoldButton.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 
 namespace zelvo {
@@ -37,6 +39,7 @@ void GiftReceivedWindowView::createContent() {
         if (auto self = weak.lock()) self->dispatchEventWith(COLLECT, false, event.data());
     });
     list_->createList(gifts);
+    DebugTrace::write("gifts window: " + std::to_string(list_->getCountItemsInList()) + " rows shown");
 
     sendButton_ = std::make_shared<BigGoldButton>();
     sendButton_->label(BTN_TITLE_SEND);
@@ -55,6 +58,8 @@ void GiftReceivedWindowView::onSendClick() {
 void GiftReceivedWindowView::removeContent(const IGiftList::GiftList& gifts) {
     if (!list_ || gifts.empty()) return;
     list_->removeFromList(gifts);
+    for (const auto& gift : gifts)
+        if (gift) DebugTrace::write("gifts window: row " + std::to_string(gift->transaction_id()) + " done");
 }
 
 void GiftReceivedWindowView::dispose() {

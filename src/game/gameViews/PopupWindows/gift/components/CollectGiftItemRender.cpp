@@ -1,5 +1,7 @@
 #include "gameViews/PopupWindows/gift/components/CollectGiftItemRender.h"
 
+#include <algorithm>
+
 #include "gameViews/PopupWindows/gift/components/CollectButton.h"
 #include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "platform/display/Scale9Image.h"
@@ -65,10 +67,19 @@ void CollectGiftItemRender::createComponents() {
 
     picture_ = createPicture();
     if (picture_) {
-        // The picture stands centred on its spot: an `Amulet` is placed by its centre already.
-        const bool centred = std::dynamic_pointer_cast<Amulet>(picture_) != nullptr;
-        picture_->x(centred ? PICTURE_X + 40 : PICTURE_X);
-        picture_->y(centred ? 45 : (90 - picture_->height()) / 2);
+        // The picture stands centred on its spot; an `Amulet` is placed by its centre already,
+        // any other picture is made to fit the spot, its proportions kept.
+        if (std::dynamic_pointer_cast<Amulet>(picture_)) {
+            picture_->x(PICTURE_X + PICTURE_BOX_WIDTH / 2);
+            picture_->y(ROW_HEIGHT / 2);
+        } else {
+            const double w = picture_->width(), h = picture_->height();
+            const double scale = w > 0 && h > 0 ? std::min({1.0, PICTURE_BOX_WIDTH / w, PICTURE_BOX_HEIGHT / h}) : 1.0;
+            picture_->scaleX(scale);
+            picture_->scaleY(scale);
+            picture_->x(PICTURE_X + (PICTURE_BOX_WIDTH - w * scale) / 2);
+            picture_->y((ROW_HEIGHT - h * scale) / 2);
+        }
         addChild(picture_);
     }
 

@@ -35,7 +35,11 @@ public:
     static constexpr double AVATAR_X = 20;
     static constexpr double AVATAR_Y = 14;
     static constexpr double NAME_X = 100;
-    static constexpr double PICTURE_X = 420;
+    static constexpr double ROW_HEIGHT = 90;
+    // The picture's spot: 100 by 70 from x 410.
+    static constexpr double PICTURE_X = 410;
+    static constexpr double PICTURE_BOX_WIDTH = 100;
+    static constexpr double PICTURE_BOX_HEIGHT = 70;
     static constexpr double BUTTON_X = 610;
     static constexpr double BUTTON_Y = 25;
     static constexpr double LINE_Y = 88;
