@@ -103,6 +103,4 @@ void GiftReceivedWindowController::removeEvents() {
     BaseWindowController::removeEvents();
 }
 
-void GiftReceivedWindowController::dispose() { BaseWindowController::dispose(); }
-
 }  // namespace zelvo

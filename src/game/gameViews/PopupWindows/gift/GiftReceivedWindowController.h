@@ -14,8 +14,6 @@ class GiftReceivedWindowView;
 // The server's confirmation of an accepted gift shows its row as done while the window is open.
 class GiftReceivedWindowController : public BaseWindowController {
 public:
-    void dispose() override;
-
     std::shared_ptr<GiftReceivedWindowModel> giftsModel() const;
     std::shared_ptr<GiftReceivedWindowView> giftsView() const;
 
