@@ -47,6 +47,10 @@
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "platform/device/DeviceSettings.h"
+#include "storage/GameStorage.h"
+#include "storage/gifts/IGiftList.h"
+#include "storage/player/IPlayer.h"
+#include "storage/player/PlayerStorage.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/StandardFetcher.h"
@@ -341,6 +345,34 @@ void BM_GameScreenErrorWindow(benchmark::State& state) {
     c.key(kKeyEscape);
 }
 BENCHMARK(BM_GameScreenErrorWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+// The received-gifts window open over the screen with a list of twelve gifts of the three kinds
+// (all rows drawn at once), at rest.
+void BM_GameScreenGiftsWindow(benchmark::State& state) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    const auto player = zelvo::GameStorage::getInstance().playerStorage()->current();
+    if (!player) {
+        state.SkipWithError("no current player");
+        return;
+    }
+    const char* types[] = {"amulet", "free_silver", "silver"};
+    for (int i = 0; i < 12; ++i) {
+        Json gift = {{"transaction_id", 70001 + i}, {"type", types[i % 3]}, {"amount", 50},
+                     {"from_user", {{"user_id", 5001}, {"username", "Sender " + std::to_string(i)}}}};
+        if (i % 3 == 0) gift["amulet"] = {{"id", 41}, {"name", "Jade"}, {"type_amulet", 1}};
+        player->gifts()->add(gift);
+    }
+    zelvo::GameMain::main()->popupWindows()->createPopub(zelvo::PopupWindowsController::GIFT_RECEIVED);
+    for (int i = 0; i < 96; ++i) c.frame();
+    measureFrames(state, c, [] {});
+    c.key(kKeyEscape);
+    for (int i = 0; i < 12; ++i) player->gifts()->remove(70001 + i);
+}
+BENCHMARK(BM_GameScreenGiftsWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

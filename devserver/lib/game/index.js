@@ -120,6 +120,7 @@ class Game {
     this.bonuses = [];       // {kind, fields, times} for the logins to come
     this.socialBonuses = []; // {amount, times}: the social-login bonus of the social-network logins to come
     this.logs = [];
+    this.comments = []; // {user_id, message}: the feedback texts received, oldest first
     this.payments.reset();
   }
 
@@ -445,6 +446,16 @@ class Game {
     return this.authorised(ctx, (player) => this.scores.board(ctx, player, serverBase(ctx)));
   }
 
+  // POST "comments" {message}: the player's feedback text is kept as it came (a missing one as "").
+  comment(ctx) {
+    return this.authorised(ctx, (player) => {
+      if (this.comments.length >= MAX_LOGS) this.comments.shift();
+      const message = ctx.param('message');
+      this.comments.push({ user_id: player.id, message: typeof message === 'string' ? message : '' });
+      return { body: { data: { id: this.comments.length } } };
+    });
+  }
+
   log(ctx) {
     const player = this.players.byAccessToken(ctx.param('access_token'));
     const text = ctx.param('message');
@@ -539,8 +550,11 @@ class Game {
         from = this.players.byId.get(Number(given.from_user_id));
         if (!from) throw new Error(`no player ${given.from_user_id}`);
       }
+      if (given.transaction_id !== undefined && !Number.isInteger(given.transaction_id)) throw new Error('"transaction_id" must be an integer');
       const base = `http://${HOST}:${url.port}/`;
-      const gift = this.store.give(player, { type: given.type, amount: given.amount, amuletId: Number(given.amulet_id), from: this.senderRecord(from, base), base });
+      // "from_user": null gives a gift without a sender.
+      const sender = given.from_user === null ? undefined : this.senderRecord(from, base);
+      const gift = this.store.give(player, { type: given.type, amount: given.amount, amuletId: Number(given.amulet_id), from: sender, base, transactionId: given.transaction_id });
       return { ok: true, transaction_id: gift.transaction_id };
     }
     if (route === 'POST holdings') {
@@ -657,6 +671,7 @@ class Game {
       return { players: all.map(Players.summary) };
     }
     if (route === 'GET logs') return { logs: this.logs };
+    if (route === 'GET comments') return { comments: this.comments };
     if (route === 'GET payments') return { payments: this.payments.ledger };
     if (route === 'GET live') return { clients: this.live.identified() };
     if (route === 'GET chains') return this.chains.state();
@@ -686,6 +701,7 @@ const routes = [
   { method: 'POST', match: exact('/users/login'), handle: (ctx) => game.login(ctx) },
   { method: 'GET', match: exact('/vadar'), handle: (ctx) => game.spin(ctx) },
   { method: 'POST', match: exact('/logs'), handle: (ctx) => game.log(ctx) },
+  { method: 'POST', match: exact('/comments'), handle: (ctx) => game.comment(ctx) },
   { method: 'POST', match: exact('/payments/apple-transaction'), handle: (ctx) => game.payment(ctx, 'apple') },
   { method: 'POST', match: exact('/payments/google-transaction'), handle: (ctx) => game.payment(ctx, 'google') },
   {

@@ -178,15 +178,16 @@ class Store {
   }
 
   // Makes a gift for the player: `type` "amulet" (with `amulet_id`), "free_silver" or "silver"
-  // (with `amount`), from `from` (a player object or a record of a sender who is no player).
-  give(player, { type, amount, amuletId, from, base }) {
+  // (with `amount`), from `from` (a player object or a record of a sender who is no player; none
+  // leaves `from_user` out), under `transactionId` when given (several gifts may share one).
+  give(player, { type, amount, amuletId, from, base, transactionId }) {
     const gift = {
-      transaction_id: this.nextTransaction++,
+      transaction_id: transactionId === undefined ? this.nextTransaction++ : transactionId,
       type,
-      from_user: from,
       amount: amount === undefined ? (type === 'amulet' ? 1 : 50) : amount,
       created_at: Math.floor(Date.now() / 1000),
     };
+    if (from !== undefined) gift.from_user = from;
     if (type === 'amulet') gift.amulet = amuletRecord(amuletId, base);
     player.gifts = [...(player.gifts || []), gift];
     return gift;

@@ -4,11 +4,20 @@
 
 namespace zelvo {
 
-// The information window, in its least form until its own screen lands: a big window with its title
-// and a close button; it announces "close" when it closes.
+class InfoWindowView;
+
+// The info window, opened with {key}: "about", "help" or "tos" (one filler text under three
+// title pictures). Its text is built once the window has been placed; the close button or
+// Escape closes it.
 class InfoWindowController : public BaseWindowController {
+public:
+    std::shared_ptr<InfoWindowView> infoView() const;
+
 protected:
     std::shared_ptr<ProtoPopupView> createView() override;
+    std::shared_ptr<BaseWindowModel> createModel() override;
+    void initView() override;
+    void removeEvents() override;
 };
 
 }  // namespace zelvo

@@ -1,0 +1,125 @@
+// The built client, headless, against the stand-in server, as a returning guest with three gifts
+// waiting meets them: the received-gifts window opens in its turn of the welcome chain with a row
+// for each; Collect on the free silver opens the send-free-silver window over it (closed here with
+// Escape) and accepts the gift; Collect on the talisman disables its row once the server has
+// answered; the close button lets the chain go on. Then the bottom-left menu's "Send Feedback":
+// the text typed is sent as typed, the server records it, and the thanks show.
+//
+// The pictures (tests/e2e/gifts-*.png, feedback-*.png) are kept in the build folder for a person
+// to look at.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ClientRun.h"
+
+namespace {
+
+using namespace e2e;
+using testsupport::DevServer;
+
+// On the 1100 x 724 stage: the big window at (103, 5), its list at (150, 115) with rows of 90 and
+// each row's Collect (150 x 40) at x 760 in the list, 25 below the row's top; the close button at
+// (943, 10), 66 a side. The menu button at (2, 684), its "Send Feedback" item at (7, 568), 240 x 60.
+// The feedback form at (295, 154): its text area at (378, 303), 390 x 200, SEND at (669, 511);
+// the thanks' "BACK TO GAME" at (477, 432), 162 x 58.
+constexpr int kCollectX = 835;
+constexpr int collectY(int row) { return 115 + 90 * row + 45; }
+constexpr int kCloseX = 976, kCloseY = 43;
+constexpr int kMenuX = 38, kMenuY = 704, kFeedbackItemX = 120, kFeedbackItemY = 598;
+constexpr int kAreaX = 573, kAreaY = 403, kSendX = 718, kSendY = 528, kBackX = 558, kBackY = 461;
+
+std::string tap(int x, int y) {
+    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// A step of the run: once the client's trace shows `trace`, the test does `before`, then lets
+// the script go on with `script`.
+struct Step {
+    std::string trace;
+    std::string script;
+    std::function<void()> before = {};
+};
+
+TEST(GiftsFeedbackE2e, AGuestCollectsHisGiftsInTheWelcomeChainThenSendsFeedback) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    const fs::path dir = outputDir();
+    const std::string device = freshDeviceId();
+    const auto gift = [&](Json body) {
+        body["device_id"] = device;
+        return server.control("POST", "game/gift", body)["transaction_id"].get<int>();
+    };
+    const int freeSilver = gift({{"type", "free_silver"}, {"amount", 100}});
+    const int talisman = gift({{"type", "amulet"}, {"amulet_id", 41}});
+    const int friendSilver = gift({{"type", "silver"}, {"amount", 30}, {"from_user", nullptr}});
+    const fs::path settings = writeSettings(server, dir / "gifts-settings.json", device);
+    const fs::path gifts = dir / "gifts-window.png", collected = dir / "gifts-collected.png",
+                   form = dir / "feedback-form.png", thanks = dir / "feedback-thanks.png";
+    for (const auto& f : {gifts, collected, form, thanks}) fs::remove(f);
+    const std::string text = "  More drums, fewer clouds & 2+2=4 ça va  ";
+
+    const std::vector<Step> steps = {
+        {"gifts window: 3 rows shown", "frames 24\nshot " + gifts.string() + "\n" + tap(kCollectX, collectY(0))},
+        {"popup opened: GiftSendSilverController", "frames 12\nkey 27\nframes 12\n" + tap(kCollectX, collectY(1))},
+        {"gifts window: row " + std::to_string(talisman) + " done",
+         "frames 24\nshot " + collected.string() + "\n" + tap(kCloseX, kCloseY)},
+        {"complete: gift", "frames 24\n" + tap(kMenuX, kMenuY) + "frames 24\n" + tap(kFeedbackItemX, kFeedbackItemY)},
+        {"popup opened: CFeedbackWindow",
+         "frames 24\n" + tap(kAreaX, kAreaY) + "text \"" + text + "\"\nframes 12\nshot " + form.string() + "\n" + tap(kSendX, kSendY)},
+        {"feedback sent", "frames 24\nshot " + thanks.string() + "\n" + tap(kBackX, kBackY) + "frames 24\n"},
+    };
+    const fs::path trace = dir / "gifts-trace.txt";
+    fs::remove(trace);
+    const fs::path script = dir / "gifts-steps.txt";
+    std::vector<fs::path> gates;
+    {
+        std::ofstream out(script);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            gates.push_back(dir / ("gifts-gate-" + std::to_string(i)));
+            fs::remove(gates.back());
+            out << "await " << gates.back().string() << "\n" << steps[i].script;
+        }
+    }
+    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
+    ASSERT_GT(client, 0);
+    bool allSeen = true;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const bool seen = waitForTrace(trace, steps[i].trace, std::chrono::seconds(90));
+        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\"";
+        allSeen = allSeen && seen;
+        if (seen && steps[i].before) steps[i].before();
+        std::ofstream(gates[i]) << "go";
+    }
+    EXPECT_EQ(waitClient(client), 0);
+    ASSERT_TRUE(allSeen);
+
+    // The two gifts collected were accepted, the talisman switched on; the friend's silver waits.
+    EXPECT_EQ(linesWith(trace, "popup opened: GiftReceivedWindowController").size(), 1u);
+    EXPECT_EQ(server.requests("/transactions/accept/" + std::to_string(freeSilver)).size(), 1u);
+    EXPECT_EQ(server.requests("/transactions/accept/" + std::to_string(talisman)).size(), 1u);
+    EXPECT_EQ(server.requests("/transactions/accept/" + std::to_string(friendSilver)).size(), 0u);
+    EXPECT_EQ(server.requests("/amulets/activate/41").size(), 1u);
+    EXPECT_FALSE(linesWith(trace, "gifts window: row " + std::to_string(freeSilver) + " done").empty());
+    EXPECT_EQ(linesWith(trace, "app event collectgifts_popup collect").size(), 2u);
+    EXPECT_EQ(linesWith(trace, "app event collectgifts_popup close").size(), 1u);
+    // The chain went on after the window closed.
+    const auto giftDone = linesWith(trace, "complete: gift");
+    EXPECT_EQ(giftDone.size(), 1u);
+
+    // The feedback arrived as typed, once, and the thanks came and went.
+    const Json comments = server.control("GET", "game/comments")["comments"];
+    ASSERT_EQ(comments.size(), 1u) << comments.dump();
+    EXPECT_EQ(comments[0]["message"], text);
+    EXPECT_EQ(linesWith(trace, "popup closed: CFeedbackThanksWindow").size(), 1u);
+
+    for (const auto& f : {gifts, collected, form, thanks}) EXPECT_TRUE(readPng(f)) << "no picture at " << f;
+}
+
+}  // namespace
