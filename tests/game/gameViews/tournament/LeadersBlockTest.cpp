@@ -230,6 +230,7 @@ TEST_F(LeadersBlockTest, TheOwnRowWearsHisAmuletAndOthersTheirRecords) {
     EXPECT_EQ(block->rows()[3]->row()->player()->resources()->amulet(), good) << "the amulet he wears, as it is";
     EXPECT_FALSE(block->rows()[3]->row()->allowUpdateZelvo());
     EXPECT_FALSE(block->rows()[3]->row()->allowUpdatePosition());
+    current()->resources()->clearAmulet();
 }
 
 TEST_F(LeadersBlockTest, DisposeStopsListening) {
