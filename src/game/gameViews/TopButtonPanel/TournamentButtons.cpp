@@ -144,9 +144,11 @@ void TournamentButtons::onRanking(const pj::Json& payload) {
     const auto& player = GameStorage::getInstance().playerStorage()->current();
     if (!player || !pj::isSet(payload, "user_id") || pj::readInt(payload, "user_id") != player->id()) return;
     const pj::Json* rank = pj::find(payload, "rank");
-    // A ranking without the best place has nothing to show.
+    // A ranking without a best place (missing, or 0 and below) has nothing to show: taken, it
+    // would leave "#0" with an arrow that never returns.
     if (!rank || !pj::isSet(*rank, "best_position")) return;
     const int best = pj::readInt(*rank, "best_position");
+    if (best <= 0) return;
     labelVisible(false);
     label_->SetRoundState(best);
     if (runningRound()) return;

@@ -213,6 +213,8 @@ TEST_F(TournamentButtonsTest, ThePlayersRankingMovesTheLabelWithAnArrowForASecon
     status(5, true);
     live("change_ranking", {{"tournament_id", 41}, {"user_id", 7}, {"rank", {{"current_position", 2}}}});
     live("change_ranking", {{"tournament_id", 41}, {"user_id", 7}});
+    ranking(0);
+    rt.advance(TournamentLabel::ARROW_MS);
     EXPECT_EQ(shown(), "#5 cube");
     EXPECT_EQ(button->previousResult(), 5);
 }
