@@ -285,6 +285,13 @@ class Game {
     return { body: { data: { left_time_round: this.tournaments.leftTime(player.id, tournamentId) } } };
   }
 
+  // "tournaments/status": the player's best place in an open tournament and whether one is open.
+  tournamentStatus(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    return { body: { data: this.tournaments.status(player.id) } };
+  }
+
   // "tournaments/to-participate": a new round of the tournament for its entry fee.
   participate(ctx) {
     const player = this.players.byAccessToken(ctx.param('access_token'));
@@ -631,8 +638,10 @@ class Game {
     }
     if (route === 'POST tournaments') {
       const t = this.tournaments.create(given);
+      this.tournaments.opened(t);
       return { ok: true, id: t.id, tournament: this.tournaments.record(t) };
     }
+    if (route === 'POST tournament-close') return this.tournaments.close(given);
     if (route === 'POST tournament-round') {
       let player;
       if (given.user_id !== undefined) player = this.players.byId.get(Number(given.user_id));
@@ -731,6 +740,7 @@ const routes = [
   { method: 'GET', match: exact('/strangers'), handle: (ctx) => game.peopleRoute(ctx, 'strangers') },
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },
   { method: 'POST', match: exact('/tournaments/to-participate'), handle: (ctx) => game.participate(ctx) },
+  { method: 'GET', match: exact('/tournaments/status'), handle: (ctx) => game.tournamentStatus(ctx) },
   { method: 'GET', match: exact('/sales'), handle: (ctx) => game.salesRoute(ctx) },
   { method: 'POST', match: (path) => SALE_PATH.test(path), handle: (ctx) => game.salesRoute(ctx, Number(SALE_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },

@@ -37,10 +37,11 @@ class Tournaments {
     this.rounds = new Map();  // user id -> the player's round
     this.fired = [];
     this.nextId = 1;
-    this.sent = [];  // the ranking's and jackpots' live events, oldest first
+    this.sent = [];  // the ranking's, jackpots' and availability's live events, oldest first
     this.nextScripted = 900001;
     this.arrivals = 0;
     this.deferred = new Map();  // user id -> the result of a tournament that ended while he was away
+    this.announcedOpen = false;  // whether the players were last told that a tournament is open
   }
 
   // Seconds on the tournament clock (unix seconds when the offset is 0).
@@ -546,6 +547,7 @@ class Tournaments {
       ran.push(entry);
     }
     ran.push(...this.runEnds(ends, Infinity));
+    this.announceAvailability();
     this.schedule();
     return ran;
   }
@@ -605,6 +607,57 @@ class Tournaments {
 
   state() {
     return { now: this.now(), offset: this.offset, hold_round_ends: this.holdRoundEnds };
+  }
+
+  // --- Availability: which tournaments are open, and the players told when that changes ---
+
+  // A tournament is open from its making until it ends or the control API closes it.
+  isOpen(t) {
+    return !t.ended && !t.closed && t.end_at > this.now();
+  }
+
+  anyOpen() {
+    return [...this.byId.values()].some((t) => this.isOpen(t));
+  }
+
+  // "tournaments/status": the player's best place in an open tournament (0 when he has none) and
+  // whether one is open.
+  status(userId) {
+    let best = 0;
+    for (const t of this.byId.values()) {
+      if (!this.isOpen(t)) continue;
+      const p = t.participants.get(userId);
+      if (p && p.best_position > 0 && (best === 0 || p.best_position < best)) best = p.best_position;
+    }
+    return { best_position: best, is_available: this.anyOpen() };
+  }
+
+  // A tournament made by the control API opens: every connected player gets "tournament_start".
+  opened(t) {
+    if (!this.isOpen(t)) return;
+    this.send('all', 'tournament_start', { tournament_id: t.id });
+    this.announcedOpen = true;
+  }
+
+  // The control request that closes a tournament before its end: it is no longer open (joins are
+  // refused as for an ended one).
+  close(given) {
+    const t = this.byId.get(given.tournament_id);
+    if (!t) throw new Error(`no tournament ${given.tournament_id}`);
+    t.closed = true;
+    t.locked = true;
+    const sent = this.announceAvailability();
+    return { ok: true, tournament_id: t.id, unavailable_sent: sent };
+  }
+
+  // Once no tournament is open any more, every connected player gets "tournament_unavailable";
+  // whether it was sent now.
+  announceAvailability() {
+    const open = this.anyOpen();
+    const sent = this.announcedOpen && !open;
+    if (sent) this.send('all', 'tournament_unavailable', {});
+    this.announcedOpen = open;
+    return sent;
   }
 }
 

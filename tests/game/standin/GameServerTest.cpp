@@ -910,5 +910,44 @@ TEST_F(TournamentRankingTest, AJoinPaysAndTheEndPaysTheTopThreeOrTellsThemLater)
     EXPECT_EQ(participate(7).second["error"], 402) << "an ended tournament";
 }
 
+// The tournament status: the player's best place in an open tournament and whether one is open,
+// and the players told when a tournament opens and when the last open one closes or ends.
+TEST_F(TournamentRankingTest, TheStatusFollowsTheOpenTournaments) {
+    const Json user = login("t-status")["data"];
+    const std::string token = user["flash_vars"]["auth_key"];
+    const auto status = [&](const std::string& key) {
+        auto [code, answer] = call(HttpRequest::get(server.url("/tournaments/status"), {{"access_token", key}, {"cc", "0.5"}}));
+        return code == 200 ? answer["data"] : Json(code);
+    };
+    EXPECT_EQ(status(token), (Json{{"best_position", 0}, {"is_available", true}})) << "tournament 7 is open";
+    ASSERT_EQ(sent("tournament_start").size(), 1u);
+    EXPECT_EQ(sent("tournament_start")[0]["payload"], (Json{{"tournament_id", 7}}));
+    EXPECT_EQ(sent("tournament_start")[0]["to"], "all");
+
+    participant("Ann", 500);
+    participant("Bob", 300);
+    participant("Cid", 200);
+    round("t-status", 60);
+    EXPECT_EQ(status(token), (Json{{"best_position", 4}, {"is_available", true}}));
+
+    const Json closed = server.control("POST", "game/tournament-close", {{"tournament_id", 7}});
+    EXPECT_EQ(closed["unavailable_sent"], true);
+    EXPECT_EQ(status(token), (Json{{"best_position", 0}, {"is_available", false}})) << "a place only in an open one";
+    ASSERT_EQ(sent("tournament_unavailable").size(), 1u);
+    EXPECT_EQ(sent("tournament_unavailable")[0]["to"], "all");
+
+    // A second one opens and ends on the clock: the players are told once more.
+    server.control("POST", "game/tournaments", {{"id", 8}, {"title", "Summer cup"}});
+    EXPECT_EQ(sent("tournament_start").size(), 2u);
+    server.control("POST", "game/tournaments", {{"id", 9}, {"title", "Autumn cup"}, {"end_at", 4102444800}});
+    EXPECT_EQ(status(token)["is_available"], true);
+    EXPECT_EQ(server.control("POST", "game/tournament-close", {{"tournament_id", 9}})["unavailable_sent"], false) << "8 is open";
+    advance(86400 + 10);
+    EXPECT_EQ(status(token)["is_available"], false);
+    EXPECT_EQ(sent("tournament_unavailable").size(), 2u);
+    EXPECT_EQ(status("no-such-token"), Json(401));
+    EXPECT_THROW(server.control("POST", "game/tournament-close", {{"tournament_id", 99}}), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -5,7 +5,7 @@
 #include "gameViews/TopButtonPanel/StoreButton.h"
 #include "gameViews/TopButtonPanel/ZelvoBoardButton.h"
 #include "gameViews/TopButtonPanel/ZelvoSlotButton.h"
-#include "gameViews/tournament/buttons/TournamentButtons.h"
+#include "gameViews/TopButtonPanel/TournamentButtons.h"
 #include "platform/display/Director.h"
 #include "platform/display/Tween.h"
 #include "utils/WeakSelf.h"

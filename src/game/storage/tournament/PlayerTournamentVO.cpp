@@ -4,7 +4,10 @@
 #include <limits>
 
 #include "platform/json/Json.h"
+#include "storage/amulet/AmuletVO.h"
 #include "storage/player/IPlayer.h"
+#include "storage/player/IPlayerResources.h"
+#include "storage/player/PlayerVO.h"
 #include "storage/tournament/TournamentVO.h"
 #include "utils/WeakSelf.h"
 #include "utils/connections/SoketConnect.h"
@@ -16,6 +19,32 @@ namespace zelvo {
 namespace pj = platform::json;
 
 PlayerTournamentVO::~PlayerTournamentVO() { dispose(); }
+
+std::shared_ptr<PlayerTournamentVO> PlayerTournamentVO::fromTopEntry(const pj::Json& entry, bool own,
+                                                                     std::shared_ptr<IAmulet> ownAmulet) {
+    auto row = std::make_shared<PlayerTournamentVO>();
+    row->tournament_zelvo(pj::readInt(entry, "tournament_zelvo", 0));
+    row->best_position(pj::readInt(entry, "best_position", 0));
+    auto player = std::make_shared<PlayerVO>();
+    const pj::Json* user = pj::find(entry, "user");
+    if (user && user->is_object()) {
+        player->name(pj::readText(*user, "username", ""));
+        player->id(pj::readInt(*user, "user_id", 0));
+        player->facebook_id(pj::readText(*user, "facebook_id", ""));
+        player->avatar(pj::readText(*user, "avatar", ""));
+        std::shared_ptr<IAmulet> amulet = std::move(ownAmulet);
+        if (!own) {
+            const pj::Json* record = pj::find(*user, "amulet");
+            if (record && record->is_object()) amulet = makeParsed<AmuletVO>(*record);
+        }
+        if (amulet) {
+            if (amulet->type() == AmuletVO::TYPE_GOOD_ZELVO) player->resources()->good_zelvo_amulet(amulet);
+            player->resources()->changeAmulet(amulet);
+        }
+    }
+    row->player(player);
+    return row;
+}
 
 void PlayerTournamentVO::player(std::shared_ptr<IPlayer> value) {
     if (!value) return;

@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/json/Json.h"
 
 namespace zelvo {
 
+class IAmulet;
 class IPlayer;
 class TournamentVO;
 
@@ -27,6 +29,14 @@ public:
 
     PlayerTournamentVO() = default;
     ~PlayerTournamentVO() override;
+
+    // The row record of a top-three entry as the server sends it ({user {username, user_id,
+    // avatar, facebook_id, amulet}, tournament_zelvo, best_position}): its points and place and a
+    // display-only player. The player's own entry (`own`) wears `ownAmulet`, the amulet object he
+    // wears (none for none); any other entry an amulet made from its record. A good-points amulet
+    // (type 3) is also the row player's good-points amulet. Live updates stay off.
+    static std::shared_ptr<PlayerTournamentVO> fromTopEntry(const platform::json::Json& entry, bool own = false,
+                                                            std::shared_ptr<IAmulet> ownAmulet = nullptr);
 
     const std::shared_ptr<IPlayer>& player() const { return player_; }
     // Null is ignored; the first player subscribes the record.

@@ -23,7 +23,7 @@
 #include "gameViews/TopButtonPanel/TopButtonPanelView.h"
 #include "gameViews/TopButtonPanel/ZelvoBoardButton.h"
 #include "gameViews/TopButtonPanel/ZelvoSlotButton.h"
-#include "gameViews/tournament/buttons/TournamentButtons.h"
+#include "gameViews/TopButtonPanel/TournamentButtons.h"
 #include "gameViews/tournament/windows/CTournamentWindow.h"
 #include "platform/display/Image.h"
 #include "storage/player/IPlayer.h"
@@ -178,7 +178,7 @@ TEST_F(TopButtonPanelTest, ARoundAtBuildTimeStartsCollapsedAndTheTogglesSlideBot
     EXPECT_EQ(p.tournamentButton()->x(), 100);
     EXPECT_FALSE(p.scoresButton()->isEnabled());
     EXPECT_FALSE(p.scoresButton()->medals()->visible());
-    EXPECT_FALSE(p.tournamentButton()->isEnabled());
+    EXPECT_FALSE(p.tournamentButton()->isEnable());
 
     struct Step {
         bool collapsed;
@@ -208,7 +208,7 @@ TEST_F(TopButtonPanelTest, ARoundAtBuildTimeStartsCollapsedAndTheTogglesSlideBot
         EXPECT_EQ(p.tournamentButton()->x(), s.tournamentX);
         EXPECT_EQ(p.scoresButton()->isEnabled(), !s.collapsed);
         EXPECT_EQ(p.scoresButton()->medals()->visible(), !s.collapsed);
-        EXPECT_EQ(p.tournamentButton()->isEnabled(), !s.collapsed);
+        EXPECT_EQ(p.tournamentButton()->isEnable(), !s.collapsed);
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(TopButtonPanelTest, TheRoundsEndRestoresTheNormalLookAndASecondStartRebui
     EXPECT_FALSE(p.scoresButton()->tournamentSkin());
     EXPECT_TRUE(p.tournamentButton()->isShowLabel());
     EXPECT_TRUE(p.scoresButton()->isEnabled());
-    EXPECT_TRUE(p.tournamentButton()->isEnabled());
+    EXPECT_TRUE(p.tournamentButton()->isEnable());
     frames(10);
     EXPECT_EQ(p.scoresButton()->x(), 201);
     EXPECT_EQ(p.tournamentButton()->x(), 304);

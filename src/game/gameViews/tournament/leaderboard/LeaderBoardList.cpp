@@ -8,10 +8,8 @@
 #include "gameViews/tournament/leaderboard/LeaderBoardListItem.h"
 #include "platform/json/Json.h"
 #include "storage/GameStorage.h"
-#include "storage/amulet/AmuletVO.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
-#include "storage/player/PlayerVO.h"
 #include "storage/tournament/PlayerTournamentVO.h"
 #include "storage/tournament/TournamentVO.h"
 #include "utils/DebugTrace.h"
@@ -132,24 +130,8 @@ void LeaderBoardList::build() {
         const pj::Json* user = pj::find(entry.data, "user");
         if (!user || !user->is_object()) continue;
         ++i;
-        auto row = std::make_shared<PlayerTournamentVO>();
-        row->tournament_zelvo(pj::readInt(entry.data, "tournament_zelvo", 0));
-        row->best_position(pj::readInt(entry.data, "best_position", 0));
-        auto player = std::make_shared<PlayerVO>();
-        player->name(pj::readText(*user, "username", ""));
-        player->id(pj::readInt(*user, "user_id", 0));
-        player->facebook_id(pj::readText(*user, "facebook_id", ""));
-        player->avatar(pj::readText(*user, "avatar", ""));
-        std::shared_ptr<IAmulet> amulet = entry.amulet;
-        if (!entry.hasOwnAmulet) {
-            const pj::Json* record = pj::find(*user, "amulet");
-            if (record && record->is_object()) amulet = makeParsed<AmuletVO>(*record);
-        }
-        if (amulet) {
-            if (amulet->type() == AmuletVO::TYPE_GOOD_ZELVO) player->resources()->good_zelvo_amulet(amulet);
-            player->resources()->changeAmulet(amulet);
-        }
-        row->player(player);
+        auto row = PlayerTournamentVO::fromTopEntry(entry.data, entry.hasOwnAmulet, entry.amulet);
+        const auto& player = row->player();
 
         auto item = std::make_shared<LeaderBoardListItem>();
         const int place = i <= 3 ? i : row->best_position();
