@@ -165,6 +165,8 @@ void GiftSendAmuletModel::sendGiftAmuletNotInGame(const std::shared_ptr<IScrollI
     auto recipient = std::make_shared<PlayerVO>();
     recipient->name(pj::readText(data, "name"));
     recipient->avatar(pj::readText(data, "avatar"));
+    // Only the name and the picture: no amulet worn.
+    if (const auto resources = recipient->resources()) resources->clearAmulet();
     lastRecipient_ = recipient;
 
     const std::string facebookId = pj::readText(data, "facebook_id");
