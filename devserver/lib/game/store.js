@@ -69,7 +69,7 @@ const AMULET_PACKAGES = [
   { id: 1009, amulet: 48, price: 100, limited_time: 90 },
   { id: 1010, amulet: 49, product: 902 },
   { id: 1011, amulet: 50, price: 500 },
-  { id: 1012, amulet: 51, price: 1500 },
+  { id: 1012, amulet: 51, price: 1200 },
 ];
 
 // The silver shop's offers, each a product for real money (lib/game/products.js), whose store ids

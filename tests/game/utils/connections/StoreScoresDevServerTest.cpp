@@ -344,13 +344,13 @@ TEST_F(StoreScoresDevServerTest, APurchaseForSilverTakesItsCostOnBothSidesAndRec
     ASSERT_EQ(resources()->special_amulets()->list().size(), 1u);
     EXPECT_EQ(resources()->special_amulets()->list()[0]->id(), 42);
     EXPECT_EQ(resources()->amulet()->id(), 41);
-    server.control("POST", "game/holdings", {{"user_id", userId()}, {"silver", 1600}});
-    buy(11);  // 51 for 1500
-    EXPECT_EQ(resources()->silver(), local - 2250);
+    server.control("POST", "game/holdings", {{"user_id", userId()}, {"silver", 1300}});
+    buy(11);  // 51 for 1200
+    EXPECT_EQ(resources()->silver(), local - 1950);
     EXPECT_EQ(held()["silver"], 100);
     EXPECT_EQ(held()["amulets"]["51"], 1);
     buy(11);  // short: refused, nothing taken on either side, no error window
-    EXPECT_EQ(resources()->silver(), local - 2250);
+    EXPECT_EQ(resources()->silver(), local - 1950);
     EXPECT_EQ(held()["silver"], 100);
     EXPECT_EQ(held()["amulets"]["51"], 1);
     EXPECT_FALSE(errorWindow());

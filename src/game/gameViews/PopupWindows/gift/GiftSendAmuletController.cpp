@@ -8,7 +8,9 @@
 #include "gameViews/PopupWindows/gift/SendGiftEvents.h"
 #include "gameViews/PopupWindows/shops/AmuletStoreController.h"
 #include "platform/json/Json.h"
+#include "storage/player/IPlayer.h"
 #include "ui/components/list/IScrollItemRender.h"
+#include "utils/DebugTrace.h"
 #include "utils/Facebook/events/SendAmuletEvent.h"
 #include "utils/globals/StoreItem.h"
 #include "utils/globals/StorePackage.h"
@@ -108,6 +110,10 @@ void GiftSendAmuletController::finishSend(const std::weak_ptr<GiftSendAmuletCont
         return;
     }
     const auto package = model->getCurrentAmulet();
+    const auto& recipient = model->lastRecipient();
+    DebugTrace::write("send talisman: " + type + " gift of amulet " +
+                      std::to_string(package && !package->items().empty() ? package->items().front()->id() : -1) + " to " +
+                      (recipient ? recipient->name() : std::string("the player")));
     if (auto* store = AmuletStoreController::amuletStore(); store && package && !package->items().empty())
         store->removeUsedAmulet(package->items().front()->id());
     const auto screen = GameMain::main();

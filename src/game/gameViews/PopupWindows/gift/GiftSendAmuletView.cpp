@@ -29,18 +29,18 @@ using platform::canvas::GpuTextField;
 namespace {
 
 constexpr double TITLE_Y = 20;
-constexpr double AMULET_Y = 70;
+constexpr double AMULET_Y = 92;
 constexpr double AMULET_SIZE = 78;
-constexpr double NAME_Y = 152;
-constexpr double SEPARATOR_1_Y = 178;
-constexpr double IN_GAME_HEADING_Y = 186;
-constexpr double IN_GAME_Y = 212;
-constexpr double SEPARATOR_2_Y = 304;
-constexpr double NOT_IN_GAME_HEADING_Y = 318;
+constexpr double NAME_Y = 172;
+constexpr double SEPARATOR_1_Y = 198;
+constexpr double IN_GAME_HEADING_Y = 204;
+constexpr double IN_GAME_Y = 232;
+constexpr double SEPARATOR_2_Y = 322;
+constexpr double NOT_IN_GAME_HEADING_Y = 332;
 constexpr double FILTER_WIDTH = 200;
 constexpr double FILTER_HEIGHT = 30;
-constexpr double NOT_IN_GAME_Y = 355;
-constexpr double SEND_Y = 525;
+constexpr double NOT_IN_GAME_Y = 368;
+constexpr double SEND_Y = 538;
 constexpr double PROMPT_Y = 150;
 constexpr double LOGIN_Y = 300;
 

@@ -4,11 +4,14 @@
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupView.h"
 #include "gameViews/PopupWindows/shops/ToUnlockYouNeedController.h"
 #include "platform/core/Runtime.h"
+#include "utils/DebugTrace.h"
+#include "utils/globals/StorePackage.h"
 
 namespace zelvo {
 
 void PopupSprite::createPopup(const std::shared_ptr<StorePackage>& package, const platform::display::Point& point) {
     clearPopUp();
+    DebugTrace::write("amulet store: to-unlock bubble for package " + std::to_string(package ? package->id() : -1));
     auto popup = PopupWindowsController::TO_UNLOCK_YOU_NEED.create();
     popup_ = popup;
     popup->initClass(ToUnlockYouNeedController::Data{package, point});

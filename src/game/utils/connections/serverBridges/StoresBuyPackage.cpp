@@ -14,6 +14,7 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "storage/vo/Vo.h"
+#include "utils/DebugTrace.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
 #include "utils/globals/SilverController.h"
@@ -60,6 +61,8 @@ void StoresBuyPackage::userHeader(int status) {
         const double cost = AmuletStateBuy::cost(*bought);
         if (!std::isfinite(cost)) return;
         held->silver(held->silver() - static_cast<std::int32_t>(cost));
+        DebugTrace::write("silver purchase: package " + std::to_string(bought->id()) + " for " +
+                          std::to_string(static_cast<std::int32_t>(cost)) + ", silver " + std::to_string(held->silver()));
         const auto screen = GameMain::main();
         if (const auto silver = screen ? screen->silverController() : nullptr) silver->userAddSilver(0);
         return;
@@ -79,6 +82,7 @@ void StoresBuyPackage::parseResponse(const Json& data) {
     if (const auto bound = purchase(); bound && bound->status != STATUS_OK) return;
     if (errorAnswer_ || !data.is_object() || !data.contains("id")) return;
     const auto amulet = makeParsed<AmuletVO>(data);
+    DebugTrace::write("silver purchase: amulet " + std::to_string(amulet->id()) + " recorded");
     if (const auto held = resources()) {
         if (amulet->type() == AmuletVO::TYPE_SPECIAL) {
             if (const auto special = held->special_amulets()) special->add(data);
