@@ -136,4 +136,52 @@ TEST(AmuletGiftE2e, ASocialPlayerBuysAnAmuletForSilverSeesTheLockedOnesChakraAnd
     EXPECT_NE(pixelsNear(*owned, column, 0xFFFFFF, 40), pixelsNear(*offered, column, 0xFFFFFF, 40));
 }
 
+// With 300 silver: BUY on the half-hour amulet (400) brings the not-enough-silver popup, CANCEL
+// closes it; BUY on the 90-second one (100) brings the confirmation with BUY's duration line;
+// Escape closes it. Nothing is bought. The pictures: amulet-gift-short.png, amulet-gift-timed.png.
+TEST(AmuletGiftE2e, AGuestShortOfSilverSeesTheNotEnoughPopupAndATimedAmuletsConfirmationNamesItsTime) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    const std::string device = freshDeviceId();
+    server.control("POST", "game/holdings", Json{{"device_id", device}, {"silver", 300}});
+    const fs::path dir = outputDir();
+    const fs::path settings = writeSettings(server, dir / "amulet-short-settings.json", device);
+    const fs::path trace = dir / "amulet-short-trace.txt";
+    const fs::path shortOf = dir / "amulet-gift-short.png", timed = dir / "amulet-gift-timed.png";
+    for (const auto& f : {trace, shortOf, timed}) fs::remove(f);
+    // At step 1 the half-hour amulet 47 is the fifth column shown, the 90-second 48 the sixth; the
+    // popups' CANCEL is the left-hand button at (51.5, 285) in them.
+    constexpr int kFifthBuyX = 72 + 4 * 160 + 28 + 49, kSixthBuyX = 72 + 5 * 160 + 28 + 49;
+    constexpr int kCancelX = 399 + 51 + 49, kCancelY = 199 + 285 + 17;
+    const std::vector<Step> steps = {
+        {"tutorial: hint 0 shown", tap(kBadgeX, kBadgeY)},
+        {"amulet store: 12 columns shown", "frames 72\n" + tap(kFifthBuyX, kBuyY)},
+        {"popup opened: NotEnoughtSilverController", shot(shortOf) + tap(kCancelX, kCancelY)},
+        {"popup closed: NotEnoughtSilverController", "frames 12\n" + tap(kSixthBuyX, kBuyY)},
+        {"popup opened: ConfirnBuyController", shot(timed) + "key 27\n"},
+        {"popup closed: ConfirnBuyController", "frames 12\n"},
+    };
+    const fs::path script = dir / "amulet-short-steps.txt";
+    std::vector<fs::path> gates;
+    {
+        std::ofstream out(script);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            gates.push_back(dir / ("amulet-short-gate-" + std::to_string(i)));
+            fs::remove(gates.back());
+            out << "await " << gates.back().string() << "\n" << steps[i].script;
+        }
+    }
+    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
+    ASSERT_GT(client, 0);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_TRUE(waitForTrace(trace, steps[i].trace, std::chrono::seconds(90))) << "the trace never showed \"" << steps[i].trace << "\"";
+        std::ofstream(gates[i]) << "go";
+    }
+    EXPECT_EQ(waitClient(client), 0);
+    for (const auto& request : server.requests())
+        EXPECT_EQ(request["path"].get<std::string>().find("buy-package"), std::string::npos) << "nothing is bought";
+    for (const auto& f : {shortOf, timed}) EXPECT_TRUE(readPng(f)) << f;
+}
+
 }  // namespace
