@@ -95,6 +95,8 @@ class Game {
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
     this.people = new People(this.players, this.live);
+    // A friend's entry carries his place in an open tournament.
+    this.people.tournamentPlace = (id) => this.tournaments.placeOf(id);
     this.chains = new Chains(this.players, this.live);
     this.sales = new Sales();
     this.random = Math.random;

@@ -644,6 +644,16 @@ class Tournaments {
       });
   }
 
+  // A player's place in the first open tournament (by id) that ranks him, else 0.
+  placeOf(userId) {
+    const open = [...this.byId.values()].filter((t) => this.isOpen(t)).sort((a, b) => a.id - b.id);
+    for (const t of open) {
+      const p = t.participants.get(userId);
+      if (p && p.current_position > 0) return p.current_position;
+    }
+    return 0;
+  }
+
   // "tournaments/close-description": the player has closed the tournament's notice for good.
   closeDescription(userId, tournamentId) {
     const t = this.byId.get(tournamentId);

@@ -1,9 +1,12 @@
 // The tournaments window on the virtual clock, with the generated art, the real popup manager and
 // a scripted request layer: the tabs, the archive's paging and filter, the requests a tab change
 // drops, the join from a live item with its refusals, the items' "updated" and "expired", and
-// nothing after the window has gone.
+// nothing after the window has gone. Set ZELVO_SCREEN_SHOTS to a folder to keep pictures of the
+// live tab with a notice (tournaments_live.png), the archive with a won tournament and a 57th
+// place (tournaments_archive.png, tournaments_archive_57th.png) and the locked window over it (tournaments_locked.png).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,8 @@
 #include "gameViews/PopupWindows/Score/components/Pages/ScoreScrollPanel.h"
 #include "gameViews/sales/windows/ui/buttons/SalesCloseButton.h"
 #include "ui/components/loading/ZelvoLoading.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/Renderer.h"
 #include "ui/components/radiobutton/CheckBoxGreen.h"
 
 namespace zelvo::test {
@@ -416,6 +421,59 @@ TEST_F(TournamentsWindowTest, NothingChangesAfterTheWindowHasClosed) {
     ms(5000);
     EXPECT_EQ(fake->count(), requests) << "nothing is sent";
     window.reset();
+}
+
+TEST_F(TournamentsWindowTest, PicturesOfTheTabsAndTheLockedWindow) {
+    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
+    platform::render::DisplayRenderer painter{renderer};
+    const auto plain = painter.captureStage(director.stage());
+    const auto shoot = [&](const std::string& name) {
+        frames(24);
+        auto shot = painter.captureStage(director.stage());
+        if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS")) platform::render::savePng(shot, std::string(dir) + "/" + name);
+        int changed = 0;
+        for (int y = 150; y < 650; y += 10)
+            for (int x = 150; x < 950; x += 10) changed += (shot.at(x, y) & 0xFFFFFF) != (plain.at(x, y) & 0xFFFFFF);
+        EXPECT_GT(changed, 3000) << name << ": the window stands over the screen (of 4000)";
+        return shot;
+    };
+    current()->name("Rob");
+    const auto window = open(0);
+    answer(last("tournaments"),
+           Json{{"data",
+                 {live(5, {{"view_description", 0},
+                           {"description", "<b>New:</b> the Spring cup pays double jackpots this week!"},
+                           {"rules", "<p>Play as many rounds as you like: your best round counts.</p>"}}),
+                  live(6, {{"best_position", 4}, {"current_position", 9}})}}});
+    shoot("tournaments_live.png");
+
+    window->tabs()->choose(1);
+    Json won = archived(1);
+    won["top_3"] = {{{"user", {{"user_id", 7}, {"username", "Rob"}}}, {"position", 1}, {"silver_win", 5000}, {"zelvo_win", 250},
+                     {"tournament_zelvo", 900}},
+                    {{"user", {{"user_id", 31}, {"username", "Bob"}}}, {"position", 2}, {"silver_win", 3000}, {"zelvo_win", 150},
+                     {"tournament_zelvo", 800}},
+                    {{"user", {{"user_id", 32}, {"username", "Cid"}}}, {"position", 3}, {"silver_win", 2000}, {"zelvo_win", 100},
+                     {"tournament_zelvo", 700}}};
+    won["best_position"] = 1;
+    Json far = won;
+    far["title"] = "Winter cup";
+    far["top_3"][0]["user"] = {{"user_id", 30}, {"username", "Ann"}};
+    far["best_position"] = 57;
+    far["tournament_zelvo"] = 120;
+    answer(last("tournaments/archive"), Json{{"data", {won, far}}, {"_meta", {{"pageCount", 1}}}});
+    shoot("tournaments_archive.png");
+    // Down to the second item's table, with the player's 57th place under the winners.
+    window->list()->validate();
+    window->list()->verticalScrollPosition(window->list()->maxVerticalScrollPosition());
+    shoot("tournaments_archive_57th.png");
+
+    window->tabs()->choose(0);
+    answer(last("tournaments"), Json{{"data", {live(5)}}});
+    tap(window->renders()[0]->actionBlock()->joinButton());
+    answer(last("tournaments/to-participate"), Json{{"error", 402}});
+    ASSERT_TRUE(popup<CTournamentLocked>());
+    shoot("tournaments_locked.png");
 }
 
 }  // namespace
