@@ -461,7 +461,8 @@ class Tournaments {
     const t = {
       id,
       title: text('title', `Tournament ${id}`),
-      description: text('description', 'Score the most Zelvo points in a round'),
+      // A tournament may come without a notice text (null).
+      description: given.description === null ? null : text('description', 'Score the most Zelvo points in a round'),
       rules: text('rules', '<p>Play rounds; your best round counts.</p>'),
       round_time: int('round_time', 300),
       start_at: int('start_at', now),

@@ -12,6 +12,13 @@
 #include "ui/components/draw/RectangleDrawer.h"
 #include "ui/components/loading/ZelvoLoading.h"
 #include "ui/components/radiobutton/CheckBoxGreen.h"
+#include "gameViews/tournament/windows/tournaments/archive/ArchiveLeaderItem.h"
+#include "gameViews/tournament/windows/tournaments/archive/LeadersListComponent.h"
+#include "gameViews/tournament/windows/tournaments/live/ActionBlockComponent.h"
+#include "gameViews/tournament/windows/tournaments/live/NotificationComponent.h"
+#include "storage/player/IPlayer.h"
+#include "storage/tournament/PlayerTournamentVO.h"
+#include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/WeakSelf.h"
 
@@ -246,6 +253,15 @@ void VTournamentWindow::onLiveAnswer(const pj::Json& answer) {
     }
     stackLiveItems();
     addChild(list_);
+    // What the tab shows, for the debug trace: each tournament's id, its notice and its action state.
+    std::string shown;
+    for (const auto& item : _renders) {
+        if (!shown.empty()) shown += ", ";
+        shown += std::to_string(pj::readInt(*item->source(), "id", 0));
+        if (item->notice()) shown += " notice";
+        if (item->actionBlock()) shown += " state " + std::to_string(item->actionBlock()->state());
+    }
+    DebugTrace::write("tournaments window: live " + shown);
 }
 
 void VTournamentWindow::stackLiveItems() {
@@ -326,6 +342,19 @@ void VTournamentWindow::addArchiveRecords(const pj::Json& records, bool firstPag
     }
     if (firstPage) addChild(list_);
     else list_->readjustLayout();
+    DebugTrace::write("tournaments window: archive page " + std::to_string(_currentPage) + ", " +
+                      std::to_string(records.size()) + " items, " + std::to_string(archiveItems_.size()) + " shown");
+    // Each item's rows, the selected one marked "*".
+    for (std::size_t i = archiveItems_.size() - records.size(); i < archiveItems_.size(); ++i) {
+        const auto& item = archiveItems_[i];
+        std::string rows;
+        for (const auto& row : item->table()->rows()) {
+            if (!rows.empty()) rows += ", ";
+            const auto& player = row->row() ? row->row()->player() : nullptr;
+            rows += std::to_string(row->place()) + " " + (player ? player->name() : "") + (row->isSelected() ? "*" : "");
+        }
+        DebugTrace::write("tournaments window: archive item " + std::to_string(i + 1) + " | " + rows);
+    }
     // The no-content picture of a failure stays above the list.
     if (noContent_) addChild(noContent_);
 }
