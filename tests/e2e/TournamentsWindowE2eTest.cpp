@@ -1,6 +1,6 @@
-// The built client, headless, against the stand-in server: the tournaments window of a guest whose
-// friend holds a tournament place. The guest opens the window from the friend's tournament badge;
-// the live tab lists the three open tournaments, one with its notice, one locked; closing the
+// The built client, headless, against the stand-in server: the tournaments window of a guest. He
+// opens it from the top panel's tournament button (the friends panel, where a friend's
+// tournament badge opens it too, is not on the screen yet); the live tab lists the three open tournaments, one with its notice, one locked; closing the
 // notice tells the stand-in once and the next opening shows none; the archive of 12 ended
 // tournaments in pages of 5 is paged to its end by scrolling, and the filter asks for the
 // guest's own; a join of the locked tournament opens the locked window over the tournaments
@@ -55,7 +55,7 @@ std::string slowDrag(int by) {
     return steps;
 }
 
-[[maybe_unused]] std::string dragUp(int by) {
+std::string dragUp(int by) {
     std::string steps = "down 500 640\n";
     for (int moved = 40; moved <= by; moved += 40) steps += "move 500 " + std::to_string(640 - moved) + "\nframes 1\n";
     steps += "up 500 " + std::to_string(640 - by) + "\nwait 1500\n";
@@ -107,7 +107,7 @@ Json topRow(int userId, const std::string& name, int points, int silver, int zel
             {"zelvo_win", zelvo}};
 }
 
-TEST(TournamentsWindowE2e, FromTheFriendsBadgeThroughTheTabsToAJoin) {
+TEST(TournamentsWindowE2e, FromTheTopPanelThroughTheTabsToAJoin) {
     DevServer& server = DevServer::shared();
     server.reset();
     withoutStartBonus(server);
@@ -115,6 +115,7 @@ TEST(TournamentsWindowE2e, FromTheFriendsBadgeThroughTheTabsToAJoin) {
     const std::string device = freshDeviceId();
     const fs::path trace = dir / "tournaments-window-trace.txt", script = dir / "tournaments-window-steps.txt";
     fs::remove(trace);
+    // His friend ranks first in the first tournament (the place his friends' entries carry).
     const int guest = server.control("POST", "game/friends", {{"device_id", device}, {"friends", {kFriend}}})["id"];
     // A player past the tutorial: no hint stands over the screen.
     server.control("POST", "game/record", Json{{"device_id", device}, {"fields", {{"tutorial_step", 2}}}});
