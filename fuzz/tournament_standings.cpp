@@ -11,7 +11,7 @@
 #include <string>
 
 #include "gameViews/TopButtonPanel/TournamentButtons.h"
-#include "gameViews/tournament/windows/LeadersBlockComponent.h"
+#include "gameViews/tournament/windows/tournaments/live/LeadersBlockComponent.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/PlayerStorage.h"

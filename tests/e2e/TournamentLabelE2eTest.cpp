@@ -84,6 +84,8 @@ TEST(TournamentLabelE2e, HiddenThenOpenThenHiddenAsTournamentsOpenAndClose) {
     DevServer& server = DevServer::shared();
     server.reset();
     withoutStartBonus(server);
+    // No tournament open when the client comes: the one every reset opens is closed first.
+    server.control("POST", "game/tournament-close", {{"tournament_id", 1}});
     const fs::path dir = outputDir();
     const std::string device = freshDeviceId();
     const fs::path settings = writeSettings(server, dir / "tournament-label-open-settings.json", device);

@@ -95,6 +95,8 @@ class Game {
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
     this.people = new People(this.players, this.live);
+    // A friend's entry carries his place in an open tournament.
+    this.people.tournamentPlace = (id) => this.tournaments.placeOf(id);
     this.chains = new Chains(this.players, this.live);
     this.sales = new Sales();
     this.random = Math.random;
@@ -297,6 +299,29 @@ class Game {
     const player = this.players.byAccessToken(ctx.param('access_token'));
     if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
     return { body: this.tournaments.participate(player, Number(ctx.param('tournament_id') || 0)) };
+  }
+
+  // "tournaments": the open tournaments with the player's own fields.
+  liveTournaments(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    return { body: { data: this.tournaments.liveList(player.id) } };
+  }
+
+  // "tournaments/archive": a page of the ended tournaments (`my` 1: those the player took part in).
+  archiveTournaments(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    const page = Number(ctx.param('page') || 1);
+    if (!(Number.isInteger(page) && page >= 1)) return { status: 400, body: { error: 400, message: '"page" must be a whole number from 1' } };
+    return { body: this.tournaments.archive(player.id, String(ctx.param('my') || '0') === '1', page) };
+  }
+
+  // "tournaments/close-description": the player's notice of that tournament stays closed.
+  closeDescription(ctx) {
+    const player = this.players.byAccessToken(ctx.param('access_token'));
+    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
+    return { body: this.tournaments.closeDescription(player.id, Number(ctx.param('tournament_id') || 0)) };
   }
 
   // The sound and music switches ("sounds/off", "sounds/on", "musics/off", "musics/on"): kept
@@ -660,6 +685,18 @@ class Game {
       const p = this.tournaments.score(given.tournament_id, Number(given.user_id), given.points);
       return { ok: true, user_id: p.user_id, points: p.points, current_position: p.current_position };
     }
+    if (route === 'POST tournament-past') {
+      const t = this.tournaments.past(given, (device) => {
+        if (typeof device !== 'string' || !device) throw new Error('"device_id" must be a non-empty text');
+        return this.players.guest(device).id;
+      });
+      return { ok: true, id: t.id };
+    }
+    if (route === 'POST tournament-archive-page') {
+      if (!(Number.isInteger(given.size) && given.size >= 1 && given.size <= 100)) throw new Error('"size" must be a whole number from 1 to 100');
+      this.tournaments.archivePageSize = given.size;
+      return { ok: true, size: given.size };
+    }
     if (route === 'POST tournament-jackpot') return this.tournaments.jackpot(given);
     if (route === 'POST tournament-lock') return this.tournaments.lock(given);
     if (route === 'POST tournament-standing') return this.tournaments.standing(given);
@@ -742,6 +779,10 @@ const routes = [
   { method: 'GET', match: (path) => OPPONENTS_PATH.test(path), handle: (ctx) => game.peopleRoute(ctx, 'opponents', Number(OPPONENTS_PATH.exec(ctx.path)[1])) },
   { method: 'POST', match: exact('/tournaments/to-participate'), handle: (ctx) => game.participate(ctx) },
   { method: 'GET', match: exact('/tournaments/status'), handle: (ctx) => game.tournamentStatus(ctx) },
+  // The tournaments window: the live list, the archive and the closed notices.
+  { method: 'GET', match: exact('/tournaments'), handle: (ctx) => game.liveTournaments(ctx) },
+  { method: 'GET', match: exact('/tournaments/archive'), handle: (ctx) => game.archiveTournaments(ctx) },
+  { method: 'POST', match: exact('/tournaments/close-description'), handle: (ctx) => game.closeDescription(ctx) },
   { method: 'GET', match: exact('/sales'), handle: (ctx) => game.salesRoute(ctx) },
   { method: 'POST', match: (path) => SALE_PATH.test(path), handle: (ctx) => game.salesRoute(ctx, Number(SALE_PATH.exec(ctx.path)[1])) },
   { method: 'GET', match: (path) => LEFT_TIME_PATH.test(path), handle: (ctx) => game.leftTime(ctx, Number(LEFT_TIME_PATH.exec(ctx.path)[1])) },

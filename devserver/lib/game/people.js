@@ -65,7 +65,7 @@ class People {
       is_online: this.isOnline(who),
       facebook_id: this.facebookId(who),
     };
-    if (withPlace) out.tournament_place = 0;
+    if (withPlace) out.tournament_place = this.tournamentPlace ? this.tournamentPlace(who.id) : 0;
     return out;
   }
 

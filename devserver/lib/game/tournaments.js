@@ -41,7 +41,10 @@ class Tournaments {
     this.nextScripted = 900001;
     this.arrivals = 0;
     this.deferred = new Map();  // user id -> the result of a tournament that ended while he was away
-    this.announcedOpen = false;  // whether the players were last told that a tournament is open
+    this.archivePageSize = 20;
+    // One tournament is open from the start, so that a client run against a fresh stand-in lists one.
+    this.create({ id: 1, title: 'Daily cup', end_at: this.now() + 30 * 86400 });
+    this.announcedOpen = true;  // whether the players were last told that a tournament is open
   }
 
   // Seconds on the tournament clock (unix seconds when the offset is 0).
@@ -209,6 +212,10 @@ class Tournaments {
     }));
     const share_object = Tournaments.shareObject(t);
     const results = [];
+    // What the archive shows of it: the winners with their places and what they won, and every
+    // participant's final place and points.
+    t.archiveTop3 = top3.map((row, i) => ({ ...row, position: i + 1 }));
+    t.results = new Map(order.map((p, i) => [p.user_id, { best_position: i + 1, tournament_zelvo: p.points }]));
     order.forEach((p, i) => {
       const place = i + 1;
       const win = top[i] || { silver_win: 0, zelvo_win: 0 };
@@ -455,7 +462,8 @@ class Tournaments {
     const t = {
       id,
       title: text('title', `Tournament ${id}`),
-      description: text('description', 'Score the most Zelvo points in a round'),
+      // A tournament may come without a notice text (null).
+      description: given.description === null ? null : text('description', 'Score the most Zelvo points in a round'),
       rules: text('rules', '<p>Play rounds; your best round counts.</p>'),
       round_time: int('round_time', 300),
       start_at: int('start_at', now),
@@ -469,6 +477,7 @@ class Tournaments {
       top_3: given.top_3 === undefined ? [] : given.top_3,
       participants: new Map(),  // user id -> participant
       ranked: false,
+      closedBy: new Set(),  // the players who closed its notice
     };
     this.byId.set(id, t);
     this.nextId = Math.max(this.nextId, id + 1);
@@ -658,6 +667,99 @@ class Tournaments {
     if (sent) this.send('all', 'tournament_unavailable', {});
     this.announcedOpen = open;
     return sent;
+  // "tournaments": the open tournaments, by id, each the record with the asking player's own
+  // fields: his places, his running round of it and whether he closed its notice.
+  liveList(userId) {
+    return [...this.byId.values()]
+      .filter((t) => this.isOpen(t))
+      .sort((a, b) => a.id - b.id)
+      .map((t) => {
+        const p = t.participants.get(userId);
+        const round = this.rounds.get(userId);
+        const own = round && round.tournament_id === t.id ? round : undefined;
+        const running = own && this.running(userId) === own;
+        return {
+          ...this.record(t),
+          best_position: p ? p.best_position : 0,
+          current_position: p ? p.current_position : 0,
+          left_time_round: running ? this.leftTime(userId, t.id) : 0,
+          second_count_zelvo: own ? own.second_count_zelvo : null,
+          current_round_count: own ? own.round_count : null,
+          tournament_zelvo: own ? own.tournament_zelvo : 0,
+          view_description: t.closedBy.has(userId) ? 1 : 0,
+        };
+      });
+  }
+
+  // A player's place in the first open tournament (by id) that ranks him, else 0.
+  placeOf(userId) {
+    const open = [...this.byId.values()].filter((t) => this.isOpen(t)).sort((a, b) => a.id - b.id);
+    for (const t of open) {
+      const p = t.participants.get(userId);
+      if (p && p.current_position > 0) return p.current_position;
+    }
+    return 0;
+  }
+
+  // "tournaments/close-description": the player has closed the tournament's notice for good.
+  closeDescription(userId, tournamentId) {
+    const t = this.byId.get(tournamentId);
+    if (!t) return { error: 404, message: `no tournament ${tournamentId}` };
+    t.closedBy.add(userId);
+    return { data: { tournament_id: t.id, view_description: 1 } };
+  }
+
+  // "tournaments/archive": the ended tournaments, newest end first, `my` keeping those the player
+  // took part in, a page of `archivePageSize` at a time (`page` from 1).
+  archive(userId, my, page) {
+    const ended = [...this.byId.values()]
+      .filter((t) => t.ended)
+      .filter((t) => !my || (t.results && t.results.has(userId)))
+      .sort((a, b) => b.end_at - a.end_at || b.id - a.id);
+    const size = this.archivePageSize;
+    const pageCount = Math.ceil(ended.length / size);
+    const from = (page - 1) * size;
+    const data = ended.slice(from, from + size).map((t) => {
+      const own = t.results ? t.results.get(userId) : undefined;
+      return {
+        id: t.id,
+        title: t.title,
+        round_time: t.round_time,
+        count_user: t.count_user,
+        end_at: Math.floor(t.end_at),
+        top_3: t.archiveTop3 || [],
+        best_position: own ? own.best_position : 0,
+        tournament_zelvo: own ? own.tournament_zelvo : 0,
+      };
+    });
+    return { data, _meta: { pageCount, currentPage: page, perPage: size, totalCount: ended.length } };
+  }
+
+  // The control request that makes an ended tournament with its results: `top_3` (rows of `user`,
+  // `tournament_zelvo`, `silver_win`, `zelvo_win`; their places are their order) and `results`, the
+  // final places and points of players ({user_id, best_position, tournament_zelvo}).
+  past(given, players) {
+    const t = this.create({ end_at: this.now() - 3600, start_at: this.now() - 90000, ...given, top_3: [] });
+    const top3 = given.top_3 === undefined ? [] : given.top_3;
+    if (!Array.isArray(top3)) throw new Error('"top_3" must be a list');
+    const results = given.results === undefined ? [] : given.results;
+    if (!Array.isArray(results)) throw new Error('"results" must be a list');
+    t.ended = true;
+    t.archiveTop3 = top3.map((row, i) => {
+      if (!isObject(row)) throw new Error('each row of "top_3" must be an object');
+      return { silver_win: 0, zelvo_win: 0, tournament_zelvo: 0, ...row, position: i + 1 };
+    });
+    t.results = new Map();
+    for (const r of results) {
+      if (!isObject(r)) throw new Error('each result must be an object');
+      const userId = r.device_id !== undefined ? players(r.device_id) : Number(r.user_id);
+      if (!(Number.isInteger(userId) && userId > 0)) throw new Error('a result names its player by "user_id" or "device_id"');
+      for (const key of ['best_position', 'tournament_zelvo']) {
+        if (r[key] !== undefined && !Number.isFinite(r[key])) throw new Error(`"${key}" must be a number`);
+      }
+      t.results.set(userId, { best_position: r.best_position || 0, tournament_zelvo: r.tournament_zelvo || 0 });
+    }
+    return t;
   }
 }
 

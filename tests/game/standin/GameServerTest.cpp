@@ -913,6 +913,8 @@ TEST_F(TournamentRankingTest, AJoinPaysAndTheEndPaysTheTopThreeOrTellsThemLater)
 // The tournament status: the player's best place in an open tournament and whether one is open,
 // and the players told when a tournament opens and when the last open one closes or ends.
 TEST_F(TournamentRankingTest, TheStatusFollowsTheOpenTournaments) {
+    // Only tournament 7 is open here: the one every reset opens is closed before the player comes.
+    server.control("POST", "game/tournament-close", {{"tournament_id", 1}});
     const Json user = login("t-status")["data"];
     const std::string token = user["flash_vars"]["auth_key"];
     const auto status = [&](const std::string& key) {
@@ -947,6 +949,59 @@ TEST_F(TournamentRankingTest, TheStatusFollowsTheOpenTournaments) {
     EXPECT_EQ(sent("tournament_unavailable").size(), 2u);
     EXPECT_EQ(status("no-such-token"), Json(401));
     EXPECT_THROW(server.control("POST", "game/tournament-close", {{"tournament_id", 99}}), std::runtime_error);
+}
+
+// The tournaments window's lists: the open tournaments with the player's own fields, the closed
+// notices, the archive's pages and filter, and a friend's tournament place.
+TEST_F(TournamentServerTest, TheLiveListTheArchiveAndTheClosedNotices) {
+    const Json session = login("t-lists")["data"];
+    const std::string token = session["flash_vars"]["auth_key"];
+    const int me = session["user"]["id"];
+    const auto get = [&](const std::string& path, Params params) {
+        params.push_back({"access_token", token});
+        return call(HttpRequest::get(server.url(path), params));
+    };
+    round("t-lists", 30, {{"best_position", 2}, {"current_position", 3}});
+    const Json live = get("/tournaments", {}).second["data"];
+    ASSERT_EQ(live.size(), 2u) << "the one open after a reset, and 7";
+    EXPECT_EQ(live[0]["id"], 1);
+    EXPECT_EQ(live[0]["best_position"], 0);
+    EXPECT_EQ(live[0]["second_count_zelvo"], nullptr);
+    EXPECT_EQ(live[1]["id"], 7);
+    EXPECT_EQ(live[1]["best_position"], 2);
+    EXPECT_EQ(live[1]["left_time_round"], 30);
+    EXPECT_EQ(live[1]["current_round_count"], 1);
+    EXPECT_EQ(live[1]["view_description"], 0);
+    const auto close = call(HttpRequest::post(server.url("/tournaments/close-description"),
+                                              {{"access_token", token}, {"tournament_id", "7"}}));
+    EXPECT_EQ(close.second["data"]["view_description"], 1);
+    EXPECT_EQ(get("/tournaments", {}).second["data"][1]["view_description"], 1);
+    EXPECT_EQ(call(HttpRequest::get(server.url("/tournaments"), {{"access_token", "nobody"}})).first, 401);
+
+    server.control("POST", "game/tournament-archive-page", {{"size", 2}});
+    for (int i = 1; i <= 5; ++i) {
+        Json past = {{"id", 20 + i}, {"title", "Past " + std::to_string(i)}, {"end_at", 1000000 - i}};
+        if (i == 4) past["results"] = {{{"user_id", me}, {"best_position", 57}, {"tournament_zelvo", 12}}};
+        server.control("POST", "game/tournament-past", past);
+    }
+    const Json first = get("/tournaments/archive", {{"my", "0"}, {"page", "1"}}).second;
+    EXPECT_EQ(first["_meta"]["pageCount"], 3);
+    ASSERT_EQ(first["data"].size(), 2u);
+    EXPECT_EQ(first["data"][0]["id"], 21) << "the latest end first";
+    EXPECT_EQ(get("/tournaments/archive", {{"my", "0"}, {"page", "3"}}).second["data"].size(), 1u);
+    EXPECT_TRUE(get("/tournaments/archive", {{"my", "0"}, {"page", "4"}}).second["data"].empty());
+    const Json mine = get("/tournaments/archive", {{"my", "1"}, {"page", "1"}}).second;
+    ASSERT_EQ(mine["data"].size(), 1u);
+    EXPECT_EQ(mine["data"][0]["best_position"], 57);
+    EXPECT_EQ(mine["data"][0]["tournament_zelvo"], 12);
+    EXPECT_EQ(get("/tournaments/archive", {{"page", "0"}}).first, 400);
+
+    // A friend ranked in an open tournament shows his place there.
+    server.control("POST", "game/friends", Json{{"user_id", me}, {"friends", {5001}}});
+    server.control("POST", "game/tournament-participant", {{"tournament_id", 7}, {"user_id", 5001}, {"points", 999}});
+    const Json friends = get("/friends", {}).second["data"];
+    ASSERT_EQ(friends.size(), 1u);
+    EXPECT_EQ(friends[0]["tournament_place"], 1);
 }
 
 }  // namespace

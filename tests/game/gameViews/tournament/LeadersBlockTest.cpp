@@ -10,7 +10,7 @@
 
 #include "game/gameViews/tournament/TournamentFixture.h"
 #include "gameViews/tournament/ui/LeadersItem.h"
-#include "gameViews/tournament/windows/LeadersBlockComponent.h"
+#include "gameViews/tournament/windows/tournaments/live/LeadersBlockComponent.h"
 #include "storage/amulet/AmuletVO.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerVO.h"

@@ -1,4 +1,4 @@
-#include "gameViews/tournament/windows/LeadersBlockComponent.h"
+#include "gameViews/tournament/windows/tournaments/live/LeadersBlockComponent.h"
 
 #include <string>
 
