@@ -667,6 +667,8 @@ class Tournaments {
     if (sent) this.send('all', 'tournament_unavailable', {});
     this.announcedOpen = open;
     return sent;
+  }
+
   // "tournaments": the open tournaments, by id, each the record with the asking player's own
   // fields: his places, his running round of it and whether he closed its notice.
   liveList(userId) {
