@@ -67,8 +67,11 @@ void ChainEndView::place(const std::shared_ptr<pd::DisplayObject>& shown, double
     parts_.push_back(shown);
 }
 
-std::shared_ptr<GpuTextField> ChainEndView::centred(const std::string& value, double cx, double y, double w, double h) {
+std::shared_ptr<GpuTextField> ChainEndView::centred(const std::string& value, const TextStyle& style, double cx, double y,
+                                                    double w, double h) {
     auto field = std::make_shared<GpuTextField>(w, h, value);
+    InterfaceVars::setTextFieldStyle(*field, style);
+    field->hAlign(platform::canvas::TextAlign::Center);
     place(field, cx - w / 2, y);
     return field;
 }
@@ -80,11 +83,9 @@ void ChainEndView::header() {
         icon->height(31);
         place(icon, middle - 41.0 / 2, ICON_Y);
     }
-    auto title = centred(TITLE, middle, TITLE_Y, layoutWidth_, 24);
-    InterfaceVars::setTextFieldStyle(*title, InterfaceVars::TITLE_LIGHT_RED_TEXT);
+    auto title = centred(TITLE, InterfaceVars::TITLE_LIGHT_RED_TEXT, middle, TITLE_Y, layoutWidth_, 24);
     place(std::make_shared<PopupSeparator>(static_cast<int>(layoutWidth_ - 40)), 20, LINE_Y);
-    auto heading = centred(HEADING, middle, HEADING_Y, layoutWidth_, 20);
-    InterfaceVars::setTextFieldStyle(*heading, InterfaceVars::MAIN_GRAY_TEXT);
+    auto heading = centred(HEADING, InterfaceVars::MAIN_GRAY_TEXT, middle, HEADING_Y, layoutWidth_, 20);
 }
 
 std::shared_ptr<UserAvatarView> ChainEndView::avatar(const std::shared_ptr<IPlayer>& player, double cx, double y,
@@ -119,12 +120,10 @@ std::shared_ptr<GpuTextField> ChainEndView::name(double cx, double y) {
 
 std::shared_ptr<GpuTextField> ChainEndView::total(std::int32_t value, double cx, double y) {
     const double w = columnWidth_ - 2 * margin_;
-    auto field = centred(std::to_string(value), cx, y, w, 28);
-    InterfaceVars::setTextFieldStyle(*field, InterfaceVars::DARK_RED_TEXT);
+    auto field = centred(std::to_string(value), InterfaceVars::DARK_RED_TEXT, cx, y, w, 28);
     field->bold(true);
     field->fontSize(TOTAL_FONT_SIZE);
-    auto caption = centred(CAPTION, cx, y + 28, w, 18);
-    InterfaceVars::setTextFieldStyle(*caption, InterfaceVars::DARK_RED_TEXT);
+    auto caption = centred(CAPTION, InterfaceVars::DARK_RED_TEXT, cx, y + 28, w, 18);
     return field;
 }
 
@@ -138,15 +137,13 @@ void ChainEndView::body() {
     const double w = columnWidth_ - 2 * margin_;
 
     leftAvatar_ = avatar(currentUser_, left, BODY_Y, leftOnline_);
-    auto youEarned = centred(YOU_EARNED, left, BODY_Y + AVATAR_SIZE + 4, w, 32);
-    InterfaceVars::setTextFieldStyle(*youEarned, InterfaceVars::MAIN_GRAY_TEXT);
+    auto youEarned = centred(YOU_EARNED, InterfaceVars::MAIN_GRAY_TEXT, left, BODY_Y + AVATAR_SIZE + 4, w, 32);
     leftName_ = name(left, BODY_Y + AVATAR_SIZE + 36);
     leftTotal_ = total(currentUserZelvo_, left, BODY_Y + AVATAR_SIZE + 56);
 
     rightAvatar_ = avatar(opponent_, right, BODY_Y, rightOnline_);
     rightName_ = name(right, BODY_Y + AVATAR_SIZE + 4);
-    auto earnedForYou = centred(EARNED_FOR_YOU, right, BODY_Y + AVATAR_SIZE + 22, w, 32);
-    InterfaceVars::setTextFieldStyle(*earnedForYou, InterfaceVars::MAIN_GRAY_TEXT);
+    auto earnedForYou = centred(EARNED_FOR_YOU, InterfaceVars::MAIN_GRAY_TEXT, right, BODY_Y + AVATAR_SIZE + 22, w, 32);
     rightTotal_ = total(opponentZelvo_, right, BODY_Y + AVATAR_SIZE + 56);
 }
 

@@ -18,6 +18,7 @@ namespace zelvo {
 class BaseButton;
 class IPlayer;
 class UserAvatarView;
+struct TextStyle;
 
 // The chain-ended summary's content: the big chain icon, "Zelvo chain ended", "TOTAL BALANCE",
 // then two columns (the player left, the partner right), each with the avatar and its online
@@ -67,8 +68,8 @@ private:
     void body();
     void footer();
     // A text of that style centred on `cx`, at `y`; kept for disposal.
-    std::shared_ptr<platform::canvas::GpuTextField> centred(const std::string& value, double cx, double y, double w,
-                                                            double h);
+    std::shared_ptr<platform::canvas::GpuTextField> centred(const std::string& value, const TextStyle& style, double cx,
+                                                            double y, double w, double h);
     void place(const std::shared_ptr<platform::display::DisplayObject>& shown, double x, double y);
     std::shared_ptr<UserAvatarView> avatar(const std::shared_ptr<IPlayer>& player, double cx, double y,
                                            std::shared_ptr<platform::display::DisplayObject>& online);
