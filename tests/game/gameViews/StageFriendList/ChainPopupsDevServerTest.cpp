@@ -17,11 +17,17 @@
 #include "gameViews/StageFriendList/Chain/FriendForWaiting.h"
 #include "gameViews/StageFriendList/Chain/FriendForWaitingInChain.h"
 #include "gameViews/StageFriendList/Chain/NumberTimer.h"
+#include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/ChainEndView.h"
+#include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
+#include "gameViews/StageFriendList/FriendsPopUps/WaitChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/WantToChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
+#include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "gameViews/StageFriendList/components/player/PlayerView.h"
 #include "platform/canvas/GpuTextField.h"
 #include "ui/components/buttons/BaseButton.h"
@@ -119,12 +125,19 @@ TEST_F(ChainPopupsDevServerTest, TheInviterPlaysAChainFromThePlayerPopupToItsEnd
     rt.advance(3000);
     EXPECT_EQ(waiting->countdown()->field()->text(), "0:58");
     shot("chain-block-waiting");
+    tapOn(*waiting->view(), 20, 25);
+    const auto waitPopup = std::dynamic_pointer_cast<WaitChain>(layer()->popubs().back());
+    ASSERT_TRUE(waitPopup);
+    EXPECT_EQ(waitPopup->partner(), peerRow);
+    EXPECT_EQ(waitPopup->countdown()->field()->text(), NumberTimer::format(waiting->countdown()->time()));
+    shot("chain-waiting-popup");
 
     // 2. The peer accepts: the playing block. A spin earns 5 chain points, the peer sends 4: the
     // in-chain popup shows both.
     peerSends("invite_to_chain_response", {{"status", 1}});
     ASSERT_TRUE(waitHeard(ChainStorage::CHAIN_RESUME));
     ASSERT_TRUE(std::dynamic_pointer_cast<FreandChainController>(row()->block()));
+    EXPECT_TRUE(waitPopup->isDisposed()) << "the answer closes the waiting popup";
     shot("chain-block-playing");
     server.control("POST", "game/vadar",
                    Json{{"answer", {{"fistLine", {1, 2, 3, 0, 4}}, {"secondLine", {5, 1, 6, 7, 8}},
@@ -181,6 +194,12 @@ TEST_F(ChainPopupsDevServerTest, TheInviterPlaysAChainFromThePlayerPopupToItsEnd
     EXPECT_FALSE(row()->block());
     EXPECT_FALSE(chain());
     EXPECT_TRUE(again->isDisposed());
+    const auto summary = std::dynamic_pointer_cast<ChainEndedController>(layer()->popubs().back());
+    ASSERT_TRUE(summary) << "the chain-ended summary";
+    EXPECT_EQ(summary->endView()->currentUserTotal()->text(), "5");
+    EXPECT_EQ(summary->endView()->opponentTotal()->text(), "4");
+    shot("chain-ended-summary");
+    summary->closeClick();
 
     // 5. A new invitation, refused by the peer: the row empties.
     heard.clear();
@@ -192,6 +211,93 @@ TEST_F(ChainPopupsDevServerTest, TheInviterPlaysAChainFromThePlayerPopupToItsEnd
     ASSERT_TRUE(waitHeard(ChainStorage::CHAIN_REJECT));
     EXPECT_FALSE(row()->block());
     EXPECT_FALSE(chain());
+    ASSERT_FALSE(layer()->popubs().empty());
+    const auto notice = std::dynamic_pointer_cast<CanNotPlayInChain>(layer()->popubs().back());
+    ASSERT_TRUE(notice) << "the refusal notice";
+    EXPECT_EQ(notice->playerBlock()->friend_(), peerRow);
+    shot("chain-can-not-play");
+    EXPECT_FALSE(errorWindowOpen());
+}
+
+// The invitee's side: the peer invites the client, which shows the invitation, accepts it, gets
+// the peer's points, sees the summary when the peer closes the chain, and declines a second
+// invitation.
+TEST_F(ChainPopupsDevServerTest, TheInviteeAcceptsPlaysAndDeclines) {
+    screen->panel->showInvitations = true;
+    logInBoth();
+    ASSERT_FALSE(HasFatalFailure());
+    server.control("POST", "game/friends", Json{{"user_id", myId}, {"friends", {peerId}}});
+    const auto peerRow = peerAsFriend();
+    peerConnects();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&] { return peerRow->isOnline(); })) << "the peer shows online";
+    const auto invitationOpen = [&]() -> std::shared_ptr<WantToChain> {
+        std::shared_ptr<WantToChain> found;
+        waitFor([&] {
+            for (const auto& p : layer()->popubs())
+                if (auto w = std::dynamic_pointer_cast<WantToChain>(p)) found = w;
+            return found != nullptr;
+        });
+        return found;
+    };
+
+    // 1. The peer's request: the stand-in holds it pending; the invitation opens with his name.
+    peerSends("chain_request", {{"to_user_id", myId}});
+    const auto invitation = invitationOpen();
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(invitation->user_id(), peerId);
+    EXPECT_TRUE(invitation->acceptButton()->isEnabled());
+    EXPECT_NE(invitation->text()->text().find(" wants to play in \"Zelvo Chain\" with you."), std::string::npos);
+    const Json pending = server.control("GET", "game/chains")["pending"];
+    EXPECT_EQ(pending, (Json::array({{{"inviter", peerId}, {"invitee", myId}}})));
+    shot("chain-invitation");
+
+    // 2. ACCEPT: the peer is told yes once; the client's chain plays with him.
+    tapOn(*invitation->acceptButton());
+    const auto yes = peerReceives("chain_response");
+    ASSERT_TRUE(yes);
+    EXPECT_EQ((*yes)["status"], 1);
+    EXPECT_TRUE(invitation->isDisposed());
+    ASSERT_TRUE(chain());
+    EXPECT_EQ(chain()->opponent()->id(), peerId);
+    EXPECT_EQ(chain()->status(), ChainVO::STATUS_PLAYING);
+    ASSERT_TRUE(std::dynamic_pointer_cast<FreandChainController>(row()->block()));
+    const Json chainsNow = server.control("GET", "game/chains");
+    EXPECT_TRUE(chainsNow["pending"].empty());
+    EXPECT_FALSE(chainsNow["partners"].empty());
+    EXPECT_EQ(server.control("GET", "live/events?name=invite_to_chain_response").size(), 1u);
+
+    // 3. The peer's spins bring the client 12 points.
+    peerSends("chain_zelvo_point", {{"zelvo", 5}});
+    peerSends("chain_zelvo_point", {{"zelvo", 7}});
+    ASSERT_TRUE(waitFor([&] { return chain() && chain()->giftZelvo() == 12; }));
+    rt.advance(3000);  // the points' flight
+
+    // 4. The peer closes the chain: the summary, 0 earned for him and 12 by him.
+    peerSends("close_chain", Json::object());
+    ASSERT_TRUE(waitHeard(ChainStorage::CHAIN_CLOSE));
+    EXPECT_FALSE(chain());
+    EXPECT_FALSE(row()->block());
+    ASSERT_FALSE(layer()->popubs().empty());
+    const auto summary = std::dynamic_pointer_cast<ChainEndedController>(layer()->popubs().back());
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->endView()->currentUserTotal()->text(), "0");
+    EXPECT_EQ(summary->endView()->opponentTotal()->text(), "12");
+    shot("chain-ended-invitee");
+    tapOn(*summary->endView()->okButton());
+    EXPECT_TRUE(summary->isDisposed());
+
+    // 5. A second invitation, declined: the peer is told no.
+    peerSends("chain_request", {{"to_user_id", myId}});
+    const auto second = invitationOpen();
+    ASSERT_TRUE(second);
+    tapOn(*second->declineButton());
+    const auto no = peerReceives("chain_response");
+    ASSERT_TRUE(no);
+    EXPECT_EQ((*no)["status"], 2);
+    EXPECT_TRUE(second->isDisposed());
+    EXPECT_FALSE(chain());
+    EXPECT_TRUE(layer()->popubs().empty());
     EXPECT_FALSE(errorWindowOpen());
 }
 

@@ -10,6 +10,7 @@
 #include "gameViews/StageFriendList/Chain/FriendForWaitingInChain.h"
 #include "gameViews/StageFriendList/Chain/NumberTimer.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/WaitChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "gameViews/StageFriendList/components/player/InTournamentIcon.h"
 #include "gameViews/StageFriendList/components/player/PlayerView.h"
@@ -148,11 +149,21 @@ TEST_F(ChainRowTest, ATapOnABlockOpensItsPopupSilentlyAtTheBlocksAnchor) {
     EXPECT_EQ(current()->tutorialStep(), 2) << "the request ended the chain step";
     current()->tutorialStep(1);
     ASSERT_TRUE(tutorial->showTutorial());
-    // The waiting block asks for the waiting popup, which opens nothing until it is registered.
+    // The waiting block opens the waiting popup with its partner and the block's own count.
     const int presses = plays(EmbdedSounds::GENERIC_BTN_PRESS);
+    rt.advance(5000);
+    // The block's count: the seconds it shows next.
+    const std::string left = NumberTimer::format(block()->countdown()->time());
     tapOn(*block()->view(), 20, 25);
     EXPECT_EQ(plays(EmbdedSounds::GENERIC_BTN_PRESS), presses + 1);
-    EXPECT_TRUE(layer()->popubs().empty());
+    ASSERT_EQ(layer()->popubs().size(), 1u);
+    const auto waiting = std::dynamic_pointer_cast<WaitChain>(layer()->popubs().back());
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->view()->x(), popupPoint().x);
+    EXPECT_EQ(waiting->view()->y(), popupPoint().y);
+    ASSERT_TRUE(waiting->countdown() && waiting->playerBlock());
+    EXPECT_EQ(waiting->countdown()->field()->text(), left);
+    EXPECT_EQ(plays(EmbdedSounds::POPUP_MSG), 0) << "silenced";
     EXPECT_EQ(current()->tutorialStep(), 1) << "a tap on a block leaves the step";
 
     chains().resumeChain();

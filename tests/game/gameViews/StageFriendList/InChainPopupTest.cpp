@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
+#include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "platform/canvas/GpuTextField.h"
@@ -70,7 +72,10 @@ TEST_F(InChainPopupTest, CancelClosesTheChainWithoutAnalyticsAndTheChainsEndClos
     chains().rejectChain();
     EXPECT_TRUE(popup->isDisposed());
     held->giftZelvo(5);
-    EXPECT_TRUE(layer()->popubs().empty());
+    // What stays open: the summary of the cancelled chain and the notice of the refusal.
+    ASSERT_EQ(layer()->popubs().size(), 2u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChainEndedController>(layer()->popubs().front()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CanNotPlayInChain>(layer()->popubs().back()));
 }
 
 TEST_F(InChainPopupTest, AskIsEnabledForAStrangerPartnerAndSendStaysOpen) {

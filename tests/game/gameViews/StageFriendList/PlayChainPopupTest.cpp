@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
+#include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "gameViews/StageFriendList/FriendsPopUps/inChainComponent.h"
@@ -146,7 +147,10 @@ TEST_F(PlayChainPopupTest, PlayEndsThePlayersOwnChainThenAsksASecondLater) {
         EXPECT_EQ(chain()->status(), ChainVO::STATUS_WAITING);
         EXPECT_EQ(chains().waitTime(), 60);
         EXPECT_TRUE(popup->isDisposed()) << c.name;
-        EXPECT_TRUE(layer()->popubs().empty()) << c.name;
+        // Only the summary of a chain that was playing stays.
+        EXPECT_EQ(layer()->popubs().size(), c.ownChain > 0 ? 1u : 0u) << c.name;
+        for (const auto& p : layer()->popubs()) EXPECT_TRUE(std::dynamic_pointer_cast<ChainEndedController>(p)) << c.name;
+        for (const auto open = layer()->popubs(); const auto& p : open) layer()->dellPopub(p);
         chains().cancelChainRequest();
         take();
     }

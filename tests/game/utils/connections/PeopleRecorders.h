@@ -20,7 +20,12 @@ namespace zelvo::test {
 struct PeoplePanel : StageFreandsController {
     std::vector<std::shared_ptr<IPlayer>> wanted;
     std::vector<std::pair<std::int32_t, platform::display::Point>> rows;  // the players with a row
-    void userWantChain(const std::shared_ptr<IPlayer>& player) override { wanted.push_back(player); }
+    // Set: the invitation opens as well, through the friend popup layer.
+    bool showInvitations = false;
+    void userWantChain(const std::shared_ptr<IPlayer>& player) override {
+        wanted.push_back(player);
+        if (showInvitations) StageFreandsController::userWantChain(player);
+    }
     std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t id) override {
         for (const auto& [who, point] : rows)
             if (who == id) return point;

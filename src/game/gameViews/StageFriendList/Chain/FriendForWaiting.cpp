@@ -1,5 +1,7 @@
 #include "gameViews/StageFriendList/Chain/FriendForWaiting.h"
 
+#include "gameViews/StageFriendList/Chain/NumberTimer.h"
+#include "gameViews/StageFriendList/FriendsPopUps/WaitChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "storage/GameStorage.h"
 #include "storage/chain/ChainStorage.h"
@@ -15,8 +17,10 @@ void FriendForWaiting::initClass(const std::shared_ptr<IPlayer>& player) {
 void FriendForWaiting::backClick(platform::display::TouchEvent& /*event*/) { createWaitePopup(); }
 
 void FriendForWaiting::createWaitePopup() {
-    // The waiting popup takes its player block and the block's count once it is registered.
-    openBlockPopup(fFriendsPopup::WAIT_CHAIN);
+    const auto popup = std::dynamic_pointer_cast<WaitChain>(openBlockPopup(fFriendsPopup::WAIT_CHAIN));
+    if (!popup) return;
+    popup->createUserInfo();
+    popup->createTimer(timer_ ? timer_->time() : 0);
 }
 
 }  // namespace zelvo

@@ -3,8 +3,12 @@
 #include <functional>
 #include <map>
 
+#include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/InChainWith.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
+#include "gameViews/StageFriendList/FriendsPopUps/WaitChain.h"
 
 namespace zelvo {
 
@@ -21,6 +25,10 @@ const std::map<std::string, Make>& table() {
     static const std::map<std::string, Make> classes = {
         {fFriendsPopup::PLAY_CHAIN, make<PlayChainPopupController>()},
         {fFriendsPopup::IN_CHAIN, make<InChain>()},
+        {fFriendsPopup::IN_CHAIN_WITH, make<InChainWith>()},
+        {fFriendsPopup::WAIT_CHAIN, make<WaitChain>()},
+        {fFriendsPopup::CAN_NOT_PLAY_CHAIN, make<CanNotPlayInChain>()},
+        {fFriendsPopup::CHAIN_ENDED, make<ChainEndedController>()},
     };
     return classes;
 }
