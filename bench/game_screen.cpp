@@ -7,6 +7,10 @@
 //   BM_GameScreenSpin          spins back to back (the right arrow pressed whenever the drums
 //                              stand): drums at full speed, win lines, count-ups, a flying point
 //   BM_GameScreenErrorWindow   the error window of a failed spin over the screen
+//   BM_GameScreenGiftsWindow   the received-gifts window with twelve gifts, at rest
+//   BM_GameScreenSendTalisman  the send-talisman window over the screen with 500 invitable
+//                              friends (their pictures from the Graph stand-in), scrolled a row
+//                              line a frame
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
 //
@@ -46,6 +50,12 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
+#include "gameViews/PopupWindows/gift/GiftSendAmuletController.h"
+#include "gameViews/PopupWindows/gift/GiftSendAmuletView.h"
+#include "gameViews/PopupWindows/gift/lists/FriendItemRender.h"
+#include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
+#include "ui/components/list/IScrollContainer.h"
+#include "utils/Facebook/FacebookConnect.h"
 #include "platform/device/DeviceSettings.h"
 #include "storage/GameStorage.h"
 #include "storage/gifts/IGiftList.h"
@@ -373,6 +383,54 @@ void BM_GameScreenGiftsWindow(benchmark::State& state) {
     for (int i = 0; i < 12; ++i) player->gifts()->remove(70001 + i);
 }
 BENCHMARK(BM_GameScreenGiftsWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+void BM_GameScreenSendTalisman(benchmark::State& state) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    // A player with a social-network token sees the lists; the 500 friends are handed to the
+    // invitable list before the (unsupported) SDK's failure could come.
+    auto* facade = zelvo::FacebookConnect::ofApplication();
+    if (!facade) {
+        state.SkipWithError("no social-network facade");
+        return;
+    }
+    const std::string token = facade->access_token();
+    facade->access_token("bench-token");
+    auto popup = std::dynamic_pointer_cast<zelvo::GiftSendAmuletController>(zelvo::GameMain::main()->popupWindows()->createPopub(
+        zelvo::PopupWindowsController::GIFT_SEND_AMULET, Json{{"amulet_id", 44}}));
+    const auto view = popup ? popup->giftView() : nullptr;
+    if (!view || !view->notInGameList()) {
+        facade->access_token(token);
+        state.SkipWithError("no send-talisman lists");
+        return;
+    }
+    Json entries = Json::array();
+    for (int i = 0; i < zelvo::NotInGamePlayersList::INVITABLE_FRIENDS_LIMIT; ++i) {
+        const std::string id = "bench-" + std::to_string(i);
+        entries.push_back(Json{{"id", id}, {"name", "Friend " + std::to_string(i)},
+                               {"picture", {{"data", {{"url", c.server.url("/graph/" + id + "/picture")}}}}}});
+    }
+    view->notInGameList()->onFriends(entries);
+    for (int i = 0; i < 96; ++i) c.frame();
+    // Scrolled a row line a frame, down the list and back, so that every frame draws rows anew.
+    const auto container = view->notInGameList()->scrollContainer();
+    const double last = container->maxVerticalScrollPosition();
+    double step = zelvo::FriendItemRender::HEIGHT;
+    measureFrames(state, c, [container, last, &step] {
+        double next = container->verticalScrollPosition() + step;
+        if (next > last || next < 0) {
+            step = -step;
+            next = container->verticalScrollPosition() + step;
+        }
+        container->verticalScrollPosition(next);
+    });
+    c.key(kKeyEscape);
+    facade->access_token(token);
+}
+BENCHMARK(BM_GameScreenSendTalisman)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

@@ -18,6 +18,8 @@
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
+#include "utils/connections/serverBridges/StoresBuyPackage.h"
+#include "utils/globals/StorePackage.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/Scores.h"
 
@@ -29,8 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!command) return 0;
     auto& world = fuzz::GameWorld::get();
     world.guestLogin();
-    const std::string path = "fuzz-command/" + *command;
-    HTTPConnect::connect().Request(*command, path);
+    std::string path = "fuzz-command/" + *command;
+    if (*command == ServerRequest::BUY_PACKAGE) {
+        // A purchase goes out bound to its package, as the confirmation sends it.
+        path = "stores/buy-package/";
+        StoresBuyPackage::send(std::make_shared<StorePackage>(platform::json::Json{
+            {"id", 1}, {"price", 100}, {"discount_price", 80}, {"currency", "Silver"},
+            {"items", platform::json::Json::array({{{"id", 41}, {"type", 1}}})}}));
+    } else {
+        HTTPConnect::connect().Request(*command, path);
+    }
     // The answer must have reached the client: otherwise this target tests nothing.
     if (!world.serve(path, body)) __builtin_trap();
     // The silver shop builds its rows from whatever the catalogue answer left.

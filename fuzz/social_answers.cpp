@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
 #include "support/GameWorld.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/Facebook/FacebookRequests/FBCheckPermission.h"
@@ -33,7 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 6) {
         case 0:
         case 1:
-            facebook.getInvitableFriends(20, [heardCount](const std::shared_ptr<FBFriends>&) { ++*heardCount; }, data[0] % 6 == 0);
+            facebook.getInvitableFriends(
+                20,
+                [heardCount](const std::shared_ptr<FBFriends>& request) {
+                    ++*heardCount;
+                    // The send-talisman window's rows of the same answer.
+                    if (request && request->result()) (void)NotInGamePlayersList::recordsOf(*request->result());
+                },
+                data[0] % 6 == 0);
             break;
         case 2:
             facebook.getInvitableFriendsForScores("", [heardCount](const FBFriendsForScores::Page&) { ++*heardCount; });

@@ -399,6 +399,7 @@ class Game {
     const base = serverBase(ctx);
     const [, what, action, id] = ctx.path.split('/');
     return this.authorised(ctx, (player) => {
+      if (what === 'stores' && action === 'buy-package') return this.store.buyPackage(player, Number(id), base);
       if (what === 'stores') return this.store.catalogue(ctx, player, Number(action), chakras, base);
       if (what === 'transactions') return this.store.accept(player, Number(id));
       if (action === 'activate') return this.store.activate(player, Number(id), base);
@@ -709,11 +710,11 @@ const routes = [
     match: (path) => CHECK_STATUS_PATH.test(path),
     handle: (ctx) => game.payment(ctx, 'pay', decodeSegment(CHECK_STATUS_PATH.exec(ctx.path)[1])),
   },
-  // "stores/<shop_id>", "transactions/accept/<id>", "amulets/activate/<id>", "amulets/deactivate/<id>"
-  // and "amulets/gift-amulet".
+  // "stores/<shop_id>", "stores/buy-package/<id>", "transactions/accept/<id>", "amulets/activate/<id>",
+  // "amulets/deactivate/<id>" and "amulets/gift-amulet".
   {
     method: 'GET',
-    match: (path) => /^\/(stores\/\d{1,9}|transactions\/accept\/\d{1,9}|amulets\/(activate|deactivate)\/\d{1,9}|amulets\/gift-amulet)$/.test(path),
+    match: (path) => /^\/(stores\/\d{1,9}|stores\/buy-package\/\d{1,9}|transactions\/accept\/\d{1,9}|amulets\/(activate|deactivate)\/\d{1,9}|amulets\/gift-amulet)$/.test(path),
     handle: (ctx) => game.store_(ctx),
   },
   { method: 'GET', match: exact('/sounds/off'), handle: (ctx) => game.switchSound(ctx, 'is_sound', false) },

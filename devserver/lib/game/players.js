@@ -158,6 +158,8 @@ class Players {
       zelvo: player.zelvo,
       free_spins: player.freeSpins,
       amulets: player.amulets,
+      worn: player.amulet || null,
+      set_aside: player.setAside || [],
       chakraId: Players.chakraId(player),
       logins: player.logins,
       spins: player.spins,

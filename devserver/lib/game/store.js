@@ -5,8 +5,8 @@
 //
 // What a player holds here (fields of the player object): `amulet` (the worn amulet's id or
 // null), `specials` ([{id, until}], timed amulets switched on, `until` in ms since 1970),
-// `amulets` (amulet id -> copies held, also those bought for real money), `gifts` (the gift
-// records not accepted yet). A new player holds STARTING_AMULETS and wears STARTING_WORN.
+// `amulets` (amulet id -> copies held, also those bought for real money or silver), `gifts` (the
+// gift records not accepted yet), `setAside` ([{amulet_id}], copies given to invitable friends). A new player holds STARTING_AMULETS and wears STARTING_WORN.
 
 const products = require('./products');
 
@@ -69,7 +69,7 @@ const AMULET_PACKAGES = [
   { id: 1009, amulet: 48, price: 100, limited_time: 90 },
   { id: 1010, amulet: 49, product: 902 },
   { id: 1011, amulet: 50, price: 500 },
-  { id: 1012, amulet: 51, price: 1500 },
+  { id: 1012, amulet: 51, price: 1200 },
 ];
 
 // The silver shop's offers, each a product for real money (lib/game/products.js), whose store ids
@@ -224,9 +224,13 @@ class Store {
 
   // POST /_control/game/holdings: sets what the player holds; each field given replaces it:
   // `amulets` {id: copies}, `worn` (an amulet id or null), `specials` [{id, seconds}] (timed
-  // amulets running for that many seconds from now).
+  // amulets running for that many seconds from now), `silver` (a whole number from 0).
   setHoldings(player, given) {
     const known = (id) => AMULETS.has(Number(id));
+    if (given.silver !== undefined) {
+      if (!Number.isInteger(given.silver) || given.silver < 0) throw new Error('"silver" must be a whole number from 0');
+      player.silver = given.silver;
+    }
     if (given.amulets !== undefined) {
       if (!given.amulets || typeof given.amulets !== 'object' || Array.isArray(given.amulets) ||
           !Object.entries(given.amulets).every(([id, n]) => known(id) && Number.isInteger(n) && n >= 0)) {
@@ -276,15 +280,56 @@ class Store {
     return { body: { data: { deactivated: id } } };
   }
 
-  // GET amulets/gift-amulet with `amulet_id` and `to_user_id`: the recipient gets an amulet gift
-  // from the player; the answer is the amulet's record.
+  // GET amulets/gift-amulet with `amulet_id` and, for a friend who plays, `to_user_id`: one copy
+  // leaves the player; a real player of that id finds it among his gifts (accepting it gives him
+  // the copy), and without `to_user_id` it is set aside for the invitable friend of the game
+  // request (`setAside` of the player). The worn amulet comes off with its last copy, and always
+  // on a gift to an invitable friend. The answer is the amulet's record; a player who holds no
+  // copy gets an `errors` envelope and keeps everything.
   giftAmulet(ctx, player, base, senderRecord) {
     const id = Number(ctx.param('amulet_id'));
     const record = amuletRecord(id, base);
     if (!record) return { status: 404, body: { error: 404, message: `no amulet ${ctx.param('amulet_id')}` } };
-    const to = this.players.byId.get(Number(ctx.param('to_user_id')));
-    if (to) this.give(to, { type: 'amulet', amuletId: id, from: senderRecord, base });
+    if (owned(player, id) < 1) return { body: { errors: { amulet_id: [`no copy of amulet ${id} to give`] } } };
+    this.hold(player, id, -1);
+    const toUserId = ctx.param('to_user_id');
+    if (toUserId === undefined || toUserId === '') {
+      player.setAside = [...(player.setAside || []), { amulet_id: id }];
+      if (player.amulet === id) player.amulet = null;
+    } else {
+      const to = this.players.byId.get(Number(toUserId));
+      if (to && to !== player) this.give(to, { type: 'amulet', amuletId: id, from: senderRecord, base });
+      if (player.amulet === id && owned(player, id) === 0) player.amulet = null;
+    }
     return { body: { data: record } };
+  }
+
+  // GET stores/buy-package/<id>: a package of the amulet store bought for silver. The cost (the
+  // discount price when set and not 0, else the price) leaves the player's silver; a regular or
+  // good-points amulet is held one copy more and worn, a special one gets a life of its time
+  // (a new one, or a longer life of the one running). The answer is the bought amulet's record;
+  // too little silver answers 403 without an error (the client tells the player itself), a
+  // package priced in dollars or unknown 404.
+  buyPackage(player, packageId, base) {
+    const offer = AMULET_PACKAGES.find((p) => p.id === packageId);
+    if (!offer || offer.product) return { status: 404, body: { error: 404, message: `no package ${packageId} for silver` } };
+    const cost = offer.discount_price ? offer.discount_price : offer.price;
+    if (player.silver < cost) return { status: 403, body: { data: null, message: 'not enough silver' } };
+    player.silver -= cost;
+    const id = offer.amulet;
+    const a = AMULETS.get(id);
+    if (a.type_amulet === 2) {
+      const now = Date.now();
+      const running = (player.specials || []).filter((x) => x.until > now);
+      const mine = running.find((x) => x.id === id);
+      if (mine) mine.until += a.timer_seconds * 1000;
+      else running.push({ id, until: now + a.timer_seconds * 1000 });
+      player.specials = running;
+    } else {
+      this.hold(player, id, 1);
+      player.amulet = id;
+    }
+    return { body: { data: amuletRecord(id, base) } };
   }
 }
 

@@ -30,6 +30,9 @@
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
 #include "utils/connections/SoketConnect.h"
+#include "utils/connections/serverBridges/SendAmuletResponse.h"
+#include "utils/connections/serverBridges/StoresBuyPackage.h"
+#include "storage/amulet/ISpecialAmuletList.h"
 #include "utils/globals/GlobalChackra.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/Scores.h"
@@ -118,6 +121,10 @@ protected:
     std::int32_t userId() { return GameStorage::getInstance().playerStorage()->current()->id(); }
     std::shared_ptr<IPlayerResources> resources() { return GameStorage::getInstance().playerStorage()->current()->resources(); }
     bool errorWindow() { return screen->popupWindows()->popupOpen(); }
+    void closePopupsOnScreen() {
+        const auto popups = screen->popupWindows();
+        while (popups->popupOpen()) popups->dellPopub(popups->windows().back());
+    }
 };
 
 TEST_F(StoreScoresDevServerTest, TheCataloguesComeInTheServersOrderWithTheirItemsDiscountsAndLocks) {
@@ -309,6 +316,84 @@ TEST_F(StoreScoresDevServerTest, ANextLinkToAnotherHostIsNotFollowed) {
     EXPECT_EQ(HTTPConnect::connect().queued(), 0u);
     EXPECT_FALSE(errorWindow());
     server.control("POST", "game/scores-links", {{"base", nullptr}});
+}
+
+// ---- amulets bought for silver and given to friends ------------------------------------------
+
+TEST_F(StoreScoresDevServerTest, APurchaseForSilverTakesItsCostOnBothSidesAndRecordsTheBoughtAmulet) {
+    ASSERT_TRUE(login().is_object());
+    ASSERT_TRUE(send(ServerRequest::STORES, {{"platform", "android"}, {"shop_id", 1}}));
+    const auto& amulets = MainServerVars::shop()->amulets();
+    const auto held = [&] { return server.control("GET", "game/players?id=" + std::to_string(userId()))["players"][0]; };
+    const auto buy = [&](std::size_t index) {
+        StoresBuyPackage::send(amulets.at(index));
+        EXPECT_TRUE(idle());
+    };
+    // The login's balance on either side (the server may hold a bonus the client has not shown).
+    const std::int32_t local = resources()->silver();
+    const std::int32_t remote = held()["silver"].get<std::int32_t>();
+    buy(0);  // 41 for its discount price of 450
+    EXPECT_EQ(resources()->silver(), local - 450);
+    EXPECT_EQ(held()["silver"], remote - 450);
+    EXPECT_EQ(held()["amulets"]["41"], 1);
+    EXPECT_EQ(held()["worn"], 41);
+    ASSERT_TRUE(resources()->amulet());
+    EXPECT_EQ(resources()->amulet()->id(), 41);
+    buy(1);  // the special 42 for 300: a life of an hour, the worn amulet unchanged
+    EXPECT_EQ(resources()->silver(), local - 750);
+    ASSERT_EQ(resources()->special_amulets()->list().size(), 1u);
+    EXPECT_EQ(resources()->special_amulets()->list()[0]->id(), 42);
+    EXPECT_EQ(resources()->amulet()->id(), 41);
+    server.control("POST", "game/holdings", {{"user_id", userId()}, {"silver", 1300}});
+    buy(11);  // 51 for 1200
+    EXPECT_EQ(resources()->silver(), local - 1950);
+    EXPECT_EQ(held()["silver"], 100);
+    EXPECT_EQ(held()["amulets"]["51"], 1);
+    buy(11);  // short: refused, nothing taken on either side, no error window
+    EXPECT_EQ(resources()->silver(), local - 1950);
+    EXPECT_EQ(held()["silver"], 100);
+    EXPECT_EQ(held()["amulets"]["51"], 1);
+    EXPECT_FALSE(errorWindow());
+    const auto sent = queries("/stores/buy-package/1012");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["id"], "1012");
+}
+
+TEST_F(StoreScoresDevServerTest, AGiftToAFriendMovesOneCopyAndOneWithoutACopyIsRefused) {
+    ASSERT_TRUE(GameDevServerFixture::login("store-friend-device").is_object());
+    const std::int32_t friendId = userId();
+    ASSERT_TRUE(login().is_object());
+    ASSERT_NE(userId(), friendId);
+    const auto held = [&](std::int32_t id) { return server.control("GET", "game/players?id=" + std::to_string(id))["players"][0]; };
+    std::vector<bool> accepted;
+    const auto give = [&](const Json& vars) {
+        ServerRequest().newRequest(ServerRequest::SEND_GIFT_AMULET, vars, {}, [&](const std::shared_ptr<BaseResponse>& handler) {
+            const auto answer = std::dynamic_pointer_cast<SendAmuletResponse>(handler);
+            accepted.push_back(answer && answer->accepted());
+        });
+        EXPECT_TRUE(idle());
+    };
+    // A new guest holds two copies of 44, which he wears.
+    give({{"amulet_id", 44}, {"to_user_id", friendId}});
+    EXPECT_EQ(held(userId())["amulets"]["44"], 1);
+    EXPECT_EQ(held(userId())["worn"], 44) << "a copy is left";
+    give({{"amulet_id", 44}, {"to_user_id", friendId}});
+    EXPECT_EQ(held(userId())["amulets"]["44"], 0);
+    EXPECT_TRUE(held(userId())["worn"].is_null()) << "the last copy went";
+    give({{"amulet_id", 44}, {"to_user_id", friendId}});
+    EXPECT_EQ(held(userId())["amulets"]["44"], 0);
+    closePopupsOnScreen();
+    // To an invitable friend: set aside.
+    give({{"amulet_id", 45}});
+    EXPECT_EQ(held(userId())["amulets"]["45"], 0);
+    EXPECT_EQ(held(userId())["set_aside"], Json::array({{{"amulet_id", 45}}}));
+    EXPECT_EQ(accepted, (std::vector<bool>{true, true, false, true}));
+    // The friend finds the two copies among his gifts.
+    ASSERT_TRUE(GameDevServerFixture::login("store-friend-device").is_object());
+    int amuletGifts = 0;
+    for (const auto& gift : GameStorage::getInstance().playerStorage()->current()->gifts()->list())
+        if (const auto a = std::dynamic_pointer_cast<IGiftAmulet>(gift); a && a->amulet() && a->amulet()->id() == 44) ++amuletGifts;
+    EXPECT_EQ(amuletGifts, 2);
 }
 
 }  // namespace

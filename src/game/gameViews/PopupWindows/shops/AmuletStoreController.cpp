@@ -5,6 +5,7 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/shops/AmuletStoreModel.h"
 #include "gameViews/PopupWindows/shops/AmuletStoreView.h"
+#include "gameViews/PopupWindows/shops/PopupSprite.h"
 #include "gameViews/PopupWindows/shops/amulet/ItemAmuletBase.h"
 #include "gameViews/PopupWindows/shops/amulet/ScrollForAmulets.h"
 #include "gameViews/PopupWindows/shops/amulet/ScrollForAmuletsModel.h"
@@ -209,10 +210,15 @@ void AmuletStoreController::removeAmulet(std::int32_t amuletId) {
     if (scroller_) scroller_->scrollToStep(1);
 }
 
-void AmuletStoreController::createPopup(const std::shared_ptr<StorePackage>& /*package*/,
-                                        const platform::display::Point& /*point*/) {}
+void AmuletStoreController::createPopup(const std::shared_ptr<StorePackage>& package, const platform::display::Point& point) {
+    if (disposed()) return;
+    if (const auto view = storeView(); view && view->popupSprite()) view->popupSprite()->createPopup(package, point);
+}
 
-void AmuletStoreController::clearPopUp() {}
+void AmuletStoreController::clearPopUp() {
+    if (disposed()) return;
+    if (const auto view = storeView(); view && view->popupSprite()) view->popupSprite()->clearPopUp();
+}
 
 void AmuletStoreController::getSilver() {
     if (disposed()) return;

@@ -65,9 +65,10 @@ public:
     virtual void removeAmulet(std::int32_t amuletId);
     // Glides to the step that shows the amulet's column (step 0 for an unknown id).
     virtual void scrollToAmulet(std::int32_t amuletId);
-    // The to-unlock bubble for a locked package at a point of the store's view; here nothing yet.
+    // Shows the to-unlock bubble for a locked package, centred on a point of the store's view
+    // (replacing the bubble there is).
     virtual void createPopup(const std::shared_ptr<StorePackage>& package, const platform::display::Point& point);
-    // Takes the to-unlock bubble away; here nothing yet.
+    // Takes the to-unlock bubble away.
     virtual void clearPopUp();
 
     const std::shared_ptr<StorePackage>& buyAmulet() const { return buyAmulet_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameViews/PopupWindows/shops/AmuletBack.h"
+#include "gameViews/PopupWindows/shops/PopupSprite.h"
 #include "gameViews/PopupWindows/shops/amulet/ScrollForAmulets.h"
 #include "gameViews/PopupWindows/shops/amulet/ScrollForAmuletsView.h"
 #include "platform/display/Director.h"
@@ -42,7 +43,7 @@ void AmuletStoreView::build(const std::shared_ptr<ScrollForAmulets>& scroller) {
     }
     if (scroller && scroller->view()) addChild(scroller->view());
 
-    popupSprite_ = std::make_shared<platform::display::Sprite>();
+    popupSprite_ = std::make_shared<PopupSprite>();
     addChild(popupSprite_);
 
     layout();

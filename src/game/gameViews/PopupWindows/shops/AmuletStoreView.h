@@ -12,6 +12,7 @@ class Sprite;
 namespace zelvo {
 
 class AmuletBack;
+class PopupSprite;
 class ScrollForAmulets;
 class SmallPinkButton;
 class WindowCloseBigButton;
@@ -50,7 +51,7 @@ public:
     const std::shared_ptr<SmallPinkButton>& getSilverButton() const { return getSilver_; }
     const std::shared_ptr<platform::display::Image>& coverLeft() const { return coverLeft_; }
     const std::shared_ptr<platform::display::Image>& coverRight() const { return coverRight_; }
-    const std::shared_ptr<platform::display::Sprite>& popupSprite() const { return popupSprite_; }
+    const std::shared_ptr<PopupSprite>& popupSprite() const { return popupSprite_; }
     const std::shared_ptr<ZelvoLoading>& spinner() const { return spinner_; }
 
     void dispose() override;
@@ -62,7 +63,7 @@ private:
     std::shared_ptr<platform::display::Image> coverLeft_;
     std::shared_ptr<platform::display::Image> coverRight_;
     std::weak_ptr<ScrollForAmulets> scroller_;
-    std::shared_ptr<platform::display::Sprite> popupSprite_;
+    std::shared_ptr<PopupSprite> popupSprite_;
     std::shared_ptr<ZelvoLoading> spinner_;
 };
 

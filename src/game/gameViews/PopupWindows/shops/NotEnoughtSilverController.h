@@ -4,11 +4,18 @@
 
 namespace zelvo {
 
-// The not-enough-silver window, in its least form until its own screen lands: a big window with its title
-// and a close button; it announces "close" when it closes.
+// The not-enough-silver popup (popup kind NOT_ENOUGTH_SILVER), opened with the `StorePackage`:
+// the confirmation popup with the red headline "Not enough silver to buy" and, beside CANCEL,
+// GET COINS, which opens the silver shop over the store and closes this popup (no analytics).
 class NotEnoughtSilverController : public ConfirnBuyController {
+public:
+    static constexpr const char* NOT_ENOUGH = "Not enough silver to buy";
+    static constexpr const char* GET_COINS = "GET COINS";
+
 protected:
-    std::shared_ptr<ProtoPopupView> createView() override;
+    void createConfirmYour() override;
+    void createButtons() override;
+    void OkBtnClick() override;
 };
 
 }  // namespace zelvo
