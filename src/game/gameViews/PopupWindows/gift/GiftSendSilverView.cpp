@@ -12,6 +12,7 @@
 #include "ui/components/input/CustomTextInput.h"
 #include "ui/components/list/events/ListEvents.h"
 #include "ui/components/list/events/ListItemEvents.h"
+#include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/FacebookConnect.h"
 
@@ -135,7 +136,13 @@ void GiftSendSilverView::createFriends() {
     };
     checkedListener_ = list_->addEventListener(ListItemEvents::CHECKED, follow);
     uncheckedListener_ = list_->addEventListener(ListItemEvents::UNCHECKED, follow);
-    initializedListener_ = list_->addEventListener(ListEvents::LIST_INITIALIZED, follow);
+    initializedListener_ = list_->addEventListener(ListEvents::LIST_INITIALIZED, [self] {
+        auto view = self();
+        if (!view) return;
+        view->updateButtonsAndCounter();
+        DebugTrace::write("free silver: " + std::to_string(view->list_->group().getCountItems()) + " friends, " +
+                          std::to_string(view->list_->getCheckedItems().size()) + " ticked");
+    });
     list_->x(listX);
     list_->y(LIST_Y);
     addChild(list_);
