@@ -16,8 +16,6 @@ class GiftSendSilverView;
 // "close" event; the close button sends "sendfreesilver_popup" "close" first.
 class GiftSendSilverController : public BaseWindowController {
 public:
-    GiftSendSilverController() { popupType = SYSTEM_TYPE; }
-
     std::shared_ptr<GiftSendSilverView> silverView() const;
     std::shared_ptr<GiftSendSilverModel> silverModel() const;
 
