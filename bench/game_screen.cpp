@@ -11,6 +11,8 @@
 //   BM_GameScreenSendTalisman  the send-talisman window over the screen with 500 invitable
 //                              friends (their pictures from the Graph stand-in), scrolled a row
 //                              line a frame
+//   BM_GameScreenSendFreeSilver the free-silver window with 300 invitable friends, the first 50
+//                              ticked, scrolled a row line a frame
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
 //
@@ -52,6 +54,9 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/gift/GiftSendAmuletController.h"
 #include "gameViews/PopupWindows/gift/GiftSendAmuletView.h"
+#include "gameViews/PopupWindows/gift/GiftSendSilverController.h"
+#include "gameViews/PopupWindows/gift/GiftSendSilverView.h"
+#include "gameViews/PopupWindows/gift/lists/MultiNotInGamePlayersList.h"
 #include "gameViews/PopupWindows/gift/lists/FriendItemRender.h"
 #include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
 #include "ui/components/list/IScrollContainer.h"
@@ -384,39 +389,21 @@ void BM_GameScreenGiftsWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_GameScreenGiftsWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
-void BM_GameScreenSendTalisman(benchmark::State& state) {
-    Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
-    // A player with a social-network token sees the lists; the 500 friends are handed to the
-    // invitable list before the (unsupported) SDK's failure could come.
-    auto* facade = zelvo::FacebookConnect::ofApplication();
-    if (!facade) {
-        state.SkipWithError("no social-network facade");
-        return;
-    }
-    const std::string token = facade->access_token();
-    facade->access_token("bench-token");
-    auto popup = std::dynamic_pointer_cast<zelvo::GiftSendAmuletController>(zelvo::GameMain::main()->popupWindows()->createPopub(
-        zelvo::PopupWindowsController::GIFT_SEND_AMULET, Json{{"amulet_id", 44}}));
-    const auto view = popup ? popup->giftView() : nullptr;
-    if (!view || !view->notInGameList()) {
-        facade->access_token(token);
-        state.SkipWithError("no send-talisman lists");
-        return;
-    }
+// `n` invitable friends with their pictures from the Graph stand-in.
+Json invitableFriends(Client& c, int n) {
     Json entries = Json::array();
-    for (int i = 0; i < zelvo::NotInGamePlayersList::INVITABLE_FRIENDS_LIMIT; ++i) {
+    for (int i = 0; i < n; ++i) {
         const std::string id = "bench-" + std::to_string(i);
         entries.push_back(Json{{"id", id}, {"name", "Friend " + std::to_string(i)},
                                {"picture", {{"data", {{"url", c.server.url("/graph/" + id + "/picture")}}}}}});
     }
-    view->notInGameList()->onFriends(entries);
+    return entries;
+}
+
+// Measures frames with the list scrolled a row line a frame, down the list and back, so that
+// every frame draws rows anew.
+void measureScrolledFriends(benchmark::State& state, Client& c, const std::shared_ptr<zelvo::IScrollContainer>& container) {
     for (int i = 0; i < 96; ++i) c.frame();
-    // Scrolled a row line a frame, down the list and back, so that every frame draws rows anew.
-    const auto container = view->notInGameList()->scrollContainer();
     const double last = container->maxVerticalScrollPosition();
     double step = zelvo::FriendItemRender::HEIGHT;
     measureFrames(state, c, [container, last, &step] {
@@ -427,10 +414,56 @@ void BM_GameScreenSendTalisman(benchmark::State& state) {
         }
         container->verticalScrollPosition(next);
     });
+}
+
+// A friends window over the screen for a player with a social-network token: `open` opens it and
+// gives its friends list, which gets `count` friends before the (unsupported) SDK's failure could
+// come; then frames are measured with the list scrolled.
+template <class Open>
+void measureFriendsWindow(benchmark::State& state, int count, Open open) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    auto* facade = zelvo::FacebookConnect::ofApplication();
+    if (!facade) {
+        state.SkipWithError("no social-network facade");
+        return;
+    }
+    const std::string token = facade->access_token();
+    facade->access_token("bench-token");
+    const auto list = open(*zelvo::GameMain::main()->popupWindows());
+    if (!list) {
+        facade->access_token(token);
+        state.SkipWithError("no friends list");
+        return;
+    }
+    list->onFriends(invitableFriends(c, count));
+    measureScrolledFriends(state, c, list->scrollContainer());
     c.key(kKeyEscape);
     facade->access_token(token);
 }
+
+void BM_GameScreenSendTalisman(benchmark::State& state) {
+    measureFriendsWindow(state, zelvo::NotInGamePlayersList::INVITABLE_FRIENDS_LIMIT, [](zelvo::PopupWindowsController& popups) {
+        auto popup = std::dynamic_pointer_cast<zelvo::GiftSendAmuletController>(
+            popups.createPopub(zelvo::PopupWindowsController::GIFT_SEND_AMULET, Json{{"amulet_id", 44}}));
+        const auto view = popup ? popup->giftView() : nullptr;
+        return view ? view->notInGameList() : nullptr;
+    });
+}
 BENCHMARK(BM_GameScreenSendTalisman)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+void BM_GameScreenSendFreeSilver(benchmark::State& state) {
+    measureFriendsWindow(state, zelvo::MultiNotInGamePlayersList::INVITABLE_FRIENDS_LIMIT, [](zelvo::PopupWindowsController& popups) {
+        auto popup = std::dynamic_pointer_cast<zelvo::GiftSendSilverController>(
+            popups.createPopub(zelvo::PopupWindowsController::GIFT_SEND_SILVER));
+        const auto view = popup ? popup->silverView() : nullptr;
+        return view ? view->list() : nullptr;
+    });
+}
+BENCHMARK(BM_GameScreenSendFreeSilver)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

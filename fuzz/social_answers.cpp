@@ -1,12 +1,14 @@
 // The Graph's answer to the social-network requests, as a whole body: the first byte chooses the
 // request (a page of invitable friends of the shared listing or the first page, a score-board
 // page, the permission check, the page-like check, an Open Graph post), the rest is the body
-// that every Graph request of that road gets, whatever it asks.
+// that every Graph request of that road gets, whatever it asks. The pages of invitable friends are
+// also made into the rows of the two gift windows.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "gameViews/PopupWindows/gift/lists/MultiNotInGamePlayersList.h"
 #include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
 #include "support/GameWorld.h"
 #include "utils/Facebook/FacebookConnect.h"
@@ -40,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     ++*heardCount;
                     // The send-talisman window's rows of the same answer.
                     if (request && request->result()) (void)NotInGamePlayersList::recordsOf(*request->result());
+                    // The free-silver window's rows: the answer's entries as the opener's users and as
+                    // the friends, against a limit of 50.
+                    if (request && request->result())
+                        (void)MultiNotInGamePlayersList::recordsOf(*request->result(), *request->result(), 50);
                 },
                 data[0] % 6 == 0);
             break;

@@ -162,7 +162,7 @@ class Control {
         graph.addUser(given.token, given.user);
         sendJson(res, 200, { ok: true });
       } else if (method === 'GET' && name === 'graph/posts') {
-        sendJson(res, 200, { posts: graph.state.posts, activities: graph.state.activities });
+        sendJson(res, 200, { posts: graph.state.posts, activities: graph.state.activities, requests: graph.state.requests });
       } else if (method === 'GET' && name === 'wait') {
         this.wait(url, res, sendJson);
       } else if (name.startsWith(GAME_PREFIX)) {

@@ -27,6 +27,7 @@ function defaultState() {
     posts: [],
     activities: [],
     payments: [],  // {id, product, user}: the pay dialog's completed payments
+    requests: [],  // the game-request dialogs the SDK stand-in showed
     nextPaymentId: 9001,
   };
 }
@@ -49,6 +50,7 @@ function reset() {
   state.posts = fresh.posts;
   state.activities = fresh.activities;
   state.payments = fresh.payments;
+  state.requests = fresh.requests;
   state.nextPaymentId = fresh.nextPaymentId;
 }
 
@@ -120,6 +122,23 @@ function handle(ctx) {
     // fresh one unless it names its own).
     const id = ctx.param('payment_id') || String(state.nextPaymentId++);
     state.payments.push({ id, product: ctx.param('product') || '', user: user.id });
+    return { body: { id } };
+  }
+  if (ctx.method === 'POST' && path === 'me/apprequests') {
+    // The SDK stand-in tells of each game-request dialog it showed: what the player was asked to
+    // send, to whom, and how the dialog ended.
+    const id = `request_${state.requests.length + 1}`;
+    state.requests.push({
+      id,
+      user: user.id,
+      message: ctx.param('message') || '',
+      title: ctx.param('title') || '',
+      data: ctx.param('data') || '',
+      to: (ctx.param('to') || '').split(',').filter(Boolean),
+      action_type: ctx.param('action_type') || '',
+      object_id: ctx.param('object_id') || '',
+      outcome: ctx.param('outcome') || '',
+    });
     return { body: { id } };
   }
   if (ctx.method === 'POST' && parts.length === 2 && parts[1] === 'activities') {

@@ -159,6 +159,7 @@ void SocialSdk::requestPermissions(const std::string& permissions, bool /*publis
 void SocialSdk::gameRequestDialog(const Json& request, std::function<void(const DialogResult&)> done) {
     gameRequests_.push_back(request);
     const Json& script = scriptOf("gameRequest");
+    if (supported_) reportGameRequest(request, readText(script, "outcome", "finished"));
     DialogResult r;
     r.outcome = supported_ ? readText(script, "outcome", "finished") : "failed";
     if (r.outcome == "finished") {
@@ -176,6 +177,20 @@ void SocialSdk::gameRequestDialog(const Json& request, std::function<void(const 
         return;
     }
     answers_.schedule(script, [done, r] { done(r); });
+}
+
+void SocialSdk::reportGameRequest(const Json& request, const std::string& outcome) {
+    // The Graph side learns of each dialog shown, so a test of the whole program can read what
+    // the player was asked to send; nobody waits for its answer.
+    std::string to;
+    if (const Json* list = find(request, "to"); list && list->is_array())
+        for (const auto& id : *list) to += (to.empty() ? "" : ",") + toText(id);
+    Params form{{"message", readText(request, "message")}, {"title", readText(request, "title")},
+                {"data", readText(request, "data")},       {"to", to},
+                {"action_type", readText(request, "action_type")},
+                {"object_id", readText(request, "object_id")}, {"outcome", outcome},
+                {"access_token", token_}};
+    transport_("POST", graphBase_ + "me/apprequests", form, [](int, const std::string&, const std::string&) {});
 }
 
 void SocialSdk::share(const std::string&, const std::string&, const std::string&, std::function<void()> done) {

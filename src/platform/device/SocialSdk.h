@@ -83,6 +83,8 @@ public:
     void openGraphDialog(const std::string&, const std::string&, const std::string&, const std::string&) {}
 
     // The game-request dialog: outcome "finished" (with the recipients), "cancelled" or "failed".
+    // Each dialog shown is also reported to the Graph side (POST "me/apprequests": message,
+    // title, data, to as a comma list, action_type, object_id, outcome), unanswered.
     struct DialogResult {
         std::string outcome;
         Json results;
@@ -113,6 +115,8 @@ private:
     const Json& scriptOf(const std::string& section) const;
     void pay(const Json& params, std::function<void(const Json&)> done);
     void addPermissions(const std::string& commaList);
+    // Tells the Graph side ("me/apprequests") of a game-request dialog shown and its outcome.
+    void reportGameRequest(const Json& request, const std::string& outcome);
 
     bool supported_;
     std::string graphBase_;

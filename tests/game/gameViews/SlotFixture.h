@@ -127,7 +127,8 @@ protected:
     using GraphPosts = std::vector<std::pair<std::string, platform::device::SocialSdk::Params>>;
     // Records the Graph requests the SDK sends into `posts`, less the SDK's report of a publish
     // permission a post asked for, which is answered as granted, and less the analytics events
-    // (posts to the app's "activities"), which go unanswered.
+    // (posts to the app's "activities") and the SDK's reports of game-request dialogs, which go
+    // unanswered.
     void recordGraphPosts(GraphPosts& posts) {
         app.socialSdk().transport([this, &posts](const std::string& method, const std::string& url,
                                                  const platform::device::SocialSdk::Params& params, auto reply) {
@@ -136,6 +137,7 @@ protected:
                 return;
             }
             if (url.size() >= 11 && url.compare(url.size() - 11, 11, "/activities") == 0) return;
+            if (url == app.socialSdk().graphBase() + "me/apprequests") return;
             posts.push_back({method + " " + url, params});
         });
     }

@@ -3,7 +3,8 @@
 // the bonus wheel's "O-O-Osh" while its wheels turn, then "OK" once its win panel shows; the
 // new-chakra window's "OK" once its chakra's record is in (waited for once, without moving the
 // clock; a record that does not come leaves the close button); the balancing bonus window's
-// "Collect" once its ceremony is over; the amulet award's "OK". Tests that spin call it while
+// "Collect" once its ceremony is over; the amulet award's "OK"; the free-silver window's close
+// button (it opens at the end of a spin). Tests that spin call it while
 // they run the clock, so that no window keeps a spin from ending.
 
 #include <functional>
@@ -20,6 +21,8 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowController.h"
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowView.h"
+#include "gameViews/PopupWindows/gift/GiftSendSilverController.h"
+#include "gameViews/PopupWindows/gift/GiftSendSilverView.h"
 #include "platform/controls/Control.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/core/Runtime.h"
@@ -104,6 +107,14 @@ inline bool pressThroughSpinWindows(GameMain& screen, platform::display::Stage& 
         if (!view || !view->okButton()) return false;
         const std::weak_ptr<CongratulationsWindowController> open = award;
         press(stage, *view->okButton(), [open] { return open.expired() || open.lock()->disposed(); });
+        return true;
+    }
+    if (const auto silver = openPopup<GiftSendSilverController>(screen)) {
+        const auto view = silver->silverView();
+        if (!view || !view->closeButton()) return false;
+        const std::weak_ptr<GiftSendSilverController> open = silver;
+        tapOn(stage, *view->closeButton());
+        if (!open.expired() && !open.lock()->disposed()) silver->close();
         return true;
     }
     const auto wheel = openWheel(screen);

@@ -97,3 +97,29 @@ TEST_F(GraphIntegration, PermissionOutcomesReachTheGraphSide) {
     expected = Json::parse(R"({"permission": "user_likes", "status": "declined"})");
     EXPECT_NE(std::find(perms.result.begin(), perms.result.end(), expected), perms.result.end());
 }
+
+TEST_F(GraphIntegration, EachGameRequestDialogShownIsListedWithTheGraphsPostsWhateverItsOutcome) {
+    SocialSdk sdk = makeSdk("stand-in-social-token");
+    int answered = 0;
+    for (const char* outcome : {"finished", "cancelled"}) {
+        sdk.script("gameRequest", Json{{"outcome", outcome}});
+        sdk.gameRequestDialog(Json{{"message", "I am sending you 50 silver coins. TAMBU!"},
+                                   {"title", "Send"},
+                                   {"data", "free_silver=1&x=a+b"},
+                                   {"to", {"tok1", "tok2"}},
+                                   {"action_type", "send"},
+                                   {"object_id", "obj-1"}},
+                              [&](const SocialSdk::DialogResult&) { ++answered; });
+    }
+    EXPECT_TRUE(rt.waitFor([&] { return answered == 2; }, testsupport::kEventDeadlineMs));
+    DevServer::shared().waitForRequests("/graph/me/apprequests", 2);
+    const Json listed = DevServer::shared().control("GET", "graph/posts")["requests"];
+    ASSERT_EQ(listed.size(), 2u) << listed.dump();
+    EXPECT_EQ(listed[0]["to"], Json::array({"tok1", "tok2"}));
+    EXPECT_EQ(listed[0]["data"], "free_silver=1&x=a+b");
+    EXPECT_EQ(listed[0]["message"], "I am sending you 50 silver coins. TAMBU!");
+    EXPECT_EQ(listed[0]["object_id"], "obj-1");
+    EXPECT_EQ(listed[0]["outcome"], "finished");
+    EXPECT_EQ(listed[1]["outcome"], "cancelled");
+    EXPECT_TRUE(DevServer::shared().control("GET", "graph/posts")["posts"].empty()) << "not an Open Graph post";
+}

@@ -92,11 +92,13 @@ protected:
             rt.advance(1);
         }
     }
-    // The Graph requests other than the SDK's own permission reports, as "METHOD path".
+    // The Graph requests other than the SDK's own permission and game-request reports, as
+    // "METHOD path".
     std::vector<std::string> requests() const {
         std::vector<std::string> out;
         for (const auto& c : calls)
-            if (!(c.method == "POST" && c.path == "me/permissions")) out.push_back(c.method + " " + c.path);
+            if (!(c.method == "POST" && (c.path == "me/permissions" || c.path == "me/apprequests")))
+                out.push_back(c.method + " " + c.path);
         return out;
     }
     // How many permission requests the SDK was asked for (each reports one name here).

@@ -4,6 +4,7 @@
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupModel.h"
 #include "gameViews/PopupWindows/gift/GiftSendAmuletModel.h"
 #include "gameViews/PopupWindows/gift/SendGiftEvents.h"
+#include "gameViews/PopupWindows/gift/components/FriendsLoginPrompt.h"
 #include "gameViews/PopupWindows/gift/lists/InGamePlayersList.h"
 #include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
 #include "platform/canvas/Fonts.h"
@@ -41,8 +42,6 @@ constexpr double FILTER_WIDTH = 200;
 constexpr double FILTER_HEIGHT = 30;
 constexpr double NOT_IN_GAME_Y = 368;
 constexpr double SEND_Y = 538;
-constexpr double PROMPT_Y = 150;
-constexpr double LOGIN_Y = 300;
 
 bool hasToken() {
     const auto* facade = FacebookConnect::ofApplication();
@@ -121,23 +120,9 @@ void GiftSendAmuletView::createContent() {
 }
 
 void GiftSendAmuletView::createLoginPrompt() {
-    const double width = windowWidth();
-    prompt_ = std::make_shared<GpuTextField>(width, 90, PLAY_WITH_YOUR, platform::canvas::Fonts::ARIAL, 34, 0xFFFFFF);
-    prompt_->hAlign(platform::canvas::TextAlign::Center);
-    prompt_->autoScale(false);
-    prompt_->touchable(false);
-    prompt_->y(PROMPT_Y);
-    addChild(prompt_);
-
-    login_ = std::make_shared<FacebookButton>();
-    login_->label(LOGIN_WITH_FACEBOOK);
-    login_->validate();
-    login_->x((width - login_->width()) / 2);
-    login_->y(LOGIN_Y);
-    login_->addEventListener(BaseButton::TRIGGERED, [] {
-        if (const auto screen = GameMain::main()) screen->ShowLoginWait();
-    });
-    addChild(login_);
+    auto made = FriendsLoginPrompt::add(*this, windowWidth());
+    prompt_ = std::move(made.prompt);
+    login_ = std::move(made.button);
 }
 
 std::shared_ptr<platform::display::Scale9Image> GiftSendAmuletView::addSeparator(double y) {

@@ -29,8 +29,6 @@ public:
     static constexpr const char* SEND_BUTTON = "Send Talisman";
     static constexpr const char* IN_GAME_PLAYERS_LABEL = "Zelvo Vadar players ({num})";
     static constexpr const char* NOT_IN_GAME_PLAYERS_LABEL = "You friends might want to play in Zelvo Vadar ({num})";
-    static constexpr const char* PLAY_WITH_YOUR = "Play with your\nfriends!";
-    static constexpr const char* LOGIN_WITH_FACEBOOK = "Login with Facebook";
     static constexpr double LIST_X = 142;
     static constexpr double LIST_WIDTH = 610;
     static constexpr double IN_GAME_HEIGHT = 80;
