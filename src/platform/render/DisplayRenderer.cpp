@@ -45,6 +45,25 @@ Uint8 byteOf(double unit) { return static_cast<Uint8>(std::lround(std::clamp(uni
 
 float texCoord(double t) { return static_cast<float>(std::clamp(t, 0.0, 1.0)); }
 
+bool nearWhole(double v) { return std::abs(v - std::round(v)) < 1e-4; }
+
+// Whether the quad shows its texels one to a pixel, unscaled, unturned and on whole pixels: every
+// pixel's centre then falls on a texel's centre, where bilinear filtering gives that texel alone.
+// Such a quad is sampled without filtering, which the rasteriser does at a fraction of the cost
+// for the same picture.
+bool texelPerPixel(const display::DrawQuad& quad, int textureWidth, int textureHeight) {
+    const display::QuadVertex& o = quad.vertices[0];
+    const double ou = o.u * textureWidth, ov = o.v * textureHeight;
+    if (!nearWhole(o.x) || !nearWhole(o.y) || !nearWhole(ou) || !nearWhole(ov)) return false;
+    for (std::size_t i = 1; i < quad.vertices.size(); ++i) {
+        const display::QuadVertex& q = quad.vertices[i];
+        // The texel moves with the pixel, and only with it: a translation.
+        if (std::abs(q.x - o.x - (q.u * textureWidth - ou)) > 1e-4 || std::abs(q.y - o.y - (q.v * textureHeight - ov)) > 1e-4)
+            return false;
+    }
+    return true;
+}
+
 // Three passes of a box blur of `radius` pixels over premultiplied pixels, close to a Gaussian.
 void boxBlur(Pixels& px, int radius) {
     if (radius <= 0 || px.width <= 0 || px.height <= 0) return;
@@ -364,7 +383,8 @@ void DisplayRenderer::drawQuad(const display::DrawQuad& quad) {
         GpuTexture* gpu = gpuTexture(*quad.texture);
         if (!gpu) return;
         state.texture = gpu->sdl();
-        state.smoothing = quad.smoothing != display::TextureSmoothing::None;
+        state.smoothing = quad.smoothing != display::TextureSmoothing::None &&
+                          !texelPerPixel(quad, gpu->width(), gpu->height());
     }
     state.blend = blendOf(quad.blendMode);
     QuadVertices v;

@@ -16,6 +16,9 @@ namespace {
 // Frames the rasteriser may still be drawing while the next one is built.
 constexpr std::size_t kFramesInFlight = 1;
 constexpr int kOwnMappingBytes = 256 * 1024;
+// Drawn frames between two releases of the shader compiler's code (about a second at 48 fps):
+// a compile since the last release brought some of it back.
+constexpr std::int64_t kCompilerCodeReleaseFrames = 48;
 
 // Set when the window's picture may have been lost (uncovered, resized, restored): the next
 // frame is drawn even if nothing in it changed.
@@ -112,6 +115,9 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
     display_->serveRenderTextures();
     // The host's renderer lives as long as the program: the GPU copy of a picture is the one kept.
     display_->releaseUploadedPixels(true);
+    // The driver's shader compiler came with the GL library; it runs when a frame first meets a
+    // drawing state (the first frames of a screen, a new filter or blend) and rests after.
+    compilerCode_ = IdleCodePages::find("libLLVM");
     input_ = std::make_unique<SdlInput>(*renderer_, stage(), *runtime_);
     SDL_AddEventWatch(noteExposure, nullptr);
     input_->onQuit([this] { finish(); });
@@ -178,6 +184,10 @@ void Host::drawFrame(display::Stage& s) {
     // would queue work, and copies of every picture they change, faster than the rasteriser's
     // threads drain it: the next frame is built while this one is drawn, no further ahead.
     renderer_->boundQueuedFrames(kFramesInFlight);
+    if (framesDrawn_ - compilerCodeReleasedAt_ >= kCompilerCodeReleaseFrames) {
+        compilerCode_.release();
+        compilerCodeReleasedAt_ = framesDrawn_;
+    }
     if (last) finish();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Director.h"
 #include "platform/render/DisplayRenderer.h"
+#include "platform/render/IdleCodePages.h"
 #include "platform/render/InputScript.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlInput.h"
@@ -82,6 +83,9 @@ private:
     std::unique_ptr<ScriptRunner> script_;
     std::int64_t framesDrawn_ = 0;
     std::int64_t framesSkipped_ = 0;
+    // The code of the driver's shader compiler, taken out of resident memory now and then.
+    IdleCodePages compilerCode_;
+    std::int64_t compilerCodeReleasedAt_ = 0;
     bool finishing_ = false;
     bool done_ = false;
     int status_ = 0;

@@ -468,3 +468,32 @@ TEST_F(StageScene, BoundedQueueOfFramesDrawsEveryFrame) {
     EXPECT_TRUE(colorNear(px.at(19 * 5 + 10, 10), 0x00FF00));
     EXPECT_TRUE(colorNear(px.at(5, 10), 0x000000));
 }
+
+// A picture drawn one texel to a pixel on whole pixels is sampled without filtering, and must
+// show exactly what filtering showed: every texel on its pixel, nothing of its neighbours. Off
+// the pixel grid, or scaled, it is still filtered.
+TEST_F(StageScene, UnscaledPicturesOnWholePixelsShowTheirTexelsExactly) {
+    // A checker of strong colours in an atlas, so that any bleed from a neighbour shows.
+    std::vector<std::uint32_t> px(16 * 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) px[static_cast<std::size_t>(y * 16 + x)] = (x + y) % 2 ? 0xFFFF0000 : 0xFF0000FF;
+    auto atlas = Texture::fromPixels(16, 8, px);
+    // The right half of the atlas, at (20, 30).
+    auto region = Texture::fromTexture(atlas, display::Rectangle{8, 0, 8, 8});
+    image(region, 20, 30);
+    // The same region half a pixel to the right: neighbours blend.
+    image(region, 60.5, 30);
+    // Scaled by 2 on whole pixels: filtered between texels.
+    auto scaled = image(region, 100, 30);
+    scaled->scale(2);
+    const Pixels out = shot();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const std::uint32_t want = (x + 8 + y) % 2 ? 0xFF0000 : 0x0000FF;
+            EXPECT_EQ(out.at(20 + x, 30 + y) & 0xFFFFFF, want) << x << "," << y;
+        }
+    // Half a pixel off: each inner pixel is half red, half blue.
+    EXPECT_TRUE(colorNear(out.at(63, 33), 0x800080, 3));
+    // Scaled: between two texel centres the colours mix.
+    EXPECT_TRUE(colorNear(out.at(103, 34), 0x800080, 40));
+}
