@@ -10,6 +10,8 @@
 
 namespace zelvo {
 
+class IPlayer;
+
 // The layer of the friends panel's own popups, in its least form until it lands: an empty view.
 class FriendsPopupController : public ViewController {
 public:
@@ -29,6 +31,10 @@ public:
                                                                     const platform::json::Json& /*values*/ = nullptr) {
         return nullptr;
     }
+
+    // --- The incoming chain invitation, in its least form until the co-play popups land: the
+    // friends panel asks for it at its own place; nothing opens yet.
+    virtual void createWantToChainPopub(double /*x*/, double /*y*/, const std::shared_ptr<IPlayer>& /*player*/) {}
 };
 
 }  // namespace zelvo
