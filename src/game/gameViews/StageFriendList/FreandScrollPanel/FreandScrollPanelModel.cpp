@@ -11,6 +11,7 @@
 #include "storage/player/PlayerVO.h"
 #include "ui/components/touch/TouchInjector.h"
 #include "utils/Facebook/FacebookConnect.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/connections/serverBridges/PlayerEntry.h"
 
@@ -103,6 +104,11 @@ bool FreandScrollPanelModel::atEnd() const {
     return n > v && -step_ + v >= n;
 }
 
+void FreandScrollPanelModel::trace(const std::string& what) const {
+    DebugTrace::write(std::string("friends panel: ") + kind() + " " + what + ", step " + std::to_string(step_) +
+                      ", rows " + std::to_string(countItems()));
+}
+
 void FreandScrollPanelModel::updateAfterChangeStep() {
     if (disposed_) return;
     if (step_ > 0) step_ = 0;
@@ -120,6 +126,7 @@ void FreandScrollPanelModel::updateAfterChangeStep() {
     if (countItems() < visibleRows()) step_ = 0;
     onMovePosition();
     updateButtons();
+    trace("scrolled");
 }
 
 void FreandScrollPanelModel::onMovePosition() {
@@ -195,6 +202,7 @@ void FreandScrollPanelModel::loadContent() {
     }
     if (content_) content_->addUsers(page);
     contentUpdate();
+    trace("page " + std::to_string(_currentPage));
 }
 
 void FreandScrollPanelModel::preloadNextItems() {
@@ -206,6 +214,7 @@ void FreandScrollPanelModel::preloadNextItems() {
         return;
     }
     invitableInFlight_ = true;
+    trace("asks the social network");
     std::weak_ptr<FreandScrollPanelModel> weak = weakSelf(*this);
     facebook->getInvitableFriends(PER_PAGE, [weak](const std::shared_ptr<FBFriends>& request) {
         auto self = weak.lock();
@@ -219,6 +228,8 @@ void FreandScrollPanelModel::preloadNextItems() {
         const std::size_t returned = result && result->is_array() ? result->size() : 0;
         if (returned < static_cast<std::size_t>(PER_PAGE)) self->_finishRequests = true;
         if (const auto& storage = GameStorage::getInstance().playerStorage()) storage->batchAdd(players);
+        self->trace("social network answered " + std::to_string(returned) +
+                    (self->_finishRequests ? ", finished" : ""));
     });
 }
 
@@ -231,6 +242,7 @@ void FreandScrollPanelModel::onPlayersAdded(const PlayerList& players) {
     }
     if (content_) content_->addUsers(players);
     contentUpdate();
+    trace("added " + std::to_string(players.size()));
 }
 
 void FreandScrollPanelModel::onOnlineUpdate(const std::shared_ptr<IPlayer>& player) {
@@ -239,6 +251,7 @@ void FreandScrollPanelModel::onOnlineUpdate(const std::shared_ptr<IPlayer>& play
         content_->setOnlineStatus(player);
     else
         content_->setOfflineStatus(player);
+    trace(std::string(player->isOnline() ? "online " : "offline ") + std::to_string(player->id()));
 }
 
 void FreandScrollPanelModel::onChainUpdate(const std::shared_ptr<IPlayer>& player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,10 @@ protected:
     // Fetches more players from outside.
     virtual void preloadNextItems();
     virtual void onOnlineUpdate(const std::shared_ptr<IPlayer>& player);
+    // The panel's name in the debug trace.
+    virtual const char* kind() const { return "friends"; }
+    // Writes "friends panel: <kind> <what>, step S, rows N" to the debug trace.
+    void trace(const std::string& what) const;
 
     // A batch of the panel's kind arrived: the first non-empty one initialises the panel and
     // loads the current page; later ones get their rows at once.

@@ -3,6 +3,7 @@
 #include "core/game/CommandsManager.h"
 #include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersTab.h"
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
+#include "utils/DebugTrace.h"
 #include "utils/Facebook/events/MainPeopleEvent.h"
 #include "utils/WeakSelf.h"
 
@@ -58,6 +59,7 @@ void release(FreandsOrStrangersTab* button) {
 
 void FreandsOrStrangersModel::state(const std::string& value) {
     state_ = value;
+    DebugTrace::write("friends panel: tab " + value);
     const bool friends = value == sFreandState;
     if (!friends && value != sStrangerState) return;
     // The callback may re-enter the model: run a copy.

@@ -50,18 +50,21 @@ void StrangersScrollPanelModel::preloadNextItems() {
 void StrangersScrollPanelModel::requestPage(int page) {
     auto request = ServerFactory::getInstance().createByPreset(PresetEnums::GET_STRANGERS);
     if (!request) return;
+    trace("asks page " + std::to_string(page));
     std::weak_ptr<StrangersScrollPanelModel> weak = weakSelf(*this);
     request->addParam("page", page)
-        .setOnSuccess([weak](const ResponseEnvelope& answer) {
+        .setOnSuccess([weak, page](const ResponseEnvelope& answer) {
             auto self = weak.lock();
             if (!self || self->disposed()) return;
             const auto& data = answer.data();
             if (!data.is_array() || data.size() < static_cast<std::size_t>(PER_PAGE)) self->markFinished();
+            self->trace("page " + std::to_string(page) + " answered" + (self->finishRequests() ? ", finished" : ""));
         })
         .setOnFail([weak, page](const platform::json::Json&) {
             auto self = weak.lock();
             if (!self || self->disposed()) return;
             self->failedPages_.insert(page);
+            self->trace("page " + std::to_string(page) + " failed");
         });
     request->start();
 }

@@ -21,6 +21,7 @@ protected:
     PlayerList queryProxy() override;
     void preloadNextItems() override;
     void onOnlineUpdate(const std::shared_ptr<IPlayer>& player) override;
+    const char* kind() const override { return "strangers"; }
 
 private:
     void requestPage(int page);
