@@ -77,7 +77,7 @@ class People {
       is_online: this.isOnline(who),
       facebook_id: this.facebookId(who),
     };
-    if (withPlace) out.tournament_place = 0;
+    if (withPlace) out.tournament_place = (this.presence.get(who.id) || {}).tournament_place || 0;
     return out;
   }
 
@@ -110,14 +110,19 @@ class People {
     return { body: { data: { data: { user } } } };
   }
 
-  // POST /_control/game/presence {"user_id", "is_online"?, "in_chain"?, "partner_id"?}
+  // POST /_control/game/presence {"user_id", "is_online"?, "in_chain"?, "partner_id"?, "tournament_place"?}
   control(given) {
     const id = Number(given.user_id);
     if (!Number.isInteger(id) || !this.find(id)) throw new Error('"user_id" must name a player or a generated player');
     const set = { ...(this.presence.get(id) || {}) };
+    const wasOnline = Boolean(this.isOnline(this.find(id)));
     if ('is_online' in given) {
       if (![true, false, 1].includes(given.is_online)) throw new Error('"is_online" must be true, false or 1');
       set.is_online = given.is_online;
+    }
+    if ('tournament_place' in given) {
+      if (!Number.isInteger(given.tournament_place)) throw new Error('"tournament_place" must be a whole number');
+      set.tournament_place = given.tournament_place;
     }
     if ('in_chain' in given) {
       if (![0, 1].includes(given.in_chain)) throw new Error('"in_chain" must be 0 or 1');
@@ -128,6 +133,9 @@ class People {
       set.partner_id = given.partner_id === null ? null : Number(given.partner_id);
     }
     this.presence.set(id, set);
+    // The live clients hear the change as they hear a player's own coming and going.
+    const online = Boolean(this.isOnline(this.find(id)));
+    if (this.live && online !== wasOnline) this.live.emitOthers(id, online ? 'user_online' : 'user_offline', { user_id: id });
     return { ok: true, id, presence: set };
   }
 }
