@@ -147,8 +147,10 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
     };
     const std::string guestOnline = "friends panel: friends online " + std::to_string(guest);
     const std::vector<Step> steps = {
-        Step("friends panel: strangers page 1", "frames 48\nshot " + friendsTab.string() + "\n" + tap(kArrowX, kDownY),
-             [&] { waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(30)); }),
+        Step("tutorial: hint 0 shown", "frames 48\nshot " + friendsTab.string() + "\n" + tap(kArrowX, kDownY), [&] {
+            waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(30));
+            waitForTrace(trace, "friends panel: strangers page 1", std::chrono::seconds(30));
+        }),
         Step("friends panel: friends scrolled, step -4",
              "frames 30\nshot " + down.string() + "\n" + taps(kArrowX, kDownY, 18),
              [&] { graphBefore = server.control("GET", "graph/invitable-requests")["requests"]; }),
@@ -159,8 +161,10 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
         Step("friends panel: strangers offline 5034",
              "frames 30\nshot " + offline.string() + "\n" + tap(kFriendsTabX, kTabY) + taps(kArrowX, kUpY, 16)),
         Step("friends panel: tab freand", "", presence(guest, true), offline, 2),
-        Step(guestOnline, "frames 30\nshot " + peerOn.string() + "\n"),
-        Step(guestOnline, "", presence(guest, false), peerOn),
+        // Another friend going offline lays the list out again: the guest, online last, stands first.
+        Step(guestOnline, "", presence(5005, false)),
+        Step("friends panel: friends offline 5005", "frames 30\nshot " + peerOn.string() + "\n"),
+        Step("friends panel: friends offline 5005", "", presence(guest, false), peerOn),
         Step("friends panel: friends offline " + std::to_string(guest), "frames 30\nshot " + peerOff.string() + "\n"),
     };
     runSteps(dir, "lists", settings, trace, steps);
@@ -187,7 +191,7 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
     EXPECT_EQ(param(asked[1], "page"), "2");
     EXPECT_EQ(linesWith(trace, "friends panel: strangers page 1, step 0, rows 20").size(), 1u);
     EXPECT_EQ(linesWith(trace, "friends panel: strangers added 5").size(), 1u);
-    EXPECT_EQ(linesWith(trace, "friends panel: strangers offline 5034, step -20, rows 24").size(), 1u)
+    EXPECT_EQ(linesWith(trace, "friends panel: strangers offline 5034, step -15, rows 24").size(), 1u)
         << "the stranger gone offline lost his row";
 
     // The pictures: the friends tab with its online labels; the guest's label comes and goes.
@@ -197,7 +201,8 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
     const auto on = readPng(peerOn);
     const auto off = readPng(peerOff);
     ASSERT_TRUE(on && off);
-    EXPECT_GT(pixelsNear(*on, kPanel, kOnlineGreen, 24), pixelsNear(*off, kPanel, kOnlineGreen, 24) + 50);
+    EXPECT_GT(pixelsNear(*on, kPanel, kOnlineGreen, 24), pixelsNear(*off, kPanel, kOnlineGreen, 24) + 300)
+        << "the guest's online label went with him";
 }
 
 TEST(FriendsPanelE2e, ARoundDressesTabsArrowsAndRowsInTheTournamentLook) {
@@ -207,10 +212,12 @@ TEST(FriendsPanelE2e, ARoundDressesTabsArrowsAndRowsInTheTournamentLook) {
     const std::string device = freshDeviceId();
     std::vector<int> friends;
     for (int id = 5001; id <= 5008; ++id) friends.push_back(id);
-    socialPlayer(server, device, friends, 2);
+    const int me = socialPlayer(server, device, friends, 2);
+    // A friend online keeps the friends tab shown at the start.
+    server.control("POST", "game/presence", Json{{"user_id", 5001}, {"is_online", true}});
     server.control("POST", "game/tournaments",
                    {{"id", 7}, {"title", "Spring cup"}, {"round_time", 300}, {"package", {{"price", 250}}}});
-    server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"device_id", device}, {"time_left", 300}});
+    server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"user_id", me}, {"time_left", 300}});
 
     const fs::path dir = outputDir();
     const fs::path settings = settingsFor(server, dir, "round", device);
