@@ -197,6 +197,7 @@ TEST_F(FriendsPanelTest, TheWelcomeStepShowsTheStrangersWhenNoFriendIsOnline) {
         c.players();
         auto step = WelcomeSteps::make("friends_strangers_switcher");
         ASSERT_TRUE(step);
+        EXPECT_EQ(step->name(), "friends_strangers_switcher");
         EXPECT_EQ(step->after(), (std::vector<std::string>{"fullscreen", "gift", "fb_bonus", "bonus", "tournament"}));
         EXPECT_TRUE(step->autoRemove());
         bool completed = false;
