@@ -67,9 +67,11 @@ void FreandScrollPanelController::contentUpdate() {
 double FreandScrollPanelController::contentPosition() const { return model_ ? model_->contentPosition() : 0; }
 
 void FreandScrollPanelController::dispose() {
-    auto& hub = TournamentUtils::getInstance();
-    if (started_) hub.removeEventListener(TournamentUtils::TOURNAMENT_STARTED, started_);
-    if (ended_) hub.removeEventListener(TournamentUtils::TOURNAMENT_ENDED, ended_);
+    if (started_ || ended_) {
+        auto& hub = TournamentUtils::getInstance();
+        hub.removeEventListener(TournamentUtils::TOURNAMENT_STARTED, started_);
+        hub.removeEventListener(TournamentUtils::TOURNAMENT_ENDED, ended_);
+    }
     started_ = ended_ = 0;
     if (model_) model_->dispose();
     if (view_) {

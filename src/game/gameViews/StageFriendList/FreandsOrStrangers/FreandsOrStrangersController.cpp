@@ -56,9 +56,11 @@ void FreandsOrStrangersController::tabsClick(std::function<void(bool)> callback)
 std::string FreandsOrStrangersController::currentState() const { return model_ ? model_->getState() : std::string(); }
 
 void FreandsOrStrangersController::dispose() {
-    auto& hub = TournamentUtils::getInstance();
-    if (started_) hub.removeEventListener(TournamentUtils::TOURNAMENT_STARTED, started_);
-    if (ended_) hub.removeEventListener(TournamentUtils::TOURNAMENT_ENDED, ended_);
+    if (started_ || ended_) {
+        auto& hub = TournamentUtils::getInstance();
+        hub.removeEventListener(TournamentUtils::TOURNAMENT_STARTED, started_);
+        hub.removeEventListener(TournamentUtils::TOURNAMENT_ENDED, ended_);
+    }
     started_ = ended_ = 0;
     if (model_) {
         removeButtons();
