@@ -31,6 +31,8 @@ constexpr const char* kToken = "friends-panel-social-token";
 // 44), the window from y 255, 260 high, the down arrow right under it at (865, 515).
 constexpr int kFriendsTabX = 854, kMoreTabX = 962, kTabY = 202;
 constexpr int kArrowX = 895, kDownY = 524, kUpY = 244;
+// The close button of the first tutorial hint.
+constexpr int kHintCloseX = 745, kHintCloseY = 376;
 constexpr Area kPanel{800, 175, 300, 365};
 constexpr Area kTabs{800, 180, 216, 44};
 constexpr std::uint32_t kOnlineGreen = 0x30A040;
@@ -147,7 +149,11 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
     };
     const std::string guestOnline = "friends panel: friends online " + std::to_string(guest);
     const std::vector<Step> steps = {
-        Step("tutorial: hint 0 shown", "frames 48\nshot " + friendsTab.string() + "\n" + tap(kArrowX, kDownY), [&] {
+        // The first tutorial hint is closed, so that nothing stands over the rows' left edge.
+        Step("tutorial: hint 0 shown",
+             "frames 24\n" + tap(kHintCloseX, kHintCloseY) + "frames 48\nshot " + friendsTab.string() + "\n" +
+                 tap(kArrowX, kDownY),
+             [&] {
             waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(30));
             waitForTrace(trace, "friends panel: strangers page 1", std::chrono::seconds(30));
         }),
