@@ -69,6 +69,8 @@ struct PeerGameScreen : GameMain {
         stageFreands_ = panel;
         friendsPopup_ = popups;
     }
+    // The screen makes its own friend popup layer instead of the recording one.
+    void realFriendPopups() { friendsPopup_.reset(); }
 };
 
 class PeerDevServerFixture : public ::testing::Test {
@@ -85,6 +87,7 @@ protected:
         SoketConnect::socket(nullptr);
         app.platform("android");
         app.initGameClasses();
+        if (realFriendPopups) screen->realFriendPopups();
         screen->preInit();
         screen->initClass(&director.stage());
         chains().closeChain(nullptr, true);
@@ -259,6 +262,8 @@ protected:
     std::string peerToken;
     std::vector<std::int32_t> otherIds;
     std::int32_t myId = 0;
+    // Set by a fixture before `SetUp`: the real friend popup layer.
+    bool realFriendPopups = false;
 
 private:
     std::vector<platform::core::ListenerId> listeners_;

@@ -37,7 +37,9 @@ struct PeoplePopups : FriendsPopupController {
     };
     std::vector<std::int32_t> closed;
     std::vector<Opened> opened;
-    void closeWantToChainWindow(std::int32_t id) override { closed.push_back(id); }
+    void closeWantToChainWindow(std::int32_t id, const std::shared_ptr<ProtoSimplePopupController>&) override {
+        closed.push_back(id);
+    }
     std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& id, double x, double y,
                                                             const platform::json::Json&) override {
         std::shared_ptr<ProtoSimplePopupController> popup;

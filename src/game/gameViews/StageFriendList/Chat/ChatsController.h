@@ -18,6 +18,10 @@ public:
 
     // A line of the partner came.
     virtual void cammingMassege(const std::string& /*text*/) {}
+    // Opens the chat window (the chain row's chat button passes 1) / closes it when the chain or
+    // the request ended. Until the chat lands, neither shows anything.
+    virtual void createChat(int /*mode*/) {}
+    virtual void removeChat() {}
 };
 
 }  // namespace zelvo
