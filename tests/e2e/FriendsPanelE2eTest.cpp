@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "ClientRun.h"
+#include "GatedRun.h"
 
 namespace {
 
@@ -38,62 +38,10 @@ constexpr Area kTabs{800, 180, 216, 44};
 constexpr std::uint32_t kOnlineGreen = 0x30A040;
 constexpr std::uint32_t kTournamentTabs = 0x2A7FA0;
 
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) +
-           "\n";
-}
 std::string taps(int x, int y, int times) {
     std::string out;
     for (int i = 0; i < times; ++i) out += tap(x, y) + "wait 250\n";
     return out;
-}
-
-// A step of the script: it runs once the trace has shown `trace` `count` times and `before`
-// (when given) has run, after the picture `after` (when given) was written.
-struct Step {
-    Step(std::string trace_, std::string script_ = "", std::function<void()> before_ = {}, fs::path after_ = {},
-         std::size_t count_ = 1)
-        : trace(std::move(trace_)), count(count_), script(std::move(script_)), before(std::move(before_)),
-          after(std::move(after_)) {}
-    std::string trace;
-    std::size_t count;
-    std::string script;
-    std::function<void()> before;
-    // A picture an earlier step takes, waited for before `before` runs.
-    fs::path after;
-};
-
-// Runs the client with the steps, each behind a file the test creates when its trace line came;
-// whether every line came, and the client's exit status.
-void runSteps(const fs::path& dir, const std::string& name, const fs::path& settings, const fs::path& trace,
-              const std::vector<Step>& steps) {
-    const fs::path script = dir / ("friends-panel-" + name + "-steps.txt");
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / ("friends-panel-" + name + "-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    ClientProcess client({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
-    ASSERT_TRUE(client.started());
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        bool seen = false;
-        while (!seen && std::chrono::steady_clock::now() < end) {
-            seen = linesWith(trace, steps[i].trace).size() >= steps[i].count;
-            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\" " << steps[i].count << " times";
-        while (!steps[i].after.empty() && !fs::exists(steps[i].after) && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (steps[i].before) steps[i].before();
-        std::ofstream(gates[i]) << "go";
-    }
-    EXPECT_EQ(client.wait(), 0);
-    for (const auto& g : gates) fs::remove(g);
 }
 
 // A social-network player with `friends` on the game and `invitable` friends who do not play yet.
@@ -173,7 +121,7 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
         Step("friends panel: friends offline 5005", "", presence(guest, false), peerOn),
         Step("friends panel: friends offline " + std::to_string(guest), "frames 30\nshot " + peerOff.string() + "\n"),
     };
-    runSteps(dir, "lists", settings, trace, steps);
+    runSteps(dir, "friends-panel-lists", settings, trace, steps);
 
     // The storage's pages came in turn, then the social network was asked once more, which
     // finished the list: the login's request and one after it.
@@ -230,7 +178,7 @@ TEST(FriendsPanelE2e, ARoundDressesTabsArrowsAndRowsInTheTournamentLook) {
     const fs::path trace = dir / "friends-panel-round-trace.txt";
     const fs::path look = dir / "friends-panel-tournament.png";
     for (const auto& f : {trace, look}) fs::remove(f);
-    runSteps(dir, "round", settings, trace,
+    runSteps(dir, "friends-panel-round", settings, trace,
              {Step("round loader: hidden", "frames 48\nshot " + look.string() + "\n" + tap(kArrowX, kDownY) + "wait 1000\n",
                    [&] { waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(30)); })});
     EXPECT_GE(linesWith(trace, "friends panel: tab freand").size(), 2u) << "the tab applied again with the new skin";

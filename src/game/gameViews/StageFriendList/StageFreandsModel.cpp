@@ -10,6 +10,7 @@
 #include "storage/chain/ChainStorage.h"
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
+#include "utils/DebugTrace.h"
 
 namespace zelvo {
 
@@ -73,6 +74,7 @@ void StageFreandsModel::chainReposition(bool chain) {
     const int rows = chain ? CHAIN_ROWS : NORMAL_ROWS;
     placePanel(friendPanel_, rows);
     placePanel(strangerPanel_, rows);
+    DebugTrace::write(chain ? "friends panel: chain layout" : "friends panel: normal layout");
 }
 
 void StageFreandsModel::onChainCreate(const std::shared_ptr<IChain>& chain) {
