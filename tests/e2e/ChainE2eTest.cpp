@@ -102,8 +102,13 @@ TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
     std::set<std::string> clientSessions;
     std::optional<Json> invitation, pointsToFriend, resumeToFriend, closeToFriend, secondInvitation;
     const std::vector<Step> steps = {
-        // The friend comes online once the client is on the game screen (its welcome chain done).
-        Step("complete: tutorial_step_2", "", [&] { ASSERT_TRUE(peer.connect()) << "the friend's live client"; }),
+        // The friend comes online once the client is on the game screen (its welcome chain done)
+        // with its first page of friends.
+        Step("complete: tutorial_step_2", "",
+             [&] {
+                 EXPECT_TRUE(waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(60)));
+                 ASSERT_TRUE(peer.connect()) << "the friend's live client";
+             }),
         // The welcome chain chose MORE, no friend being online then: back to FRIENDS, and the
         // friend's row.
         Step("friends panel: friends online " + friendText, "frames 24\n" + tap(kFriendsTabX, kTabY)),
@@ -153,7 +158,7 @@ TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
     };
     runSteps(dir, "chain", settings, trace, steps, [&] { peer.serve(100); });
 
-    // 1. The request, a second after the tap, named the friend and the channel test's callback.
+    // 1. Each request named the friend and the channel test's callback.
     const Json expectedRequest = {{"to_user_id", friendId}, {"callback", "chan_request_response_test"}};
     const auto requests = sentBy(server, clientSessions, "chain_request");
     ASSERT_EQ(requests.size(), 2u);
