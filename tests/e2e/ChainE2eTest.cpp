@@ -173,7 +173,9 @@ TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
     // 3. The client resumed the chain when the friend came back.
     ASSERT_TRUE(resumeToFriend);
     EXPECT_EQ((*resumeToFriend)["user_id"], me);
-    EXPECT_EQ(sentBy(server, clientSessions, "resume_chain").size(), 1u);
+    const auto resumes = sentBy(server, clientSessions, "resume_chain");
+    ASSERT_EQ(resumes.size(), 1u);
+    EXPECT_EQ(resumes[0]["user_id"], friendId) << "addressed to the friend";
     // 4. "close_chain" relayed to the friend; the layout followed the chain: chain layout at the
     // first request, normal at the cancel, chain at the second request and normal at the refusal.
     EXPECT_TRUE(closeToFriend);
