@@ -163,6 +163,9 @@ class Control {
         sendJson(res, 200, { ok: true });
       } else if (method === 'GET' && name === 'graph/posts') {
         sendJson(res, 200, { posts: graph.state.posts, activities: graph.state.activities, requests: graph.state.requests });
+      } else if (method === 'GET' && name === 'graph/invitable-requests') {
+        // The pages of invitable friends asked for, oldest first: {user, limit, after}.
+        sendJson(res, 200, { requests: graph.state.invitableRequests });
       } else if (method === 'GET' && name === 'wait') {
         this.wait(url, res, sendJson);
       } else if (name.startsWith(GAME_PREFIX)) {

@@ -29,6 +29,7 @@ function defaultState() {
     payments: [],  // {id, product, user}: the pay dialog's completed payments
     requests: [],  // the game-request dialogs the SDK stand-in showed
     nextPaymentId: 9001,
+    invitableRequests: [],  // {user, limit, after}: each request of a page of invitable friends
   };
 }
 
@@ -52,6 +53,7 @@ function reset() {
   state.payments = fresh.payments;
   state.requests = fresh.requests;
   state.nextPaymentId = fresh.nextPaymentId;
+  state.invitableRequests = fresh.invitableRequests;
 }
 
 // A token the stand-in issued: login with it on the game server names this user.
@@ -62,6 +64,7 @@ function userByToken(token) {
 const graphError = (code, message) => ({ status: 400, body: { error: { message, type: 'OAuthException', code } } });
 
 function invitablePage(user, ctx) {
+  state.invitableRequests.push({ user: user.id, limit: ctx.param('limit') || '', after: ctx.param('after') || '' });
   const limit = Math.max(1, Math.min(500, Number(ctx.param('limit')) || 25));
   const exclude = new Set((ctx.param('exclude_ids') || '').split(',').filter(Boolean));
   const list = user.invitable.filter((f) => !exclude.has(f.id));

@@ -3,6 +3,7 @@
 // its settings for a fresh guest, and looking at the pictures it wrote.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -72,6 +73,35 @@ inline int waitClient(pid_t pid) {
     if (pid <= 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+// A client started without waiting for it: the test goes on beside it (scripting the stand-in,
+// creating the files its script awaits) and waits for it, or stops it, later. A client still
+// running when the handle goes is stopped.
+class ClientProcess {
+public:
+    ClientProcess(const std::vector<std::string>& args, const fs::path& traceFile = {})
+        : pid_(spawnClient(args, traceFile)) {}
+    ~ClientProcess() { stop(); }
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    // Waits for the client to end; its exit status, or -1 (also when it was waited for before).
+    int wait() {
+        const int status = waitClient(pid_);
+        pid_ = -1;
+        return status;
+    }
+    // Ends a client still running (SIGTERM) and waits for it; its exit status, or -1.
+    int stop() {
+        if (pid_ <= 0) return -1;
+        kill(pid_, SIGTERM);
+        return wait();
+    }
+
+private:
+    pid_t pid_;
+};
 
 inline std::string freshDeviceId() {
     std::random_device rd;

@@ -94,7 +94,7 @@ class Game {
     this.tournaments = new Tournaments(this.live, this.players);
     this.store = new Store(this.players, this.live);
     this.scores = new Scores(this.players);
-    this.people = new People(this.players, this.live);
+    this.people = new People(this.players, this.live, this.scores);
     // A friend's entry carries his place in an open tournament.
     this.people.tournamentPlace = (id) => this.tournaments.placeOf(id);
     this.chains = new Chains(this.players, this.live);

@@ -428,20 +428,30 @@ TEST_F(GameServerTest, FriendsStrangersAndTheChainPartnerFollowTheControlApi) {
     EXPECT_EQ(online, (std::vector<Json>{false, true, 1, false})) << "as the control API set it";
     EXPECT_EQ(friends[1]["in_chain"], 1);
 
-    // Strangers: everyone else, 20 a page; friends and the player himself left out.
-    std::set<int> seen;
+    // Strangers: the other players who are online, 20 a page in a stable order; friends, the
+    // player himself and whoever is offline left out. The score boards' crowd counts too.
+    server.control("POST", "game/scores-crowd", Json{{"count", 5}});
+    for (int who = 5010; who < 5030; ++who) server.control("POST", "game/presence", Json{{"user_id", who}, {"is_online", true}});
+    for (int who : {6002, 6004}) server.control("POST", "game/presence", Json{{"user_id", who}, {"is_online", true}});
+    server.control("POST", "game/presence", Json{{"user_id", 5003}, {"is_online", true}});  // a friend
+    std::vector<int> seen;
     std::vector<std::size_t> sizes;
     for (const char* page : {"", "1", "2", "3"}) {
         const Json data = get("/strangers", *page ? Params{{"page", page}} : Params{}).second["data"];
         sizes.push_back(data.size());
         for (const auto& entry : data) {
             EXPECT_FALSE(entry.contains("tournament_place"));
-            if (*page) seen.insert(entry["user_id"].get<int>());
+            EXPECT_NE(entry["is_online"], false);
+            if (*page) seen.push_back(entry["user_id"].get<int>());
         }
     }
-    EXPECT_EQ(sizes, (std::vector<std::size_t>{20, 20, 20, 2}));
-    EXPECT_EQ(seen.size(), 42u);
-    for (int left : {id, other, 5001, 5002, 5003}) EXPECT_FALSE(seen.count(left)) << left;
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{20, 20, 2, 0}));
+    std::vector<int> expected;
+    for (int who = 5010; who < 5030; ++who) expected.push_back(who);
+    expected.push_back(6002);
+    expected.push_back(6004);
+    EXPECT_EQ(seen, expected);
+    server.control("POST", "game/scores-crowd", Json{{"count", 0}});
 
     // The chain partner two levels below the data, or no user.
     const Json partner = get("/opponents/5001").second["data"];

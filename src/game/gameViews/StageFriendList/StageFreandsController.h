@@ -1,62 +1,73 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include "platform/display/Point.h"
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "core/game/CommandsManager.h"
-#include "gameViews/StageFriendList/Chain/ChainController.h"
-#include "gameViews/GameMain.h"
-#include "gameViews/StageFriendList/Chat/ChatsController.h"
-#include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
-#include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
-#include "gameViews/ViewController.h"
-#include "utils/globals/InterfaceVars.h"
+#include "gameViews/StageFriendList/StageFreandsView.h"
+#include "platform/display/Point.h"
+#include "utils/GameController.h"
 
 namespace zelvo {
 
+class ChainController;
+class ChatsController;
+class FreandScrollPanelController;
+class FreandsOrStrangersController;
 class IPlayer;
+class StageFreandsModel;
+class StageFreandsView;
 
-// The friends panel, in its least form until it lands: an empty view holding the chain row, and
-// its tab switch registered under "SwitchFSTabCommand".
-class StageFreandsController : public ViewController {
+// The friends panel beside the slot machine: the tabs "FRIENDS" and "MORE", a scroll panel with
+// the friend list and one with the stranger list, the chain row on top and the chat. Its layout
+// follows the co-play chain (StageFreandsModel). Built once with the game screen.
+class StageFreandsController : public GameController {
 public:
-    virtual void initClass() {
-        chain_ = std::make_shared<ChainController>();
-        chain_->initClass();
-        view()->addChild(chain_);
-        chat_ = std::make_shared<ChatsController>();
-        chat_->initClass();
-        CommandsManager::getInstance().register_(std::make_shared<SwitchFSTabCommand>());
-    }
+    // The friend popup the panel opens when the player cannot play in a chain.
+    static constexpr const char* CAN_NOT_PLAY_CHAIN = "sCanNotPlayInChain";
+    static constexpr double CONTENT_X = 55;
 
-    // Shows the chain invitation of that player at the panel's top-left corner (the friend popup
-    // layer refuses it while a chain exists or five invitations are open).
-    virtual void userWantChain(const std::shared_ptr<IPlayer>& player) {
-        const auto main = GameMain::main();
-        const auto layer = main ? main->friendsPopup() : nullptr;
-        if (layer) layer->createWantToChainPopub(view()->x(), view()->y(), player);
-    }
+    StageFreandsController();
+    ~StageFreandsController() override;
 
-    // The stage point of a player's row in the lists, or none.
-    virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t /*user_id*/) { return std::nullopt; }
-    // Where a popup about a player opens when neither his row nor the chain row gives a point;
-    // until the panel's own layout lands, the centre of the design stage.
-    virtual platform::display::Point popupFallbackPoint() const {
-        return {InterfaceVars::progectWidth() / 2.0, InterfaceVars::progectHeight() / 2.0};
-    }
+    // Builds the panel, in this order: tabs, friends, strangers, chain row, chat; then shows
+    // the friends. Once.
+    virtual void initClass();
 
-    // The tab shown: "freand" (the friends) or "stranger". Until the tabs land, the friends tab
-    // unless set otherwise.
-    const std::string& currentState() const { return currentState_; }
-    void currentState(std::string state) { currentState_ = std::move(state); }
+    const std::shared_ptr<StageFreandsView>& view() const { return view_; }
+    const std::shared_ptr<StageFreandsModel>& model() const { return model_; }
+    const std::shared_ptr<FreandsOrStrangersController>& tabs() const { return tabs_; }
+    const std::shared_ptr<ChainController>& chain() const { return chain_; }
+    const std::shared_ptr<platform::display::Sprite>& chatContainer() const { return chatContainer_; }
+
+    // The tab shown: "freand" or "stranger" ("" before the panel is built).
+    std::string currentState() const;
+
+    // Another player asks the current player to play in a chain: the friend popup layer opens
+    // the invitation at the panel's place.
+    virtual void userWantChain(const std::shared_ptr<IPlayer>& player);
+    // The friend popup "sCanNotPlayInChain" at the panel's place.
+    void canNotPlayChain();
+
+    // The anchor of a small popup about the player: his row's top-left corner on the game
+    // screen, from the friend list, else the stranger list; none without a row.
+    virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t user_id);
+    // Where a popup about a player opens when neither his row nor the chain row gives a point:
+    // the centre of the design stage.
+    virtual platform::display::Point popupFallbackPoint() const;
+
+    void dispose() override;
 
 private:
+    std::shared_ptr<StageFreandsView> view_;
+    std::shared_ptr<StageFreandsModel> model_;
+    std::shared_ptr<FreandsOrStrangersController> tabs_;
+    std::shared_ptr<FreandScrollPanelController> friends_;
+    std::shared_ptr<FreandScrollPanelController> strangers_;
     std::shared_ptr<ChainController> chain_;
     std::shared_ptr<ChatsController> chat_;
-    std::string currentState_ = SwitchFSTabCommand::FREAND;
+    std::shared_ptr<platform::display::Sprite> chatContainer_;
 };
 
 }  // namespace zelvo

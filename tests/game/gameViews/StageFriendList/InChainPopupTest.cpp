@@ -79,7 +79,11 @@ TEST_F(InChainPopupTest, CancelClosesTheChainWithoutAnalyticsAndTheChainsEndClos
 }
 
 TEST_F(InChainPopupTest, AskIsEnabledForAStrangerPartnerAndSendStaysOpen) {
-    play(person(14, "Stranger", {{"is_friend", false}, {"is_online", false}}));
+    const auto partner = play(person(14, "Stranger", {{"is_friend", false}, {"is_online", false}}));
+    // The chain gave the stranger, who had no row, a row in the panel's list: he counts as online
+    // from then. He drops, so the ask goes to the social network too.
+    EXPECT_TRUE(partner->isOnline());
+    partner->isOnline(false);
     const auto popup = open();
     EXPECT_TRUE(popup->askButton()->isEnabled());
     take();

@@ -13,6 +13,8 @@
 #include "game/gameViews/tournament/TournamentFixture.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupController.h"
+#include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersController.h"
+#include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersModel.h"
 #include "gameViews/StageFriendList/StageFreandsController.h"
 #include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "gameViews/StageFriendList/components/player/PlayerView.h"
@@ -96,7 +98,8 @@ protected:
         director.stage().pointerDown(at.x, at.y, 0, false);
         director.stage().pointerUp(at.x, at.y, 0, false);
     }
-    void tab(const std::string& state) { screen->stageFreands()->currentState(state); }
+    // Shows a tab of the friends panel, as the tab command does.
+    void tab(const std::string& state) { screen->stageFreands()->tabs()->model()->state(state); }
 
     platform::media::RecordingAudio audio{rt};
     std::shared_ptr<RecordingFriendsPopups> popups = std::make_shared<RecordingFriendsPopups>();

@@ -77,6 +77,10 @@ protected:
     static void SetUpTestSuite() { loadGeneratedArt(); }
     void SetUp() override {
         SlotFixture::SetUp();
+        // Players an earlier test left in the storage would get rows, and their avatars would be
+        // fetched with the sale's pictures.
+        const auto& storage = GameStorage::getInstance().playerStorage();
+        for (const auto& other : PlayerStorage::PlayerList(storage->getList())) storage->remove(other);
         build();
         fake->failAll();  // the commands the screen sent while building
         rt.runPosted();

@@ -5,15 +5,19 @@
 #include "gameViews/StageFriendList/Chain/FreandChainController.h"
 #include "gameViews/StageFriendList/Chain/FriendForWaiting.h"
 #include "gameViews/StageFriendList/Chain/FriendForWaitingInChain.h"
+#include "gameViews/StageFriendList/Chain/NumberTimer.h"
 #include "gameViews/StageFriendList/Chat/ChatsController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
 #include "gameViews/StageFriendList/components/player/PlayerView.h"
 #include "gameViews/tutorial/TutorialController.h"
+#include "platform/canvas/GpuTextField.h"
 #include "storage/GameStorage.h"
 #include "storage/chain/ChainStorage.h"
 #include "storage/chain/ChainVO.h"
 #include "storage/chain/IChain.h"
+#include "storage/player/IPlayer.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 
 namespace zelvo {
@@ -80,12 +84,12 @@ void ChainController::onCreate(const std::shared_ptr<IChain>& chain) {
     chain_ = chain;
     std::weak_ptr<ChainController> weak = sharedSelf(*this);
     playListener_ = chain->addEventListener(ChainVO::PLAY_CHAIN, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed()) self->showBlock<FreandChainController>();
+        if (auto self = weak.lock(); self && !self->disposed()) self->showBlock<FreandChainController>("playing");
     });
     freezeListener_ = chain->addEventListener(ChainVO::FREEZE_CHAIN, [weak] {
-        if (auto self = weak.lock(); self && !self->disposed()) self->showBlock<FriendForWaitingInChain>();
+        if (auto self = weak.lock(); self && !self->disposed()) self->showBlock<FriendForWaitingInChain>("partner away");
     });
-    showBlock<FriendForWaiting>();
+    showBlock<FriendForWaiting>("waiting");
 }
 
 void ChainController::onReject(const std::shared_ptr<IChain>& chain) {
@@ -113,7 +117,7 @@ void ChainController::onWaitFail() {
 }
 
 template <class Block>
-void ChainController::showBlock() {
+void ChainController::showBlock(const char* name) {
     freeBlock();
     const auto partner = chain_ ? chain_->opponent() : nullptr;
     if (!partner) return;
@@ -124,6 +128,9 @@ void ChainController::showBlock() {
         addChild(v);
     }
     block_ = block;
+    const auto& timer = block_->countdown();
+    DebugTrace::write(std::string("chain row: ") + name + " " + std::to_string(partner->id()) +
+                      (timer && timer->field() ? ", countdown " + timer->field()->text() : std::string()));
 }
 
 void ChainController::freeBlock() {
@@ -132,6 +139,7 @@ void ChainController::freeBlock() {
 }
 
 void ChainController::clear() {
+    if (block_) DebugTrace::write("chain row: empty");
     freeBlock();
     if (!chain_) return;
     if (playListener_) chain_->removeEventListener(playListener_);

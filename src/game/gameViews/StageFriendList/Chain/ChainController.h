@@ -47,8 +47,9 @@ private:
     void onReject(const std::shared_ptr<IChain>& chain);
     void onClose(const std::shared_ptr<IChain>& chain);
     void onWaitFail();
+    // Shows a new block of that kind; `name` says which in the debug trace.
     template <class Block>
-    void showBlock();
+    void showBlock(const char* name);
     void freeBlock();
     void clear();
     void stopListening();

@@ -13,6 +13,7 @@
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
 #include "ui/components/draw/VerticalLine.h"
+#include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/events/ChainEvent.h"
 #include "utils/Facebook/events/MainPeopleEvent.h"
@@ -114,6 +115,7 @@ void InChain::createComponents() {
         total->bold(true);
         total->color(InterfaceVars::COLOR_DARK_RED);
     }
+    DebugTrace::write("in chain popup: spin " + spinTotal_->text() + ", gift " + giftTotal_->text());
     for (double x : {LEFT_X + 3, RIGHT_X + 3}) {
         auto caption = text(x, CAPTION_Y, 83, 20, CAPTION);
         InterfaceVars::setTextFieldStyle(*caption, InterfaceVars::FONT4);

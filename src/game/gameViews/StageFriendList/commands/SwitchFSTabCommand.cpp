@@ -1,15 +1,8 @@
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
 
-#include "utils/DebugTrace.h"
+#include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersModel.h"
 
 namespace zelvo {
-
-namespace {
-std::string& last() {
-    static std::string state;
-    return state;
-}
-}  // namespace
 
 SwitchFSTabCommand::SwitchFSTabCommand() : Command(0, NAME) {}
 
@@ -17,13 +10,14 @@ void SwitchFSTabCommand::applyParams(const platform::json::Json& params) {
     if (const auto* value = platform::json::find(params, "state")) state = platform::json::toText(*value);
 }
 
-const std::string& SwitchFSTabCommand::lastState() { return last(); }
-void SwitchFSTabCommand::resetLastState() { last().clear(); }
-
 void SwitchFSTabCommand::execute() {
-    last() = state;
-    DebugTrace::write("friends tab: " + state);
+    if (auto driven = model_.lock(); driven && !driven->disposed()) driven->state(state);
     complete();
+}
+
+void SwitchFSTabCommand::dispose() {
+    model_.reset();
+    Command::dispose();
 }
 
 }  // namespace zelvo

@@ -12,6 +12,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
+#include "utils/DebugTrace.h"
 #include "utils/ExternalTrace.h"
 #include "utils/Facebook/events/ZelvoEvent.h"
 
@@ -24,6 +25,8 @@ void ChainZelvoPoints::parseResponse(const Json& payload) {
     const std::int32_t points = pj::readInt(payload, "zelvo", 0);
     if (const auto chain = GameStorage::getInstance().chainStorage()->getChainWithOpponent()) {
         chain->giftZelvo(points);
+        DebugTrace::write("chain: the partner's points " + std::to_string(points) + ", total " +
+                          std::to_string(chain->giftZelvo()));
         ZelvoEvent()
             .setCollected(pj::readInt(payload, "totalWinningZelvo"))
             .setAction(ZelvoEvent::CHAIN_COLLECTED)

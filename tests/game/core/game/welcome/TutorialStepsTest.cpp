@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/commands/SerialCommand.h"
+#include "core/game/CommandsManager.h"
 #include "core/game/welcome/commands/TutorialCommand.h"
 #include "core/game/welcome/commands/TutorialStep2Command.h"
 #include "game/gameViews/GeneratedArt.h"
@@ -18,6 +19,7 @@
 #include "gameViews/tutorial/TutorialController.h"
 #include "gameViews/tutorial/views/TutorialChain.h"
 #include "gameViews/tutorial/views/TutorialSpinButtons.h"
+#include "gameViews/StageFriendList/StageFreandsController.h"
 #include "gameViews/tutorial/views/TutorialStepView.h"
 #include "ui/components/buttons/SmallCloseWhiteButton.h"
 #include "storage/chain/ChainStorage.h"
@@ -35,7 +37,6 @@ protected:
     void SetUp() override {
         previousBase_ = HTTPConnect::serverPath();
         HTTPConnect::serverPath("http://127.0.0.1:9/api/");
-        SwitchFSTabCommand::resetLastState();
         // Nobody else is known: each test brings the players it needs.
         const auto everyone = GameStorage::getInstance().playerStorage()->getList();
         for (const auto& other : everyone) GameStorage::getInstance().playerStorage()->remove(other);
@@ -147,7 +148,7 @@ TEST_F(TutorialStepsTest, TheSecondHintWaitsForThirtyPointsThenShowsOnTheStrange
     current()->resources()->zelvo(30);
     EXPECT_EQ(second->stepCheck(), TutorialStep2Command::WAIT_HINT);
     rt.advance(0);
-    EXPECT_EQ(SwitchFSTabCommand::lastState(), "stranger");
+    EXPECT_EQ(screen->stageFreands()->currentState(), "stranger");
     ASSERT_TRUE(std::dynamic_pointer_cast<TutorialChain>(tutorial->component()));
 
     // Its close button ends the step once the hint has hidden.
@@ -160,6 +161,10 @@ TEST_F(TutorialStepsTest, TheSecondHintWaitsForThirtyPointsThenShowsOnTheStrange
 
 TEST_F(TutorialStepsTest, AFriendWhoComesOnlineIsThePartnerAndAnOpenPopupHoldsTheHint) {
     start(1, 40);
+    // The strangers show first, so that the hint's switch back to the friends is seen.
+    CommandsManager::getInstance().DispatchCommand(SwitchFSTabCommand::NAME, Json{{"state", "stranger"}});
+    rt.advance(0);
+    ASSERT_EQ(screen->stageFreands()->currentState(), "stranger");
     runChain();
     ASSERT_EQ(second->stepCheck(), TutorialStep2Command::WAIT_PARTNER) << "nobody to play with";
     screen->popupWindows()->createPopub(PopupWindowsController::PAY_TABLE);
@@ -169,7 +174,7 @@ TEST_F(TutorialStepsTest, AFriendWhoComesOnlineIsThePartnerAndAnOpenPopupHoldsTh
     screen->popupWindows()->checkExist(PopupWindowsController::PAY_TABLE)->close();
     EXPECT_EQ(second->stepCheck(), TutorialStep2Command::WAIT_HINT);
     rt.advance(0);
-    EXPECT_EQ(SwitchFSTabCommand::lastState(), "freand");
+    EXPECT_EQ(screen->stageFreands()->currentState(), "freand");
     EXPECT_TRUE(tutorial->component());
 }
 

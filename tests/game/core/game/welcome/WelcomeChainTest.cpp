@@ -17,6 +17,7 @@
 #include "core/game/welcome/commands/BonusCommand.h"
 #include "core/game/welcome/commands/FacebookLoginBonus.h"
 #include "core/game/welcome/commands/FullScreenCommand.h"
+#include "core/game/welcome/commands/FriendStrangerSwitcher.h"
 #include "core/game/welcome/commands/SaleCommand.h"
 #include "core/game/welcome/commands/Tournament.h"
 #include "core/game/welcome/commands/TutorialCommand.h"
@@ -50,6 +51,7 @@ protected:
         WelcomeSteps::define(E::TUTORIAL_STEP_1, [] { return std::make_shared<TutorialCommand>(); });
         WelcomeSteps::define(E::TUTORIAL_STEP_2, [] { return std::make_shared<TutorialStep2Command>(); });
         WelcomeSteps::define(E::SALE, [] { return std::make_shared<SaleCommand>(); });
+        WelcomeSteps::define(E::FRIENDS_STRANGER_SWITCHER, [] { return std::make_shared<FriendStrangerSwitcher>(); });
         CommandsManager::getInstance().unregister(CommandsChainEnums::WELCOME);
         CommandsManager::getInstance().unregister("CheckFBPageFan");
     }
@@ -107,13 +109,15 @@ TEST_F(WelcomeChainTest, TheNineStepsRunInOrderEachWaitingForTheOneBefore) {
 }
 
 TEST_F(WelcomeChainTest, StepsNotDefinedYetAreLeftOutAndTheOthersKeepTheirOrder) {
-    // and the bonus, social-login bonus, full-screen, sale and second tutorial steps of their subsystems
+    // and the bonus, social-login bonus, full-screen, friends-tab, sale and second tutorial steps
+    // of their subsystems
     define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});
     WelcomeChain chain;
     std::vector<std::string> listed;
     for (const auto& c : chain.commands()) listed.push_back(c->name());
-    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "bonus", "fb_bonus", "gift", "fullscreen", "sale",
-                                               "tutorial_step_1", "tutorial_step_2"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "bonus", "fb_bonus", "gift", "fullscreen",
+                                               "friends_strangers_switcher", "sale", "tutorial_step_1",
+                                               "tutorial_step_2"}));
     EXPECT_EQ(chain.delay(), 1);
     EXPECT_TRUE(chain.autoRemove());
     EXPECT_EQ(chain.name(), "welcome");

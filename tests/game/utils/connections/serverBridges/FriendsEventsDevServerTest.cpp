@@ -88,6 +88,8 @@ TEST_F(FriendsEventsDevServerTest, TheLoginsFriendsAnswerAddsTheFriendsAndFiftee
     server.control("POST", "game/presence", Json{{"user_id", 5001}, {"is_online", true}, {"in_chain", 1}});
     server.control("POST", "game/presence", Json{{"user_id", 5002}, {"is_online", true}});
     server.control("POST", "game/presence", Json{{"user_id", 5003}, {"is_online", 1}});
+    // Strangers are the players online: 25 of the generated ones who are no friends.
+    for (int id = 5006; id <= 5030; ++id) server.control("POST", "game/presence", Json{{"user_id", id}, {"is_online", true}});
     bool loggedIn = false;
     app.socialSdk().login("public_profile", [&](auto outcome) {
         loggedIn = outcome == platform::device::SocialSdk::LoginOutcome::LoggedIn;
@@ -142,7 +144,7 @@ TEST_F(FriendsEventsDevServerTest, TheLoginsFriendsAnswerAddsTheFriendsAndFiftee
     // The five friends all have more points than the new player.
     EXPECT_EQ(MainServerVars::scores().places()->by_friends_list(), 6);
 
-    // The strangers' first page: 20 of the 40 generated players who are no friends.
+    // The strangers' first page: 20 of the 25 generated players online who are no friends.
     ASSERT_EQ(heard(PlayerStorage::STRANGER_ADDED), 1);
     for (const auto& [type, players] : announced)
         if (type == PlayerStorage::STRANGER_ADDED) {
