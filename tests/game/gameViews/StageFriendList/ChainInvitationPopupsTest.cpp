@@ -291,7 +291,11 @@ TEST_F(ChainInvitationPopupsTest, TheWaitingPopupsButtons) {
     // ASK FOR SILVER COINS: the request always, the social request only for an offline partner.
     for (const bool online : {true, false}) {
         const std::size_t dialogs = app.socialSdk().gameRequests().size();
-        request(person(online ? 53 : 54, "Invitee", {{"is_online", online}, {"is_friend", false}}));
+        const auto partner = person(online ? 53 : 54, "Invitee", {{"is_online", online}, {"is_friend", false}});
+        request(partner);
+        // The chain gave the stranger, who had no row, a row in the panel's list, which counts him
+        // online; the offline one drops again before the ask.
+        partner->isOnline(online);
         popup = waiting(60);
         take();
         tapOn(*popup->askButton());
