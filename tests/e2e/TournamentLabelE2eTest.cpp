@@ -2,8 +2,10 @@
 // tournament button. With no tournament open it stays hidden; when the test opens one the label
 // shows OPEN, and when the test closes it again the label goes. A guest whom the control API has
 // put into a round behind three scripted participants plays it out to fourth place: after the
-// round-ended window closes the label shows "#4"; a new best place of 3 shows the up arrow for a
-// second, then "#3" with the cube.
+// round-ended window closes the label shows "#4". In the tournaments window, opened from the
+// button, the live item's leaders block shows the three medals and his own highlighted fourth row,
+// and draws its rows again when a scripted participant's points change the top three. Back on the
+// game screen, a new best place of 3 shows the up arrow for a second, then "#3" with the cube.
 //
 // The client's state is read from its debug trace (the button writes each status answer, the
 // label each state and each show and hide); the script holds on files the test makes when the
@@ -33,6 +35,25 @@ constexpr std::uint32_t kGoldCube = 0xE0B030;
 constexpr std::uint32_t kGreenArrow = 0x30C040;
 constexpr int kArrowShots = 40;
 constexpr int kArrowShotEveryFrames = 2;
+// The tournament button on the panel, above its label (which lets touches through).
+constexpr const char* kTournamentButton = "354 35";
+// The live item's leaders block in the window (the only item, below its notice): the medals of
+// rows 1 to 3, the names beside them, and his own fourth row with its highlight.
+constexpr Area kMedals[] = {{686, 330, 36, 36}, {686, 387, 36, 36}, {686, 444, 36, 36}};
+constexpr std::uint32_t kMedalColours[] = {0xF0C030, 0xC0C8D0, 0xC08050};
+constexpr Area kMedalRows{680, 325, 215, 165};
+constexpr Area kMedalNames{795, 330, 100, 150};
+constexpr Area kOwnRow{680, 515, 215, 50};
+constexpr std::uint32_t kHighlight = 0x2F5867;
+
+// The pixels of `area` that differ between two pictures.
+long pixelsChanged(const platform::canvas::BitmapData& a, const platform::canvas::BitmapData& b, const Area& area) {
+    long changed = 0;
+    for (int y = area.y; y < area.y + area.height && y < a.height() && y < b.height(); ++y)
+        for (int x = area.x; x < area.x + area.width && x < a.width() && x < b.width(); ++x)
+            changed += (a.getPixel32(x, y) & 0xFFFFFF) != (b.getPixel32(x, y) & 0xFFFFFF);
+    return changed;
+}
 
 // The lines of the trace, and the index of the first with `part` from `from` on (-1: none).
 std::vector<std::string> traceLines(const fs::path& trace) { return linesWith(trace, ""); }
@@ -142,10 +163,15 @@ TEST(TournamentLabelE2e, AfterARoundTheBestPlaceThenItsArrowForASecond) {
     server.reset();
     withoutStartBonus(server);
     server.control("POST", "game/tournaments", {{"id", kTournament}, {"title", "Spring cup"}, {"round_time", 120}, {"package", {{"price", 250}}}});
+    // His tournament is the only one the window lists.
+    server.control("POST", "game/tournament-close", {{"tournament_id", 1}});
+    std::vector<int> scripted;
     for (const auto& [name, points] : std::vector<std::pair<std::string, int>>{{"Ann", 500}, {"Bob", 300}, {"Cid", 200}})
-        server.control("POST", "game/tournament-participant", {{"tournament_id", kTournament}, {"username", name}, {"points", points}});
+        scripted.push_back(
+            server.control("POST", "game/tournament-participant", {{"tournament_id", kTournament}, {"username", name}, {"points", points}})["user_id"]);
     const std::string device = freshDeviceId();
     const int me = server.control("POST", "game/tournament-round", {{"tournament_id", kTournament}, {"device_id", device}, {"time_left", 120}})["user_id"];
+    const std::string myName = server.control("GET", "game/players?id=" + std::to_string(me))["players"][0]["username"];
 
     const fs::path dir = outputDir();
     const fs::path settings = writeSettings(server, dir / "tournament-label-round-settings.json", device);
@@ -154,18 +180,26 @@ TEST(TournamentLabelE2e, AfterARoundTheBestPlaceThenItsArrowForASecond) {
     const fs::path fourth = dir / "tournament-label-fourth.png";
     const fs::path third = dir / "tournament-label-third.png";
     const fs::path arrow = dir / "tournament-label-arrow.png";
-    for (const auto& f : {trace, fourth, third, arrow}) fs::remove(f);
+    const fs::path leaders = dir / "tournament-label-leaders.png";
+    const fs::path leadersAfter = dir / "tournament-label-leaders-changed.png";
+    for (const auto& f : {trace, fourth, third, arrow, leaders, leadersAfter}) fs::remove(f);
     for (int i = 0; i < kArrowShots; ++i) fs::remove(dir / shotName(i));
-    Gates gates({dir / "tournament-label-round-window", dir / "tournament-label-round-four", dir / "tournament-label-round-arrow",
-                 dir / "tournament-label-round-three"});
+    enum Gate : std::size_t { kEnded, kFour, kLeaders, kChanged, kArrow, kThree };
+    Gates gates({dir / "tournament-label-round-window", dir / "tournament-label-round-four", dir / "tournament-label-round-leaders",
+                 dir / "tournament-label-round-changed", dir / "tournament-label-round-arrow", dir / "tournament-label-round-three"});
     {
         std::ofstream steps(script);
         // The round-ended window closes by Escape; the restored screen's label after it.
-        steps << "await " << gates.files[0].string() << "\nwait 1000\nkey 27\n";
-        steps << "await " << gates.files[1].string() << "\nwait 500\nshot " << fourth.string() << "\n";
-        steps << "await " << gates.files[2].string() << "\n";
+        steps << "await " << gates.files[kEnded].string() << "\nwait 1000\nkey 27\n";
+        steps << "await " << gates.files[kFour].string() << "\nwait 500\nshot " << fourth.string() << "\n";
+        // The tournaments window from the button; its leaders block before and after the change of
+        // the top three; Escape closes it.
+        steps << "down " << kTournamentButton << "\nup " << kTournamentButton << "\n";
+        steps << "await " << gates.files[kLeaders].string() << "\nwait 500\nshot " << leaders.string() << "\n";
+        steps << "await " << gates.files[kChanged].string() << "\nwait 300\nshot " << leadersAfter.string() << "\nkey 27\n";
+        steps << "await " << gates.files[kArrow].string() << "\n";
         for (int i = 0; i < kArrowShots; ++i) steps << "frames " << kArrowShotEveryFrames << "\nshot " << (dir / shotName(i)).string() << "\n";
-        steps << "await " << gates.files[3].string() << "\nwait 300\nshot " << third.string() << "\n";
+        steps << "await " << gates.files[kThree].string() << "\nwait 300\nshot " << third.string() << "\n";
     }
     const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
     ASSERT_GT(client, 0);
@@ -175,22 +209,36 @@ TEST(TournamentLabelE2e, AfterARoundTheBestPlaceThenItsArrowForASecond) {
     const Json ran = server.control("POST", "game/clock", {{"advance", 121}})["ran"];
     EXPECT_EQ(ran.size(), 1u);
     EXPECT_TRUE(waitForTrace(trace, "popup opened: CEndedRound", std::chrono::seconds(60)));
-    gates.open(0);
+    gates.open(kEnded);
     EXPECT_TRUE(waitForTrace(trace, "popup closed: CEndedRound", std::chrono::seconds(60)));
     EXPECT_TRUE(waitForTrace(trace, "tournament button: status best_position 4, available true", std::chrono::seconds(60)));
     EXPECT_TRUE(waitForLineAfter(trace, "popup closed: CEndedRound", "tournament label: shown") ||
                 waitForLineAfter(trace, "tournament button: status best_position 4", "tournament label: shown"))
         << "shown again after the round";
     EXPECT_TRUE(waitForTrace(trace, "tournament label: #4", std::chrono::seconds(30)));
-    gates.open(1);
+    gates.open(kFour);
     EXPECT_TRUE(waitForFile(fourth)) << "the picture of #4";
 
+    // The window's live item: the three medals and his own place, highlighted, below them.
+    const std::string ownRow = "4* " + myName + " 0";
+    const std::string before = "leaders block 7: rows 1 Ann 500, 2 Bob 300, 3 Cid 200, " + ownRow;
+    EXPECT_TRUE(waitForTrace(trace, "tournaments window: live 7 ", std::chrono::seconds(60)));
+    EXPECT_TRUE(waitForTrace(trace, before, std::chrono::seconds(30)));
+    gates.open(kLeaders);
+    EXPECT_TRUE(waitForFile(leaders)) << "the picture of the leaders block";
+    // Cid's points take him to the top: the stand-in sends the new top three, the block redraws.
+    server.control("POST", "game/tournament-score", {{"tournament_id", kTournament}, {"user_id", scripted[2]}, {"points", 400}});
+    const std::string after = "leaders block 7: rows 1 Cid 600, 2 Ann 500, 3 Bob 300, " + ownRow;
+    EXPECT_TRUE(waitForLineAfter(trace, before, after, std::chrono::seconds(30)));
+    gates.open(kChanged);
+    EXPECT_TRUE(waitForTrace(trace, "popup closed: CTournamentWindow", std::chrono::seconds(30)));
+
     // A new best place: the up arrow, then the place with the cube a second later.
-    gates.open(2);
+    gates.open(kArrow);
     server.control("POST", "game/tournament-standing", {{"tournament_id", kTournament}, {"user_id", me}, {"current_position", 3}, {"best_position", 3}});
     EXPECT_TRUE(waitForTrace(trace, "tournament label: up #3", std::chrono::seconds(30)));
     EXPECT_TRUE(waitForLineAfter(trace, "tournament label: up #3", "tournament label: #3", std::chrono::seconds(30)));
-    gates.open(3);
+    gates.open(kThree);
     ASSERT_EQ(waitClient(client), 0);
 
     // The arrow stood for its second between the two places.
@@ -207,6 +255,19 @@ TEST(TournamentLabelE2e, AfterARoundTheBestPlaceThenItsArrowForASecond) {
     EXPECT_GT(pixelsNear(*fourthShot, kIcon, kGoldCube, 30), 100) << "the cube beside #4";
     EXPECT_GT(pixelsNear(*thirdShot, kIcon, kGoldCube, 30), 100) << "the cube beside #3";
     EXPECT_LT(pixelsNear(*thirdShot, kIcon, kGreenArrow, 30), 10) << "the arrow went";
+    // The leaders block: a medal on each of the first three rows, his row highlighted and theirs
+    // not, before and after the change; the names beside the medals drawn again.
+    const auto leadersShot = readPng(leaders);
+    const auto changedShot = readPng(leadersAfter);
+    ASSERT_TRUE(leadersShot && changedShot);
+    for (const auto* shot : {&*leadersShot, &*changedShot}) {
+        for (int row = 0; row < 3; ++row)
+            EXPECT_GT(pixelsNear(*shot, kMedals[row], kMedalColours[row], 30), 150) << "the medal of place " << row + 1;
+        EXPECT_GT(pixelsNear(*shot, kOwnRow, kHighlight, 12), 5000) << "his row highlighted";
+        EXPECT_LT(pixelsNear(*shot, kMedalRows, kHighlight, 12), 50) << "the top three not highlighted";
+    }
+    EXPECT_GT(pixelsChanged(*leadersShot, *changedShot, kMedalNames), 200) << "the names and points drawn again";
+    EXPECT_LT(pixelsChanged(*leadersShot, *changedShot, kOwnRow), 50) << "his own row as it was";
     // The first picture of the run that shows the arrow is kept.
     int arrowAt = -1;
     for (int i = 0; i < kArrowShots && arrowAt < 0; ++i) {
