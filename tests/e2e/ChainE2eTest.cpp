@@ -37,6 +37,9 @@ constexpr int kPlayX = 957, kPlayY = 345;
 constexpr int kBlockX = 875, kBlockY = 200;
 constexpr int kCancelX = 927, kCancelY = 377;
 constexpr int kInChainCloseX = 1014, kInChainCloseY = 185;
+// The chain-ended summary opens at the chain row's top-left corner (855, 175), its OK button
+// 276 px below its top, centred on its 216 px.
+constexpr int kSummaryOkX = 962, kSummaryOkY = 468;
 // The red spin button.
 constexpr int kSpinX = 880, kSpinY = 650;
 // The countdown under the hourglass, left of the waiting blocks.
@@ -144,7 +147,9 @@ TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
         Step("chain row: playing " + friendText, shot(resumed) + tap(kBlockX, kBlockY), {}, {}, 2),
         // 4. CANCEL CHAIN: the row empties, the normal layout returns.
         Step("in chain popup: spin 5, gift 4", tap(kCancelX, kCancelY), {}, {}, 2),
-        Step("chain row: empty", "frames 24\n" + shot(closed) + tap(kRowX, kRowY),
+        // The chain-ended summary opens at the chain row's corner, over the friend's row: its OK
+        // closes it before the row is tapped again.
+        Step("chain row: empty", "frames 24\n" + shot(closed) + tap(kSummaryOkX, kSummaryOkY) + "wait 500\n" + tap(kRowX, kRowY),
              [&] { closeToFriend = peer.receive("close_chain"); }),
         // 5. A second invitation, refused: the row empties.
         Step("friend popup opened: sPlayChain", tap(kPlayX, kPlayY), {}, {}, 2),
