@@ -17,7 +17,7 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// Where the footer's parts stand on the 1100 x 724 stage: the footer's origin is (550, 724); the
+// Where the footer's controls stand on the 1100 x 724 stage: the footer's origin is (550, 724); the
 // strip of displays is 52 above it with BET, WIN and the points' WIN at x -180, -55 and 70 and
 // their values 40 further right; the blue button spans x -425..-250 and the red one 250..425 from
 // y -124 on.

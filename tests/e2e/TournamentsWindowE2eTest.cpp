@@ -27,7 +27,7 @@ using namespace e2e;
 using testsupport::DevServer;
 
 constexpr int kFriend = 5001;
-// The top panel's tournament button; the window's parts at its place on the 1100 x 724 stage.
+// The top panel's tournament button, and where the window's controls stand on the 1100 x 724 stage.
 constexpr const char* kTournamentButton = "354 35";
 constexpr const char* kNoticeClose = "880 212";
 constexpr const char* kLiveTab = "282 140";

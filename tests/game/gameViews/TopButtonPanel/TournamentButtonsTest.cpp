@@ -124,7 +124,7 @@ TEST_F(TournamentButtonsTest, TheStatusAnswerDecidesWhatTheLabelShows) {
         button->removeFromParent();
         button->dispose();
     }
-    // The label stands centred on the button, its parts where they belong.
+    // The label stands centred on the button, with its text and its cube at their places.
     ready();
     status(4, true);
     const double skinWidth = button->view()->width();

@@ -1,7 +1,7 @@
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
 
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
-#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupWidgets.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
 #include "gameViews/StageFriendList/components/player/PlayerController.h"

@@ -1,6 +1,6 @@
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
 
-#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupWidgets.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
 #include "gameViews/StageFriendList/FriendsPopUps/inChainComponent.h"

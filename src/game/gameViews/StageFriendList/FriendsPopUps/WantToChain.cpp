@@ -2,7 +2,7 @@
 
 #include "Zelvo.h"
 #include "gameViews/GameMain.h"
-#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupWidgets.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"

@@ -17,7 +17,7 @@ public:
     static constexpr double LINE_1 = 197;
     static constexpr double LINE_2 = 402;
 
-    // Creates the parts on the first call, sizes them on every call.
+    // Creates the field and its two column lines on the first call; sizes them on every call.
     void draw(double width, double height);
 
     const std::shared_ptr<platform::display::Scale9Image>& field() const { return field_; }

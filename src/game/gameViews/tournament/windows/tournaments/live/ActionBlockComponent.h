@@ -37,7 +37,7 @@ public:
 
     // Keeps the record (an empty one when none is given) and picks the first state.
     void init(std::shared_ptr<platform::json::Json> source);
-    // Takes down the parts of the current state and builds those of `state`.
+    // Takes down what the current state shows and builds what `state` shows.
     void setState(int state);
     // In the no-more-rounds state writes its text again with `seconds` left; else nothing.
     void UpdateExpired(double seconds);

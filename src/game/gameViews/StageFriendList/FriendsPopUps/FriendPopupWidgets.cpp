@@ -1,4 +1,4 @@
-#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupParts.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupWidgets.h"
 
 #include "gameViews/GameMain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
