@@ -25,6 +25,8 @@ const { Sales } = require('./sales');
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
 const MAX_LOGS = 1000;
+// The silver of a gift between players ("silvers/send"), taken from the sender.
+const SILVER_GIFT = 50;
 // The silver of the like-and-share widget's steps: 1 the fan-page like, 2 the share.
 const VIRAL_BONUS = { 1: 300, 2: 500 };
 
@@ -123,6 +125,7 @@ class Game {
     this.socialBonuses = []; // {amount, times}: the social-login bonus of the social-network logins to come
     this.logs = [];
     this.comments = []; // {user_id, message}: the feedback texts received, oldest first
+    this.silverSent = []; // {to, payload}: the "take_silver" events "silvers/send" sent, oldest first
     this.payments.reset();
   }
 
@@ -441,9 +444,11 @@ class Game {
   }
 
   // "silvers/request" and "silvers/send" {to_user_id, silver}: the target player hears
-  // "request_silver" {user_id: the asker, silver}; or finds a "silver" gift among his "gifts" and
-  // hears "take_silver" {user_id: the giver, transaction_id, silver}. Both answer {} (nothing is
-  // read); a target who is no player, or the asker himself, gets nothing.
+  // "request_silver" {user_id: the asker, silver}; or, for a send, the sender pays SILVER_GIFT
+  // (50, whatever `silver` says), the target finds a "silver" gift of 50 among his "gifts" and
+  // hears "take_silver" {user_id: the giver, transaction_id, silver: 50}. Both answer {}; a target
+  // who is no player, or the asker himself, gets nothing. A sender with less than 50 silver gets
+  // the error answer {error: 403} and nothing else happens.
   silvers(ctx, action) {
     return this.authorised(ctx, (player) => {
       const to = this.players.byId.get(Number(ctx.param('to_user_id')));
@@ -451,13 +456,31 @@ class Game {
       if (!to || to === player) return { body: { data: {} } };
       if (action === 'request') {
         this.live.emitTo(to.id, 'request_silver', { user_id: player.id, silver });
-      } else {
-        const base = serverBase(ctx);
-        const gift = this.store.give(to, { type: 'silver', amount: silver, from: this.senderRecord(player, base), base });
-        this.live.emitTo(to.id, 'take_silver', { user_id: player.id, transaction_id: gift.transaction_id, silver });
+        return { body: { data: {} } };
       }
+      if (player.silver < SILVER_GIFT) return { body: { error: 403, message: 'not enough silver' } };
+      player.silver -= SILVER_GIFT;
+      const base = serverBase(ctx);
+      const gift = this.store.give(to, { type: 'silver', amount: SILVER_GIFT, from: this.senderRecord(player, base), base });
+      const payload = { user_id: player.id, transaction_id: gift.transaction_id, silver: SILVER_GIFT };
+      this.silverSent.push({ to: to.id, payload });
+      this.live.emitTo(to.id, 'take_silver', payload);
       return { body: { data: {} } };
     });
+  }
+
+  // POST /_control/game/silver-again {"user_id"?, "transaction_id"?}: sends a "take_silver" that
+  // "silvers/send" sent before once more, to the same player, unchanged: the last one, or the
+  // last one to that player, or the one of that transaction.
+  silverAgain(given) {
+    if (given.user_id !== undefined && !Number.isInteger(given.user_id)) throw new Error('"user_id" must be a player id');
+    if (given.transaction_id !== undefined && !Number.isInteger(given.transaction_id)) throw new Error('"transaction_id" must be an integer');
+    const sent = this.silverSent.filter((s) => (given.user_id === undefined || s.to === given.user_id) &&
+      (given.transaction_id === undefined || s.payload.transaction_id === given.transaction_id));
+    const last = sent[sent.length - 1];
+    if (!last) throw new Error('no "take_silver" of "silvers/send" matches');
+    const clients = this.live.emitTo(last.to, 'take_silver', last.payload);
+    return { ok: true, user_id: last.to, payload: last.payload, clients };
   }
 
   // "friends", "strangers" and "opponents/<id>" (lib/game/people.js).
@@ -630,6 +653,7 @@ class Game {
       this.live.echoToSender = given.back;
       return { ok: true };
     }
+    if (route === 'POST silver-again') return this.silverAgain(given);
     if (route === 'POST sale') return this.sales.choose(given);
     if (route === 'GET sales') return { activations: this.sales.activations };
     if (route === 'POST silver-shop') {

@@ -14,7 +14,6 @@
 #include "gameViews/StageFriendList/lists/FriendList.h"
 #include "gameViews/StageFriendList/lists/StrangerList.h"
 #include "utils/WeakSelf.h"
-#include "utils/globals/InterfaceVars.h"
 
 namespace zelvo {
 
@@ -92,7 +91,9 @@ std::optional<platform::display::Point> StageFreandsController::calculateUserPop
 }
 
 platform::display::Point StageFreandsController::popupFallbackPoint() const {
-    return {InterfaceVars::progectWidth() / 2.0, InterfaceVars::progectHeight() / 2.0};
+    // Where an invitation opens: the panel's top-left corner.
+    if (!view_) return {};
+    return {view_->x(), view_->y()};
 }
 
 void StageFreandsController::dispose() {

@@ -54,7 +54,7 @@ public:
     // screen, from the friend list, else the stranger list; none without a row.
     virtual std::optional<platform::display::Point> calculateUserPopupPoint(std::int32_t user_id);
     // Where a popup about a player opens when neither his row nor the chain row gives a point:
-    // the centre of the design stage.
+    // the panel's top-left corner, where an invitation opens.
     virtual platform::display::Point popupFallbackPoint() const;
 
     void dispose() override;

@@ -140,7 +140,7 @@ TEST_F(FriendPopupLayerTest, OnlyTheBooleanTrueSilencesTheOpeningSound) {
 }
 
 TEST_F(FriendPopupLayerTest, UnregisteredIdsOpenNothing) {
-    for (const char* id : {fFriendsPopup::SENT_SILVER_TO, fFriendsPopup::INVITE, fFriendsPopup::WANTS_CHAIN, "sNoSuch"})
+    for (const char* id : {fFriendsPopup::WANTS_CHAIN, "sNoSuch"})
         EXPECT_FALSE(layer()->createPopub(id, 0, 0)) << id;
     EXPECT_TRUE(layer()->popubs().empty());
     EXPECT_EQ(layer()->view()->numChildren(), 0);

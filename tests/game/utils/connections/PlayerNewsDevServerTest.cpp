@@ -53,14 +53,21 @@ protected:
             });
         return out;
     }
-    // A GET of the stand-in's routes as the peer's client would send it; whether it was answered.
-    bool peerGets(const std::string& path, platform::net::Params query) {
+    // A GET of the stand-in's routes as the peer's client would send it; whether it was answered
+    // (its body in `answer` when one is given).
+    bool peerGets(const std::string& path, platform::net::Params query, std::string* answer = nullptr) {
         query.insert(query.begin(), {"access_token", peerToken});
         bool done = false;
         auto transfer = http.send(platform::net::HttpRequest::get(server.url(path), std::move(query)),
-                                  {nullptr, [&](platform::net::HttpResponse) { done = true; }, [&](const auto&) { done = true; }});
+                                  {nullptr,
+                                   [&](platform::net::HttpResponse r) {
+                                       if (answer) *answer = r.body;
+                                       done = true;
+                                   },
+                                   [&](const auto&) { done = true; }});
         return rt.waitFor([&] { return done; }, testsupport::kEventDeadlineMs);
     }
+    int peerSilver() { return server.control("GET", "game/players?id=" + std::to_string(peerId))["players"][0]["silver"].get<int>(); }
     void emit(const std::string& name, const Json& payload) {
         server.control("POST", "live/emit", Json{{"name", name}, {"args", Json::array({payload})}});
     }
@@ -144,6 +151,42 @@ TEST_F(PlayerNewsDevServerTest, ThePeersNewsReachTheClientAndTheAwardOpensAtTheS
         platform::render::savePng(shot, std::string(dir) + "/amulet-award-after-spin.png");
     window->close();
     EXPECT_FALSE(errorWindowOpen());
+}
+
+TEST_F(PlayerNewsDevServerTest, SilverSentCostsTheSenderFiftyAndTheStandInSendsTheSameGiftAgainOnRequest) {
+    logInBoth();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto friend_ = peerAsFriend();
+    peerConnects();
+    ASSERT_FALSE(HasFatalFailure());
+    const int before = peerSilver();
+    const platform::net::Params send{{"to_user_id", std::to_string(myId)}, {"silver", "70"}};
+    std::string answer;
+    ASSERT_TRUE(peerGets("/silvers/send", send, &answer));
+    EXPECT_EQ(Json::parse(answer), (Json{{"data", Json::object()}}));
+    EXPECT_EQ(peerSilver(), before - 50) << "always 50, whatever was asked";
+    const auto& opened = screen->popups->opened;
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 1; }));
+    const auto first = std::dynamic_pointer_cast<SentSilverYouController>(opened[0].popup);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->userInfo(), friend_);
+
+    // The same "take_silver" again, by the control request.
+    const Json again = server.control("POST", "game/silver-again", Json{{"user_id", myId}});
+    EXPECT_EQ(again["clients"], 1);
+    EXPECT_EQ(again["payload"]["transaction_id"], first->transaction_id());
+    ASSERT_TRUE(waitFor([&] { return opened.size() == 2; }));
+    const auto second = std::dynamic_pointer_cast<SentSilverYouController>(opened[1].popup);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->transaction_id(), first->transaction_id());
+
+    // Too little silver: the error answer and nothing else.
+    server.control("POST", "game/holdings", Json{{"user_id", peerId}, {"silver", 30}});
+    ASSERT_TRUE(peerGets("/silvers/send", send, &answer));
+    EXPECT_EQ(Json::parse(answer), (Json{{"error", 403}, {"message", "not enough silver"}}));
+    rt.waitFor([] { return false; }, 200);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(peerSilver(), 30);
 }
 
 TEST_F(PlayerNewsDevServerTest, AChainWithThePeerFreezesWhenHeDropsAndPlaysWhenHeComesBack) {

@@ -10,6 +10,10 @@
 #include "ui/components/buttons/SmallButton.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/connections/ServerRequest.h"
+#include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/globals/InterfaceVars.h"
+#include "platform/canvas/GpuTextField.h"
+#include "platform/display/Image.h"
 
 namespace zelvo {
 
@@ -37,6 +41,45 @@ std::shared_ptr<BaseButton> popupButton(platform::display::DisplayObjectContaine
     made->addEventListener(BaseButton::TRIGGERED, std::move(action));
     parent.addChild(made);
     return made;
+}
+
+std::shared_ptr<platform::canvas::GpuTextField> popupText(platform::display::DisplayObjectContainer& parent,
+                                                          const std::string& text, const TextStyle& style, double x,
+                                                          double y, double width, double height) {
+    auto field = std::make_shared<platform::canvas::GpuTextField>(width, height, text);
+    InterfaceVars::setTextFieldStyle(*field, style);
+    field->touchable(false);
+    field->x(x);
+    field->y(y);
+    parent.addChild(field);
+    return field;
+}
+
+std::shared_ptr<platform::display::Sprite> popupSilverCoins(platform::display::DisplayObjectContainer& parent,
+                                                            double x, double y) {
+    constexpr double ICON_SIZE = 20, GAP = 4;
+    auto line = std::make_shared<platform::display::Sprite>();
+    line->x(x);
+    line->y(y);
+    line->touchable(false);
+    double textX = 0;
+    if (auto coin = MainTextureUI::createImgByName(MainTextureUI::GAME_SILVER_ICON)) {
+        coin->width(ICON_SIZE);
+        coin->height(ICON_SIZE);
+        line->addChild(coin);
+        textX = ICON_SIZE + GAP;
+    }
+    auto label = popupText(*line, std::to_string(PlayChainPopupController::SEND_SILVER) + " silver coins",
+                           InterfaceVars::FONT2, textX, 1, 160, 20);
+    label->bold(true);
+    parent.addChild(line);
+    return line;
+}
+
+void dropPopupPart(std::shared_ptr<platform::display::DisplayObject> part) {
+    if (!part) return;
+    part->removeFromParent();
+    part->dispose();
 }
 
 void askSilverOf(const std::shared_ptr<IPlayer>& player) {

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
+namespace platform::canvas {
+class GpuTextField;
+}
 namespace platform::display {
+class DisplayObject;
 class DisplayObjectContainer;
+class Sprite;
 }
 
 namespace zelvo {
@@ -13,8 +19,9 @@ namespace zelvo {
 class BaseButton;
 class IPlayer;
 class PlayerController;
+struct TextStyle;
 
-// What the player popup and the in-chain popup share.
+// What the friend popups share.
 
 // Where the player block of a friend popup stands.
 constexpr double POPUP_PLAYER_X = 12;
@@ -30,6 +37,26 @@ std::shared_ptr<PlayerController> popupPlayerBlock(platform::display::DisplayObj
 // A full-width small button at (13, y) of `parent`, calling `action` when tapped.
 std::shared_ptr<BaseButton> popupButton(platform::display::DisplayObjectContainer& parent, const std::string& label,
                                         double y, std::function<void()> action);
+
+// A text of `parent` at (x, y) in a box of `width` x `height`, in the style, taking no touches
+// (a touch on it reaches the popup's back).
+std::shared_ptr<platform::canvas::GpuTextField> popupText(platform::display::DisplayObjectContainer& parent,
+                                                          const std::string& text, const TextStyle& style, double x,
+                                                          double y, double width, double height);
+
+// The amount line of the silver popups at (x, y) of `parent`: the silver coin icon and
+// "50 silver coins" in bold beside it, taking no touches.
+std::shared_ptr<platform::display::Sprite> popupSilverCoins(platform::display::DisplayObjectContainer& parent,
+                                                            double x, double y);
+
+// Takes the parts off their popup and frees them; each pointer is emptied.
+template <class... Parts>
+void dropPopupParts(std::shared_ptr<Parts>&... parts);
+void dropPopupPart(std::shared_ptr<platform::display::DisplayObject> part);
+template <class... Parts>
+void dropPopupParts(std::shared_ptr<Parts>&... parts) {
+    (dropPopupPart(std::move(parts)), ...);
+}
 
 // Asks the player for the silver of a request between players: the "ASK_SILVER" command (its
 // answer is not read) and, for an offline player, the social network's ask-for request too.

@@ -3,11 +3,15 @@
 #include <functional>
 #include <map>
 
+#include "gameViews/StageFriendList/FriendsPopUps/AskedYouForSilverController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InChain.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InChainWith.h"
+#include "gameViews/StageFriendList/FriendsPopUps/InviteToGamePopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/PlayChainPopupController.h"
+#include "gameViews/StageFriendList/FriendsPopUps/SendSilverToController.h"
+#include "gameViews/StageFriendList/FriendsPopUps/SentSilverYouController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/WaitChain.h"
 
 namespace zelvo {
@@ -29,6 +33,10 @@ const std::map<std::string, Make>& table() {
         {fFriendsPopup::WAIT_CHAIN, make<WaitChain>()},
         {fFriendsPopup::CAN_NOT_PLAY_CHAIN, make<CanNotPlayInChain>()},
         {fFriendsPopup::CHAIN_ENDED, make<ChainEndedController>()},
+        {fFriendsPopup::INVITE, make<InviteToGamePopupController>()},
+        {fFriendsPopup::ASCED_SILVER_YOU, make<AskedYouForSilverController>()},
+        {fFriendsPopup::SENT_SILVER_YOU, make<SentSilverYouController>()},
+        {fFriendsPopup::SENT_SILVER_TO, make<SendSilverToController>()},
     };
     return classes;
 }
