@@ -267,6 +267,7 @@ void FreandScrollPanelModel::onPlayerRemoved(const std::shared_ptr<IPlayer>& pla
     content_->removePlayer(player);
     content_->reposition();
     updateAfterChangeStep();
+    trace("removed " + std::to_string(player->id()));
 }
 
 void FreandScrollPanelModel::isTournament(bool on) {

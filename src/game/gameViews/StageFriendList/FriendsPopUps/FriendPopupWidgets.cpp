@@ -22,6 +22,8 @@ std::shared_ptr<PlayerController> popupPlayerBlock(platform::display::DisplayObj
     if (!player) return nullptr;
     auto block = std::make_shared<PlayerController>();
     block->touchable(false);
+    // An invitable friend's block: the popup has its own INVITE.
+    block->hideInvite();
     block->initClass(player);
     if (const auto& v = block->view()) {
         v->x(POPUP_PLAYER_X);

@@ -30,7 +30,7 @@ constexpr double POPUP_PLAYER_Y = 12;
 constexpr double POPUP_BUTTON_X = 13;
 
 // The player block at the top of a friend popup: the player's row, made to take no touches
-// (so a touch on it reaches the popup's back), added to `parent`. None without a player.
+// (so a touch on it reaches the popup's back) and without its INVITE button, added to `parent`. None without a player.
 std::shared_ptr<PlayerController> popupPlayerBlock(platform::display::DisplayObjectContainer& parent,
                                                    const std::shared_ptr<IPlayer>& player);
 
