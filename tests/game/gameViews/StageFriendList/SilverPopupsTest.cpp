@@ -15,6 +15,7 @@
 #include "gameViews/StageFriendList/StageFreandsModel.h"
 #include "gameViews/StageFriendList/lists/IPlayerList.h"
 #include "gameViews/StageFriendList/StageFreandsView.h"
+#include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "gameViews/userProfileAndFunds/silver/SilverInfoController.h"
 #include "gameViews/userProfileAndFunds/silver/SilverInfoView.h"
@@ -264,6 +265,8 @@ TEST_F(SilverPopupsTest, TheInvitationRemovesTheFriendWhateverTheDialogAnswers) 
         EXPECT_FALSE(popup->playerBlock()) << "the block follows the friend";
         popup->userInfo(invitable);
         ASSERT_TRUE(popup->playerBlock());
+        ASSERT_TRUE(popup->playerBlock()->inviteButton());
+        EXPECT_FALSE(popup->playerBlock()->inviteButton()->visible()) << "the popup's own INVITE only";
         take();
         tapOn(*popup->inviteButton());
         EXPECT_EQ(take(), std::vector<std::string>{"app main_people invitefriend_facebook"}) << outcome;
@@ -276,6 +279,19 @@ TEST_F(SilverPopupsTest, TheInvitationRemovesTheFriendWhateverTheDialogAnswers) 
         EXPECT_EQ(app.socialSdk().gameRequests().back()["to"], Json::array({token})) << outcome;
     }
     EXPECT_EQ(plays(EmbdedSounds::POPUP_MSG), 0);
+
+    // Closed while the dialog shows: the friend goes all the same, once the dialog ends.
+    const auto late = person(0, "Late", {{"in_game", false}, {"facebook_id", "invite-token-late"}});
+    storage.batchAdd({late});
+    const auto popup = std::dynamic_pointer_cast<InviteToGamePopupController>(layer()->createPopub(fFriendsPopup::INVITE, 10, 20));
+    popup->userInfo(late);
+    tapOn(*popup->inviteButton());
+    EXPECT_FALSE(popup->inviteButton()->isEnabled()) << "one dialog per popup";
+    popup->closeClick();
+    EXPECT_TRUE(storage.getPlayerById(late->id()));
+    rt.advance(1);
+    rt.runPosted();
+    EXPECT_FALSE(storage.getPlayerById(late->id()));
 }
 
 TEST_F(SilverPopupsTest, LongNamesAreCutTo22CharactersAndDots) {
