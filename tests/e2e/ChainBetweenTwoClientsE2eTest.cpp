@@ -67,24 +67,13 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
     };
     const auto spins = [&server](std::size_t count) { return [&server, count] { return server.requests("/vadar").size() >= count; }; };
 
-    const std::vector<Step> stepsB = {
-        // B is on the game screen with his friends page (A not there yet).
-        Step("complete: tutorial_step_2", shot(bStart)).onlyWhen(bShows("friends panel: friends page 1")),
-        // 1. The invitation at B's panel corner; B accepts once A's waiting popup was seen
-        // counting. The stand-in tests B's channel first, as it does for an invitee.
-        Step("friend popup opened: sWantToChain", "frames 24\n" + shot(bInvitation)),
-        Step("friend popup opened: sWantToChain", tap(kAcceptX, kInvitationButtonsY),
-             [&] {
-                 bSessions = sessionsOf(server, b);
-                 for (const auto& sid : bSessions)
-                     server.control("POST", "live/emit",
-                                    Json{{"name", "chan_request_response_test"},
-                                         {"args", {Json{{"callback", "chan_request_response_test"}}}},
-                                         {"sid", sid}});
-             },
-             aWaitPopupLater),
-        // 2. Playing.
-        Step("chain row: playing " + aText, "frames 24\n" + shot(bPlaying)),
+    // 1. and 2.: the invitation, the waiting popup, B's acceptance; both rows play.
+    const IntoChainSteps intoChain =
+        intoPlayingChain(server, guests, clientA, clientB,
+                         {bStart, aStart, aPlayer, aWaiting, aWaitPopup, aWaitPopupLater, bInvitation, aPlaying, bPlaying},
+                         bSessions);
+    std::vector<Step> stepsB = intoChain.b;
+    const std::vector<Step> moreB = {
         // 3. A's points reached B: his in-chain popup.
         Step("chain: the partner's points 7", "wait 1000\n" + tap(kBlockX, kBlockY)),
         Step("in chain popup: ", shot(bInChain) + tap(kInChainCloseX, kInChainCloseY)),
@@ -102,19 +91,12 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
         Step("friend popup opened: sWantToChain", "frames 24\n" + shot(bInvitation2) + tap(kDeclineX, kInvitationButtonsY)),
         Step("", shot(bEnd)).onlyWhen(aShows("friend popup opened: sCanNotPlayInChain")),
     };
-    const std::vector<Step> stepsA = {
-        // A starts once B is on the game screen and online: B's row is the first, online.
-        startRun([&] { return fs::exists(bStart) && identified(server, b); }),
-        Step("complete: tutorial_step_2",
-             "frames 24\n" + tap(kFriendsTabX, kTabY) + "frames 24\n" + shot(aStart) + tap(kRowX, kRowY))
-            .onlyWhen(aShows("friends panel: friends page 1")),
-        // 1. The player popup, PLAY IN ZELVO CHAIN: the waiting block at 0:60; its popup, counting.
-        Step("friend popup opened: sPlayChain", shot(aPlayer) + tap(kPlayX, kPlayY)),
-        Step("chain row: waiting " + bText + ", countdown 0:60", shot(aWaiting) + tap(kBlockX, kBlockY)),
-        Step("friend popup opened: sWaitChain", "frames 24\n" + shot(aWaitPopup) + "wait 2000\n" + shot(aWaitPopupLater)),
-        // 2. B accepted: playing; 3. three spins, each once the one before reached the stand-in
-        // and ran out, then the in-chain popup once B heard the last points.
-        Step("chain row: playing " + bText, "frames 24\n" + shot(aPlaying) + tap(kSpinX, kSpinY) + shot(aSpin1)),
+    stepsB.insert(stepsB.end(), moreB.begin(), moreB.end());
+    std::vector<Step> stepsA = intoChain.a;
+    const std::vector<Step> moreA = {
+        // 3. Three spins, each once the one before reached the stand-in and ran out, then the
+        // in-chain popup once B heard the last points.
+        Step("chain row: playing " + bText, tap(kSpinX, kSpinY) + shot(aSpin1)),
         Step("chain row: playing " + bText, "frames 240\n" + tap(kSpinX, kSpinY) + shot(aSpin2))
             .onlyWhen(bShows("chain: the partner's points 5")),
         Step("chain row: playing " + bText, "frames 240\n" + tap(kSpinX, kSpinY) + shot(aSpin3)).onlyWhen(spins(2)),
@@ -133,6 +115,7 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
         Step("friend popup opened: sCanNotPlayInChain", "frames 24\n" + shot(aRefused),
              [&] { aSessions = sessionsOf(server, a); }),
     };
+    stepsA.insert(stepsA.end(), moreA.begin(), moreA.end());
     GatedClient runA(dir, "chain2-a", guests.a.settings, traceA, stepsA);
     GatedClient runB(dir, "chain2-b", guests.b.settings, traceB, stepsB);
     clientA = &runA;

@@ -1,11 +1,14 @@
 #pragma once
 // What the end-to-end runs of co-play chains share: where the friends panel, the chain row and the
-// friend popups stand on the stage, two guests who are friends of each other, and reading what
-// the stand-in's chain relay and live channel recorded of a player.
+// friend popups stand on the stage, two guests who are friends of each other, the steps that bring
+// their two clients into a playing chain, and reading what the stand-in's chain relay and live
+// channel recorded of a player.
 
 #include <set>
 #include <string>
 #include <vector>
+
+#include "support/DevServer.h"
 
 #include "ClientRun.h"
 #include "GatedRun.h"
@@ -109,6 +112,62 @@ struct FriendGuests {
     };
     Guest a, b;
 };
+
+// The pictures taken on the way into a playing chain; an empty path takes none.
+struct IntoChainPictures {
+    fs::path bStart, aStart, aPlayer, aWaiting, aWaitPopup, aWaitPopupLater, bInvitation, aPlaying, bPlaying;
+};
+
+// The first steps of two friends' runs, up to a chain that plays: B starts and comes to the game
+// screen; A starts once B is online there (B's row is A's first, online), taps it and PLAY IN
+// ZELVO CHAIN, sees the waiting block and taps it for the waiting popup; B's invitation opens, the
+// stand-in tests B's channel (as it does for an invitee) and B accepts once A's waiting popup was
+// seen; both chain rows play. `clientA` and `clientB` are the runs' clients, set before they run;
+// `inviteeSessions` gets B's live sessions when his channel is tested. The tests go on with their
+// own steps after these (from the playing row on each side).
+struct IntoChainSteps {
+    std::vector<Step> a, b;
+};
+inline IntoChainSteps intoPlayingChain(testsupport::DevServer& server, const FriendGuests& guests,
+                                       GatedClient* const& clientA, GatedClient* const& clientB,
+                                       const IntoChainPictures& pictures, std::set<std::string>& inviteeSessions) {
+    const auto picture = [](const fs::path& file) { return file.empty() ? std::string() : shot(file); };
+    const int b = guests.b.id;
+    const std::string aText = std::to_string(guests.a.id), bText = std::to_string(b);
+    IntoChainSteps steps;
+    steps.b = {
+        Step("complete: tutorial_step_2", picture(pictures.bStart)).onlyWhen([&clientB] {
+            return clientB->shows("friends panel: friends page 1");
+        }),
+        Step("friend popup opened: sWantToChain", "frames 24\n" + picture(pictures.bInvitation)),
+        Step("friend popup opened: sWantToChain", tap(kAcceptX, kInvitationButtonsY),
+             [&server, &inviteeSessions, b] {
+                 inviteeSessions = sessionsOf(server, b);
+                 for (const auto& sid : inviteeSessions)
+                     server.control("POST", "live/emit",
+                                    Json{{"name", "chan_request_response_test"},
+                                         {"args", {Json{{"callback", "chan_request_response_test"}}}},
+                                         {"sid", sid}});
+             },
+             pictures.aWaitPopupLater)
+            .onlyWhen([&clientA] { return clientA->shows("friend popup opened: sWaitChain"); }),
+        Step("chain row: playing " + aText, "frames 24\n" + picture(pictures.bPlaying)),
+    };
+    steps.a = {
+        startRun([&server, &clientB, b] {
+            return clientB->passed() >= 1 && clientB->shows("complete: tutorial_step_2") && identified(server, b);
+        }),
+        Step("complete: tutorial_step_2",
+             "frames 24\n" + tap(kFriendsTabX, kTabY) + "frames 24\n" + picture(pictures.aStart) + tap(kRowX, kRowY))
+            .onlyWhen([&clientA] { return clientA->shows("friends panel: friends page 1"); }),
+        Step("friend popup opened: sPlayChain", picture(pictures.aPlayer) + tap(kPlayX, kPlayY)),
+        Step("chain row: waiting " + bText + ", countdown 0:60", picture(pictures.aWaiting) + tap(kBlockX, kBlockY)),
+        Step("friend popup opened: sWaitChain",
+             "frames 24\n" + picture(pictures.aWaitPopup) + "wait 2000\n" + picture(pictures.aWaitPopupLater)),
+        Step("chain row: playing " + bText, "frames 24\n" + picture(pictures.aPlaying)),
+    };
+    return steps;
+}
 
 // The changed pixels of an area between two pictures; -1 when one cannot be read.
 inline long changedPixels(const fs::path& first, const fs::path& second, const Area& area) {
