@@ -14,6 +14,7 @@
 #include "storage/chain/ChainStorage.h"
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
+#include "utils/DebugTrace.h"
 #include "utils/Facebook/events/ChainEvent.h"
 #include "utils/WeakSelf.h"
 #include "utils/sound/EmbdedSounds.h"
@@ -76,11 +77,14 @@ std::shared_ptr<ChatController> ChatsController::createChat(int /*user_id*/) {
     });
     if (const auto main = GameMain::main())
         if (const auto& layer = main->friendsPopup()) layer->checkScrollTextHack();
+    DebugTrace::write(std::string("chat: window open, ") + (isPinned_ ? "pinned" : "unpinned") + ", lines " +
+                      std::to_string(history_->size()));
     return window;
 }
 
 void ChatsController::pinChosen(bool pinned) {
     isPinned_ = pinned;
+    DebugTrace::write(pinned ? "chat: pinned" : "chat: unpinned");
     // The action names the switch the player made: "pinned" when he unpinned the window.
     ChainEvent().setAction(pinned ? ChainEvent::UNPINNED : ChainEvent::PINNED).exec();
 }
@@ -101,6 +105,7 @@ void ChatsController::removeChat() {
     window_.reset();
     window->dispose();
     removeNotificationChat();
+    DebugTrace::write("chat: window closed");
 }
 
 void ChatsController::createNotificationChat(const std::string& text) {
@@ -115,14 +120,19 @@ void ChatsController::createNotificationChat(const std::string& text) {
         if (auto self = weak.lock()) self->removeNotificationChat();
     });
     bubble->touched([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto chain = GameStorage::getInstance().chainStorage()->getChainWithOpponent();
-        if (chain && chain->opponent()) self->createChat(chain->opponent()->id());
+        // The window opens once the touch's dispatch is over: opened inside it, the touch that
+        // began on the bubble would take the new input's focus away at once.
+        platform::core::Runtime::get().post([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            const auto chain = GameStorage::getInstance().chainStorage()->getChainWithOpponent();
+            if (chain && chain->opponent()) self->createChat(chain->opponent()->id());
+        });
     });
     // Beneath the window in drawing order.
     view_->addChildAt(bubble, 0);
     notification_ = bubble;
+    DebugTrace::write("chat: bubble " + NotificationChat::shownText(text));
 }
 
 void ChatsController::removeNotificationChat() {
