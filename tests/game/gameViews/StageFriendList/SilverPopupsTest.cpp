@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
 #include "gameViews/StageFriendList/FriendsPopUps/AskedYouForSilverController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/InviteToGamePopupController.h"
@@ -34,12 +36,19 @@ protected:
     void SetUp() override {
         FriendPopupsFixture::SetUp();
         screen->userProfile()->updateSilver();
+        heldBefore_ = GameStorage::getInstance().playerStorage()->getList();
     }
     void TearDown() override {
         for (const auto open = layer()->popubs(); const auto& p : open) layer()->dellPopub(p);
         app.socialSdk().script("gameRequest", Json::object());
+        // The players a test held go again: later tests of this process count the friends held
+        // (a friends board's places, for one).
+        auto& storage = *GameStorage::getInstance().playerStorage();
+        for (const auto held = storage.getList(); const auto& player : held)
+            if (std::find(heldBefore_.begin(), heldBefore_.end(), player) == heldBefore_.end()) storage.remove(player);
         FriendPopupsFixture::TearDown();
     }
+    PlayerStorage::PlayerList heldBefore_;
 
     template <class Popup>
     std::shared_ptr<Popup> open(const char* id, const std::shared_ptr<IPlayer>& player, double x = 40, double y = 50) {
