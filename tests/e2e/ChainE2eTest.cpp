@@ -18,57 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "ChainRun.h"
 #include "GatedRun.h"
 #include "LivePeer.h"
 
 namespace {
 
 using namespace e2e;
+using namespace e2e::chain;
 using testsupport::DevServer;
-
-// The panel stands at (800, 175), its FRIENDS tab at its top-left corner. Its first row (the friend's, the only one online) is the window's
-// top one, from (855, 255), 52 high; the player popup opens 5 px up and left of the row, with PLAY
-// IN ZELVO CHAIN 78 px below its top. The chain row's block stands at (855, 175); the in-chain
-// popup opens 35 px left of and 7 px above it, with CANCEL CHAIN 192 px below its top and its
-// close button in its top-right corner.
-constexpr int kFriendsTabX = 854, kTabY = 202;
-constexpr int kRowX = 940, kRowY = 280;
-constexpr int kPlayX = 957, kPlayY = 345;
-constexpr int kBlockX = 875, kBlockY = 200;
-constexpr int kCancelX = 927, kCancelY = 377;
-constexpr int kInChainCloseX = 1014, kInChainCloseY = 185;
-// The chain-ended summary opens at the chain row's top-left corner (855, 175), its OK button
-// 276 px below its top, centred on its 216 px.
-constexpr int kSummaryOkX = 962, kSummaryOkY = 468;
-// The red spin button.
-constexpr int kSpinX = 880, kSpinY = 650;
-// The countdown under the hourglass, left of the waiting blocks.
-constexpr Area kCountdown{812, 205, 36, 16};
-constexpr Area kPanel{800, 175, 300, 365};
-
-std::string shot(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }
-
-// The live sessions of the player, while he is connected.
-std::set<std::string> sessionsOf(DevServer& server, int userId) {
-    std::set<std::string> sids;
-    const Json live = server.control("GET", "game/live");
-    for (const auto& client : live["clients"])
-        if (client["user_id"] == userId) sids.insert(client["sid"].get<std::string>());
-    return sids;
-}
-
-// The payloads of the live events of that name the sessions sent, oldest first.
-std::vector<Json> sentBy(DevServer& server, const std::set<std::string>& sids, const std::string& name) {
-    std::vector<Json> out;
-    const Json events = server.control("GET", "live/events?name=" + name);
-    for (const auto& e : events) {
-        if (!sids.count(e["sid"].get<std::string>())) continue;
-        const auto& args = e["args"];
-        if (!args.is_array() || args.empty()) continue;
-        out.push_back(args[0].is_string() ? Json::parse(args[0].get<std::string>()) : args[0]);
-    }
-    return out;
-}
 
 TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
     DevServer& server = DevServer::shared();
@@ -82,8 +40,7 @@ TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
     server.control("POST", "game/friends", Json{{"user_id", me}, {"friends", {friendId}}});
     // The client's spin: no win, 5 chain points.
     server.control("POST", "game/vadar",
-                   Json{{"answer", {{"fistLine", {1, 2, 3, 0, 4}}, {"secondLine", {5, 1, 6, 7, 8}},
-                                    {"thirdLine", {8, 9, 2, 3, 4}}, {"chainZelvo", 5}}},
+                   Json{{"answer", noWinSpin(5)},
                         {"user_id", me},
                         {"times", 1}});
     LivePeer peer(server, friendId,
@@ -195,19 +152,9 @@ TEST(ChainE2e, AGuestPlaysAChainWithHisFriendFromTheInvitationToTheRefusal) {
 
     // The pictures: the countdown changes while the request waits and while the friend is away;
     // the chain row's block is drawn in the chain layout and gone at the end.
-    const auto differs = [](const fs::path& a, const fs::path& b, const Area& area) {
-        const auto first = readPng(a);
-        const auto second = readPng(b);
-        if (!first || !second) return -1L;
-        long changed = 0;
-        for (int y = area.y; y < area.y + area.height; ++y)
-            for (int x = area.x; x < area.x + area.width; ++x)
-                changed += first->getPixel32(x, y) != second->getPixel32(x, y);
-        return changed;
-    };
-    EXPECT_GT(differs(waiting, waitingLater, kCountdown), 0) << "the waiting countdown counts";
-    EXPECT_GT(differs(away, awayLater, kCountdown), 0) << "the away countdown counts";
-    EXPECT_GT(differs(online, playing, kPanel), 1000) << "the chain layout";
+    EXPECT_GT(changedPixels(waiting, waitingLater, kCountdown), 0) << "the waiting countdown counts";
+    EXPECT_GT(changedPixels(away, awayLater, kCountdown), 0) << "the away countdown counts";
+    EXPECT_GT(changedPixels(online, playing, kPanel), 1000) << "the chain layout";
     for (const auto& f : {popup, inChain, resumed, closed, refused}) EXPECT_TRUE(readPng(f)) << f;
 }
 

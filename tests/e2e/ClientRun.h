@@ -92,6 +92,14 @@ public:
         pid_ = -1;
         return status;
     }
+    // The exit status of a client that has ended, without waiting; none while it runs (or when
+    // it was waited for before).
+    std::optional<int> exited() {
+        int status = 0;
+        if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return std::nullopt;
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
     // Ends a client still running (SIGTERM) and waits for it; its exit status, or -1.
     int stop() {
         if (pid_ <= 0) return -1;

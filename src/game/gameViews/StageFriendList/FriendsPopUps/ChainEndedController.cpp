@@ -1,10 +1,13 @@
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
 
+#include <string>
+
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndModel.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndView.h"
 #include "storage/GameStorage.h"
 #include "storage/chain/IChain.h"
 #include "storage/player/PlayerStorage.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 
 namespace zelvo {
@@ -48,6 +51,8 @@ void ChainEndedController::createComponents() {
     view->changeCurrentUserZelvo(model->currentUserZelvo());
     view->changeOpponentZelvo(model->opponentZelvo());
     view->draw();
+    DebugTrace::write("chain ended: earned " + std::to_string(model->currentUserZelvo()) + " for the partner, " +
+                      std::to_string(model->opponentZelvo()) + " by the partner");
     std::weak_ptr<ChainEndedController> weak = weakSelf(*this);
     viewListener_ = view->addEventListener(ChainEndView::CLOSE, [weak] {
         if (auto self = weak.lock(); self && !self->gone()) self->closeClick();
