@@ -1,8 +1,13 @@
 #include "Outputs.h"
 
+// jpeglib.h needs FILE declared before it.
+#include <cstdio>
+
+#include <jpeglib.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -201,8 +206,57 @@ void writeAtlas(const AtlasSpec& atlas, const std::string& root) {
     writeFile(base + ".xml", std::vector<std::uint8_t>(xml.begin(), xml.end()));
 }
 
+namespace {
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A JPEG file of the picture (quality 90), its pixels laid over white: JPEG keeps no alpha.
+std::vector<std::uint8_t> encodeJPEG(const platform::canvas::BitmapData& picture) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = JDIMENSION(picture.width());
+    info.image_height = JDIMENSION(picture.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(std::size_t(picture.width()) * 3);
+    const auto& pixels = picture.pixels();
+    while (info.next_scanline < info.image_height) {
+        const std::uint32_t* line = pixels.data() + std::size_t(info.next_scanline) * std::size_t(picture.width());
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t argb = line[x];
+            const unsigned white = 255 - (argb >> 24);
+            row[std::size_t(x) * 3] = static_cast<unsigned char>(((argb >> 16) & 0xFF) + white);
+            row[std::size_t(x) * 3 + 1] = static_cast<unsigned char>(((argb >> 8) & 0xFF) + white);
+            row[std::size_t(x) * 3 + 2] = static_cast<unsigned char>((argb & 0xFF) + white);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+}  // namespace
+
 void writePicture(const PictureSpec& picture, const std::string& root) {
-    writeFile(root + "/" + picture.dir + "/" + picture.frame.name, drawFrame(picture.frame).encodePNG());
+    const auto drawn = drawFrame(picture.frame);
+    const std::string& name = picture.frame.name;
+    // A picture named ".jpg" is a JPEG file, as the image server gives such pictures.
+    writeFile(root + "/" + picture.dir + "/" + name,
+              endsWith(name, ".jpg") || endsWith(name, ".jpeg") ? encodeJPEG(drawn) : drawn.encodePNG());
 }
 
 void writeSound(const SoundSpec& sound, const std::string& root) {

@@ -3,6 +3,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/StageFriendList/Chain/ChainController.h"
 #include "gameViews/StageFriendList/Chat/ChatsController.h"
+#include "gameViews/StageFriendList/Chat/ChatsView.h"
 #include "gameViews/StageFriendList/FreandScrollPanel/FreandScrollPanelController.h"
 #include "gameViews/StageFriendList/FreandScrollPanel/FreandScrollPanelView.h"
 #include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersController.h"
@@ -60,14 +61,16 @@ void StageFreandsController::initClass() {
     chain_->y(0);
     view_->addChild(chain_);
 
-    // The chat's view comes with the chat; its place in the panel is kept from the start.
     chat_ = std::make_shared<ChatsController>();
     chat_->initClass();
-    chatContainer_ = std::make_shared<platform::display::Sprite>();
-    chatContainer_->y(model_->listItemHeight() - 5);
-    view_->addChild(chatContainer_);
+    chat_->view()->y(model_->listItemHeight() - 5);
+    view_->addChild(chat_->view());
 
     model_->showFriendPanel(true);
+}
+
+std::shared_ptr<platform::display::Sprite> StageFreandsController::chatContainer() const {
+    return chat_ ? chat_->view() : nullptr;
 }
 
 std::string StageFreandsController::currentState() const { return tabs_ ? tabs_->currentState() : std::string(); }
@@ -114,8 +117,8 @@ void StageFreandsController::dispose() {
     friends_.reset();
     strangers_.reset();
     chain_.reset();
+    if (chat_) chat_->dispose();
     chat_.reset();
-    chatContainer_.reset();
     model_.reset();
     view_.reset();
 }

@@ -39,7 +39,9 @@ public:
     const std::shared_ptr<StageFreandsModel>& model() const { return model_; }
     const std::shared_ptr<FreandsOrStrangersController>& tabs() const { return tabs_; }
     const std::shared_ptr<ChainController>& chain() const { return chain_; }
-    const std::shared_ptr<platform::display::Sprite>& chatContainer() const { return chatContainer_; }
+    const std::shared_ptr<ChatsController>& chat() const { return chat_; }
+    // The chat's view, 47 px below the panel's top, in front of everything else of the panel.
+    std::shared_ptr<platform::display::Sprite> chatContainer() const;
 
     // The tab shown: "freand" or "stranger" ("" before the panel is built).
     std::string currentState() const;
@@ -67,7 +69,6 @@ private:
     std::shared_ptr<FreandScrollPanelController> strangers_;
     std::shared_ptr<ChainController> chain_;
     std::shared_ptr<ChatsController> chat_;
-    std::shared_ptr<platform::display::Sprite> chatContainer_;
 };
 
 }  // namespace zelvo

@@ -12,7 +12,8 @@ namespace zelvo {
 // the plain drum-symbol pictures and the image server's base address. Each set is built anew.
 class ShowLoadPath {
   public:
-    // The image server's base address (a setting): an absolute address ending in "/".
+    // The image server's base address, an absolute address ending in "/": the program setting
+    // `imageBase` (ZelvoSettings) writes it at start-up.
     static inline std::string SRC_PATH = "https://127.0.0.1/src_image/previu/";
 
     static constexpr const char* CHAT_LINE = "chat_line.jpg";

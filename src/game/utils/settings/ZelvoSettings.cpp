@@ -11,6 +11,7 @@
 #include "utils/ReadFlashVars.h"
 #include "utils/connections/SoketConnect.h"
 #include "utils/globals/MainServerVars.h"
+#include "utils/globals/ShowLoadPath.h"
 
 namespace zelvo {
 
@@ -62,6 +63,7 @@ ZelvoSettings ZelvoSettings::fromJson(const pj::Json& root) {
             if (s.liveHost.empty()) refuse(key, "must not be empty");
         } else if (key == "livePort") s.livePort = static_cast<std::int32_t>(whole(value, key, 1, 65535));
         else if (key == "resourceBase") s.resourceBase = base(value, key);
+        else if (key == "imageBase") s.imageBase = base(value, key);
         else if (key == "graphBase") s.graphBase = base(value, key);
         else if (key == "profilePictureBase") s.profilePictureBase = base(value, key);
         else if (key == "objectsBase") s.objectsBase = base(value, key);
@@ -121,6 +123,7 @@ void ZelvoSettings::applyBuiltIns() const {
     SoketConnect::host(liveHost);
     SoketConnect::port(livePort);
     GameEnums::RESOURCE_PATH(resourceBase);
+    ShowLoadPath::SRC_PATH = imageServer();
     GameEnums::FACEBOOK_OBJECTS_PATH(objectsBase);
     MainServerVars::APP_NAMESPACE(appNamespace);
     UserAvatarView::PROFILE_PICTURE_BASE(profilePictureService());

@@ -22,6 +22,10 @@ struct ZelvoSettings {
     std::int32_t livePort = 8080;
     // The base of remote resources until the launch parameters name another.
     std::string resourceBase = "http://127.0.0.1:8080/";
+    // The image server's base, under which pictures named by bare file name are fetched (the
+    // chat's separator and input background); empty: the stand-in's picture folder "res/images/"
+    // under the resource base.
+    std::string imageBase;
     // The social network's Graph API (the stand-in's, under the stand-in server).
     std::string graphBase = "http://127.0.0.1:8080/graph/";
     // The social network's profile-picture service (id + "/picture?..."); empty: `graphBase`.
@@ -61,6 +65,8 @@ struct ZelvoSettings {
     // Reads and parses a file; a missing or malformed file is refused with a clear message.
     static ZelvoSettings fromFile(const std::string& path);
 
+    // The image server's base: `imageBase`, else "res/images/" under `resourceBase`.
+    std::string imageServer() const { return imageBase.empty() ? resourceBase + "res/images/" : imageBase; }
     // The profile-picture service's base: `profilePictureBase`, else `graphBase`.
     const std::string& profilePictureService() const { return profilePictureBase.empty() ? graphBase : profilePictureBase; }
 

@@ -32,7 +32,10 @@ namespace zelvo::test {
 // The chat, writing down what the chain row asks of it.
 struct RecordingChatWindow : ChatsController {
     std::vector<std::string> calls;
-    void createChat(int mode) override { calls.push_back("create " + std::to_string(mode)); }
+    std::shared_ptr<ChatController> createChat(int mode) override {
+        calls.push_back("create " + std::to_string(mode));
+        return nullptr;
+    }
     void removeChat() override { calls.push_back("remove"); }
 };
 

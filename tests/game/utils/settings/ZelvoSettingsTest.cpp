@@ -33,6 +33,13 @@ TEST(ZelvoSettings, DefaultsPointAtTheStandInServerAndAFileReplacesWhatItGives) 
     EXPECT_EQ(s.display, ZelvoSettings::Display::Headless);
     EXPECT_EQ(s.graphBase, d.graphBase);
     EXPECT_EQ(s.deviceSettings()["push"]["outcome"], "failed");
+
+    // The image server follows the resource base unless it is given.
+    EXPECT_EQ(d.imageServer(), "http://127.0.0.1:8080/res/images/");
+    EXPECT_EQ(ZelvoSettings::fromJson(Json{{"resourceBase", "http://127.0.0.1:9002"}}).imageServer(),
+              "http://127.0.0.1:9002/res/images/");
+    EXPECT_EQ(ZelvoSettings::fromJson(Json{{"imageBase", "http://127.0.0.1:9003/pics"}}).imageServer(),
+              "http://127.0.0.1:9003/pics/");
 }
 
 TEST(ZelvoSettings, BadSettingsAreRefusedNamingTheKey) {

@@ -25,11 +25,16 @@ pc::ScrollBar::ButtonFactory partOf(const TextureEntry& entry) {
 }  // namespace
 
 pc::ScrollContainer::ScrollBarFactory ScoreScrollBar::factory() {
-    return [] {
+    return factory(MainTextureUI::SCORE_SCROLL_THUMB, MainTextureUI::SCORE_SCROLL_TRACK);
+}
+
+pc::ScrollContainer::ScrollBarFactory ScoreScrollBar::factory(const TextureEntry& thumb, const TextureEntry& track) {
+    // The entries are the registry's statics: they outlive every bar.
+    return [&thumb, &track] {
         auto bar = std::make_shared<pc::ScrollBar>(pc::Direction::Vertical);
-        bar->thumbFactory(partOf(MainTextureUI::SCORE_SCROLL_THUMB));
-        bar->minimumTrackFactory(partOf(MainTextureUI::SCORE_SCROLL_TRACK));
-        bar->maximumTrackFactory(partOf(MainTextureUI::SCORE_SCROLL_TRACK));
+        bar->thumbFactory(partOf(thumb));
+        bar->minimumTrackFactory(partOf(track));
+        bar->maximumTrackFactory(partOf(track));
         return bar;
     };
 }
