@@ -8,6 +8,9 @@
 
 #include "game/gameViews/StageFriendList/PlayerRowFixture.h"
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
+#include "gameViews/StageFriendList/components/Notification/ChakraNotification.h"
+#include "gameViews/StageFriendList/components/Notification/SilverNotification.h"
+#include "gameViews/StageFriendList/components/Notification/ZelvoReelNotification.h"
 #include "gameViews/StageFriendList/components/player/FreandUserChackras.h"
 #include "gameViews/StageFriendList/components/player/InTournamentIcon.h"
 #include "gameViews/StageFriendList/components/player/SeeThroughSpriteForPlayer.h"
@@ -187,7 +190,7 @@ TEST_F(PlayerRowTest, PointsCountUpOneEveryTwentyFramesAndAFallShowsAtOnce) {
     EXPECT_FALSE(platform::display::Director::current()->juggler().containsTweens(r->pointsField()));
 }
 
-TEST_F(PlayerRowTest, NoticesSoundOnlyForTheShownTabAndInsideTheWindow) {
+TEST_F(PlayerRowTest, NoticesShowAndSoundOnlyForTheShownTabAndInsideTheWindow) {
     struct Case {
         const char* what;
         bool isFriend;
@@ -213,6 +216,9 @@ TEST_F(PlayerRowTest, NoticesSoundOnlyForTheShownTabAndInsideTheWindow) {
         p->game()->ZelvoReel(40);
         p->resources()->chakras()->add(Json{{"id", 900 + id}, {"name", "Root"}});
         const int n = c.sounds ? 1 : 0;
+        EXPECT_EQ(bool(r->silverBubble()), c.sounds);
+        EXPECT_EQ(bool(r->reelBubble()), c.sounds);
+        EXPECT_EQ(bool(r->chakraBubble()), c.sounds);
         EXPECT_EQ(plays(EmbdedSounds::WIN_BIG_CHAIN), n);
         EXPECT_EQ(plays(EmbdedSounds::ZELVO_REEL_CHAIN), n);
         EXPECT_EQ(plays(EmbdedSounds::NEW_CHAKRA), n);

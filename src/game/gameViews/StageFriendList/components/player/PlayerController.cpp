@@ -11,6 +11,9 @@
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupController.h"
 #include "gameViews/StageFriendList/StageFreandsController.h"
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
+#include "gameViews/StageFriendList/components/Notification/ChakraNotification.h"
+#include "gameViews/StageFriendList/components/Notification/SilverNotification.h"
+#include "gameViews/StageFriendList/components/Notification/ZelvoReelNotification.h"
 #include "gameViews/StageFriendList/components/player/FreandUserChackras.h"
 #include "gameViews/StageFriendList/components/player/InTournamentIcon.h"
 #include "gameViews/StageFriendList/components/player/PlayerView.h"
@@ -84,6 +87,15 @@ double nowMs() {
 }
 
 bool shown(const std::shared_ptr<pd::DisplayObject>& object) { return object && object->visible() && object->parent(); }
+
+// Takes a bubble off the row, frees it and empties its slot.
+template <class T>
+void freeBubble(std::shared_ptr<T>& bubble) {
+    if (!bubble) return;
+    bubble->removeFromParent();
+    bubble->dispose();
+    bubble.reset();
+}
 
 }  // namespace
 
@@ -392,20 +404,53 @@ void PlayerController::playNotice(const char* sound, double volume) {
     s->soundPlay(sound);
 }
 
-// The bubbles over the row come with the notices' own views; until then a notice plays its sound.
-void PlayerController::silverNotification(std::int32_t /*silver*/) {
+template <class T, class Fill>
+void PlayerController::showBubble(std::shared_ptr<T> PlayerController::*slot, double x, Fill fill) {
+    auto& bubble = this->*slot;
+    if (!bubble) {
+        bubble = std::make_shared<T>();
+        bubble->x(x);
+        bubble->y(BUBBLE_Y);
+        view_->addChild(bubble);
+    }
+    fill(*bubble);
+    std::weak_ptr<PlayerController> weak = weak_from_this();
+    std::weak_ptr<T> shown = bubble;
+    bubble->show([weak, shown, slot] {
+        const auto self = weak.lock();
+        const auto faded = shown.lock();
+        if (!self || !faded || self.get()->*slot != faded) return;
+        freeBubble(self.get()->*slot);
+    });
+}
+
+void PlayerController::silverNotification(std::int32_t silver) {
     if (!noticeShown()) return;
+    showBubble(&PlayerController::silverBubble_, 0, [silver](SilverNotification& bubble) {
+        if (bubble.text()) bubble.text()->text(std::to_string(silver));
+    });
     playNotice(EmbdedSounds::WIN_BIG_CHAIN, BIG_WIN_VOLUME);
 }
 
-void PlayerController::reelNotification(std::int32_t /*value*/) {
+void PlayerController::reelNotification(std::int32_t value) {
     if (!noticeShown()) return;
+    showBubble(&PlayerController::reelBubble_, 0, [value](ZelvoReelNotification& bubble) {
+        if (bubble.text()) bubble.text()->text(std::to_string(value));
+    });
     playNotice(EmbdedSounds::ZELVO_REEL_CHAIN, REEL_VOLUME);
 }
 
-void PlayerController::chakraNotification(std::int32_t /*chakra_id*/) {
+void PlayerController::chakraNotification(std::int32_t chakra_id) {
     if (!noticeShown()) return;
+    showBubble(&PlayerController::chakraBubble_, CHAKRA_BUBBLE_X,
+               [chakra_id](ChakraNotification& bubble) { bubble.chakra(chakra_id); });
     playNotice(EmbdedSounds::NEW_CHAKRA, CHAKRA_VOLUME);
+}
+
+void PlayerController::freeBubbles() {
+    freeBubble(silverBubble_);
+    freeBubble(reelBubble_);
+    freeBubble(chakraBubble_);
 }
 
 bool PlayerController::isChainPartner() const {
@@ -477,6 +522,7 @@ void PlayerController::dispose() {
     liveSocket_.reset();
     liveTournamentEnd_ = 0;
     stopCountUp();
+    freeBubbles();
     player_.reset();
     if (invite_ && inviteTapped_) invite_->removeEventListener(inviteTapped_);
     inviteTapped_ = 0;

@@ -19,13 +19,16 @@ class Image;
 namespace zelvo {
 
 class BaseButton;
+class ChakraNotification;
 class FreandUserChackras;
 class IAmulet;
 class InTournamentIcon;
 class IPlayer;
 class PlayerView;
 class SeeThroughSpriteForPlayer;
+class SilverNotification;
 class UserAvatarView;
+class ZelvoReelNotification;
 
 // One other player in the friends panel: picture with the worn amulet, name, online dot, chain
 // icon, Zelvo points, opened chakras, tournament place badge and, for a friend who does not play
@@ -54,6 +57,9 @@ public:
     static constexpr double BIG_WIN_VOLUME = 25;
     static constexpr double REEL_VOLUME = 25;
     static constexpr double CHAKRA_VOLUME = 10;
+    // Where the bubbles stand: 10 px above the row, the chakra bubble also 5 px to the left.
+    static constexpr double BUBBLE_Y = -10;
+    static constexpr double CHAKRA_BUBBLE_X = -5;
     // The row's size and its clip (the badge left of the picture and the bubbles above stay in).
     static constexpr double WIDTH = 250;
     static constexpr double HEIGHT = 50;
@@ -96,7 +102,9 @@ public:
 
     // Counts the points text up to the player's total: `steps` more steps after this one.
     void balanceChange(int steps);
-    // The notices of a big win, a bonus-wheel win and a new chakra.
+    // The notices of a big win, a bonus-wheel win and a new chakra: each shows its bubble over
+    // the row (the one that shows already, when there is one) while the player's tab shows and
+    // the row lies inside its list's window, and plays its sound.
     void silverNotification(std::int32_t silver);
     void reelNotification(std::int32_t value);
     void chakraNotification(std::int32_t chakra_id);
@@ -129,6 +137,10 @@ public:
     const std::shared_ptr<FreandUserChackras>& chakraLine() const { return chakras_; }
     const std::shared_ptr<InTournamentIcon>& tournamentBadge() const { return badge_; }
     const std::shared_ptr<BaseButton>& inviteButton() const { return invite_; }
+    // The bubble of each kind that shows over the row; none while no such bubble shows.
+    const std::shared_ptr<SilverNotification>& silverBubble() const { return silverBubble_; }
+    const std::shared_ptr<ZelvoReelNotification>& reelBubble() const { return reelBubble_; }
+    const std::shared_ptr<ChakraNotification>& chakraBubble() const { return chakraBubble_; }
     // The label of a place on the badge: "#" and the place, "#99+" from 100 on.
     static std::string placeLabel(double place);
 
@@ -158,6 +170,11 @@ private:
     void stopCountUp();
     bool noticeShown() const;
     void playNotice(const char* sound, double volume);
+    // The bubble in `slot`, made over the row when none shows; after `fill` it is shown, and at
+    // the end of its fade it is freed and the slot emptied.
+    template <class T, class Fill>
+    void showBubble(std::shared_ptr<T> PlayerController::*slot, double x, Fill fill);
+    void freeBubbles();
     void openFriendPopup(const char* id, bool silent, bool withPlayer);
     bool isChainPartner() const;
     void updateOnline();
@@ -182,6 +199,9 @@ private:
     std::shared_ptr<FreandUserChackras> chakras_;
     std::shared_ptr<InTournamentIcon> badge_;
     std::shared_ptr<BaseButton> invite_;
+    std::shared_ptr<SilverNotification> silverBubble_;
+    std::shared_ptr<ZelvoReelNotification> reelBubble_;
+    std::shared_ptr<ChakraNotification> chakraBubble_;
     platform::core::ListenerId inviteTapped_ = 0;
     std::vector<Subscription> subscriptions_;
     std::vector<platform::core::ListenerId> hubListeners_;
