@@ -15,6 +15,7 @@
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
 #include "utils/Facebook/events/ChainEvent.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/sound/EmbdedSounds.h"
 
@@ -76,11 +77,14 @@ std::shared_ptr<ChatController> ChatsController::createChat(int /*user_id*/) {
     });
     if (const auto main = GameMain::main())
         if (const auto& layer = main->friendsPopup()) layer->checkScrollTextHack();
+    DebugTrace::write(std::string("chat: window opened, ") + (isPinned_ ? "pinned" : "unpinned") + ", " +
+                      std::to_string(history_->size()) + " lines");
     return window;
 }
 
 void ChatsController::pinChosen(bool pinned) {
     isPinned_ = pinned;
+    DebugTrace::write(pinned ? "chat: pinned" : "chat: unpinned");
     // The action names the switch the player made: "pinned" when he unpinned the window.
     ChainEvent().setAction(pinned ? ChainEvent::UNPINNED : ChainEvent::PINNED).exec();
 }
@@ -101,6 +105,7 @@ void ChatsController::removeChat() {
     window_.reset();
     window->dispose();
     removeNotificationChat();
+    DebugTrace::write("chat: window closed");
 }
 
 void ChatsController::createNotificationChat(const std::string& text) {
@@ -123,6 +128,7 @@ void ChatsController::createNotificationChat(const std::string& text) {
     // Beneath the window in drawing order.
     view_->addChildAt(bubble, 0);
     notification_ = bubble;
+    DebugTrace::write("chat: bubble \"" + NotificationChat::shownText(text) + "\"");
 }
 
 void ChatsController::removeNotificationChat() {

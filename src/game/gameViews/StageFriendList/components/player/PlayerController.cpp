@@ -43,6 +43,7 @@
 #include "storage/vo/ValueChange.h"
 #include "ui/components/buttons/SmallButton.h"
 #include "ui/components/buttons/SmallTournamentButton.h"
+#include "utils/DebugTrace.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/events/MainPeopleEvent.h"
 #include "utils/connections/SoketConnect.h"
@@ -397,6 +398,12 @@ bool PlayerController::noticeShown() const {
     return panel->currentState() == tab;
 }
 
+void PlayerController::traceNotice(const char* kind, std::int32_t value) const {
+    if (!player_) return;
+    DebugTrace::write(std::string("row notice: ") + kind + " " + std::to_string(value) + " of " +
+                      std::to_string(player_->id()) + (noticeShown() ? ", shown" : ", not shown"));
+}
+
 void PlayerController::playNotice(const char* sound, double volume) {
     auto* s = sounds();
     if (!s) return;
@@ -425,6 +432,7 @@ void PlayerController::showBubble(std::shared_ptr<T> PlayerController::*slot, do
 }
 
 void PlayerController::silverNotification(std::int32_t silver) {
+    traceNotice("silver", silver);
     if (!noticeShown()) return;
     showBubble(&PlayerController::silverBubble_, 0, [silver](SilverNotification& bubble) {
         if (bubble.text()) bubble.text()->text(std::to_string(silver));
@@ -433,6 +441,7 @@ void PlayerController::silverNotification(std::int32_t silver) {
 }
 
 void PlayerController::reelNotification(std::int32_t value) {
+    traceNotice("wheel", value);
     if (!noticeShown()) return;
     showBubble(&PlayerController::reelBubble_, 0, [value](ZelvoReelNotification& bubble) {
         if (bubble.text()) bubble.text()->text(std::to_string(value));
@@ -441,6 +450,7 @@ void PlayerController::reelNotification(std::int32_t value) {
 }
 
 void PlayerController::chakraNotification(std::int32_t chakra_id) {
+    traceNotice("chakra", chakra_id);
     if (!noticeShown()) return;
     showBubble(&PlayerController::chakraBubble_, CHAKRA_BUBBLE_X,
                [chakra_id](ChakraNotification& bubble) { bubble.chakra(chakra_id); });
