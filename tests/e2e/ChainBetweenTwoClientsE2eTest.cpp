@@ -138,6 +138,8 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
         EXPECT_GE(lines(trace, "chain row: playing "), 1u) << trace;
         EXPECT_GE(lines(trace, "friends panel: chain layout"), 1u) << trace;
     }
+    EXPECT_GT(changedPixels(aStart, aPlaying, kPanel), 1000) << "A's panel in the chain layout";
+    EXPECT_GT(changedPixels(bStart, bPlaying, kPanel), 1000) << "B's panel in the chain layout";
     // 3. Three spins, each for the chain with B; two of them brought B points.
     const Json spinRequests = server.requests("/vadar");
     ASSERT_EQ(spinRequests.size(), 3u);

@@ -22,6 +22,7 @@
 #include "platform/canvas/GpuTextField.h"
 #include "ui/components/buttons/BaseButton.h"
 #include "ui/components/buttons/SmallWindowCloseButton.h"
+#include "utils/components/SandWatchMovie.h"
 
 namespace zelvo::test {
 namespace {
@@ -245,6 +246,9 @@ TEST_F(ChainInvitationPopupsTest, TheWaitingPopupClosesWhenItsCountdownEnds) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->partner()->id(), 50);
     EXPECT_EQ(popup->countdown()->field()->text(), "0:42");
+    // The countdown stands centred under the hourglass.
+    EXPECT_EQ(popup->countdown()->field()->hAlign(), platform::canvas::TextAlign::Center);
+    EXPECT_DOUBLE_EQ(popup->countdown()->x() + popup->countdown()->field()->width() / 2, popup->sandWatch()->x());
     EXPECT_EQ(popup->text()->text(), "You sent Zelvo Chain request.\nWaiting for Invitee");
     EXPECT_EQ(plays(EmbdedSounds::POPUP_MSG), 0);
     rt.advance(41999);

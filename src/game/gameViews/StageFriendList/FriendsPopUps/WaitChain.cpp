@@ -31,6 +31,8 @@ constexpr double TEXT_Y = 72;
 constexpr double TEXT_HEIGHT = 60;
 constexpr double SAND_WIDTH = 18;
 constexpr double SAND_HEIGHT = 28;
+// The width of the countdown's text field.
+constexpr double COUNTDOWN_WIDTH = 200;
 
 }  // namespace
 
@@ -99,7 +101,10 @@ void WaitChain::createTimer(int seconds) {
     timer_ = std::make_shared<NumberTimer>();
     timer_->fontSize(TIMER_FONT_SIZE);
     timer_->time(seconds);
-    timer_->x((WIDTH - 200) / 2);
+    // The countdown's text is left-aligned in its 200 px field: centred here, so that it stands
+    // under the hourglass rather than at the popup's left edge.
+    if (const auto& field = timer_->field()) field->hAlign(platform::canvas::TextAlign::Center);
+    timer_->x((WIDTH - COUNTDOWN_WIDTH) / 2);
     timer_->y(top + SAND_HEIGHT + 2);
     timer_->touchable(false);
     std::weak_ptr<WaitChain> weak = weakSelf(*this);
