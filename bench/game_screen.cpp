@@ -13,6 +13,8 @@
 //                              line a frame
 //   BM_GameScreenSendFreeSilver the free-silver window with 300 invitable friends, the first 50
 //                              ticked, scrolled a row line a frame
+//   BM_GameScreenChatWindow    the chat window open in a playing chain over a history of 300
+//                              lines, at rest (its text must not be drawn again each frame)
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
 //
@@ -62,7 +64,11 @@
 #include "ui/components/list/IScrollContainer.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "platform/device/DeviceSettings.h"
+#include "gameViews/StageFriendList/Chat/ChatsController.h"
+#include "gameViews/StageFriendList/StageFreandsController.h"
 #include "storage/GameStorage.h"
+#include "storage/chain/ChainStorage.h"
+#include "storage/player/PlayerVO.h"
 #include "storage/gifts/IGiftList.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/PlayerStorage.h"
@@ -464,6 +470,35 @@ void BM_GameScreenSendFreeSilver(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_GameScreenSendFreeSilver)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+void BM_GameScreenChatWindow(benchmark::State& state) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    auto& chains = *zelvo::GameStorage::getInstance().chainStorage();
+    const auto chat = zelvo::ChatsController::chat();
+    if (!chat) {
+        state.SkipWithError("no chat");
+        return;
+    }
+    auto partner = std::make_shared<zelvo::PlayerVO>();
+    partner->id(990001);
+    partner->name("Bench Partner");
+    chains.startChain(partner);
+    chains.resumeChain();
+    for (int i = 0; i < 300; ++i)
+        chat->history()->push_back({"line " + std::to_string(i) + " of a long talk <with> & some words to wrap", i % 2 == 0});
+    chat->createChat(1);
+    for (int i = 0; i < 96; ++i) c.frame();
+    measureFrames(state, c, [] {});
+    chat->removeChat();
+    chains.closeChain(nullptr, true);
+    for (int i = 0; i < 24; ++i) c.frame();
+    c.key(kKeyEscape);
+}
+BENCHMARK(BM_GameScreenChatWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

@@ -177,6 +177,7 @@ TEST_F(ChatTest, LinesWhileClosedRingEachTimeAndShowTheLastInOneBubble) {
     EXPECT_FALSE(real()->notification());
     ASSERT_TRUE(window());
     EXPECT_EQ(windowView()->x(), ChatsController::WINDOW_X);
+    EXPECT_TRUE(input()->hasFocus()) << "the touch on the bubble leaves the new input its focus";
     EXPECT_EQ(shownLines(), (Strings{"Zoe: first <line>", "Zoe: second & more", "Zoe: third one"}));
     EXPECT_EQ(shownMarkup()[0], "Zoe: first &lt;line&gt;");
 

@@ -6,6 +6,7 @@
 #include "gameViews/StageFriendList/FriendsPopUps/ButtonForPopup.h"
 #include "ui/components/buttons/AnimatedButton.h"
 #include "ui/components/input/StyledInput.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/connections/ServerRequest.h"
 
@@ -75,6 +76,7 @@ void ChatController::sendClick() {
     if (!line.empty()) {
         view_->chatText()->addText(line, true);
         ServerRequest().newSocketRequest(MESSAGE, {{"message", line}});
+        DebugTrace::write("chat: sent " + line);
         input->text("");
     }
     input->setFocus();

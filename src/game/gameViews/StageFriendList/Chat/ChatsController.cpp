@@ -14,8 +14,8 @@
 #include "storage/chain/ChainStorage.h"
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
-#include "utils/Facebook/events/ChainEvent.h"
 #include "utils/DebugTrace.h"
+#include "utils/Facebook/events/ChainEvent.h"
 #include "utils/WeakSelf.h"
 #include "utils/sound/EmbdedSounds.h"
 
@@ -77,8 +77,8 @@ std::shared_ptr<ChatController> ChatsController::createChat(int /*user_id*/) {
     });
     if (const auto main = GameMain::main())
         if (const auto& layer = main->friendsPopup()) layer->checkScrollTextHack();
-    DebugTrace::write(std::string("chat: window opened, ") + (isPinned_ ? "pinned" : "unpinned") + ", " +
-                      std::to_string(history_->size()) + " lines");
+    DebugTrace::write(std::string("chat: window open, ") + (isPinned_ ? "pinned" : "unpinned") + ", lines " +
+                      std::to_string(history_->size()));
     return window;
 }
 
@@ -120,15 +120,19 @@ void ChatsController::createNotificationChat(const std::string& text) {
         if (auto self = weak.lock()) self->removeNotificationChat();
     });
     bubble->touched([weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        const auto chain = GameStorage::getInstance().chainStorage()->getChainWithOpponent();
-        if (chain && chain->opponent()) self->createChat(chain->opponent()->id());
+        // The window opens once the touch's dispatch is over: opened inside it, the touch that
+        // began on the bubble would take the new input's focus away at once.
+        platform::core::Runtime::get().post([weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            const auto chain = GameStorage::getInstance().chainStorage()->getChainWithOpponent();
+            if (chain && chain->opponent()) self->createChat(chain->opponent()->id());
+        });
     });
     // Beneath the window in drawing order.
     view_->addChildAt(bubble, 0);
     notification_ = bubble;
-    DebugTrace::write("chat: bubble \"" + NotificationChat::shownText(text) + "\"");
+    DebugTrace::write("chat: bubble " + NotificationChat::shownText(text));
 }
 
 void ChatsController::removeNotificationChat() {
