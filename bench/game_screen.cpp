@@ -13,6 +13,9 @@
 //                              line a frame
 //   BM_GameScreenSendFreeSilver the free-silver window with 300 invitable friends, the first 50
 //                              ticked, scrolled a row line a frame
+//   BM_GameScreenRowNotices    the friends tab with four friends' rows, each showing a bubble
+//                              (big win or bonus-wheel win) renewed every second, and new
+//                              bubbles made as earlier ones fade out
 //   BM_GameScreenChatWindow    the chat window open in a playing chain over a history of 300
 //                              lines, at rest (its text must not be drawn again each frame)
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
@@ -61,16 +64,20 @@
 #include "gameViews/PopupWindows/gift/lists/MultiNotInGamePlayersList.h"
 #include "gameViews/PopupWindows/gift/lists/FriendItemRender.h"
 #include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
+#include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersController.h"
+#include "gameViews/StageFriendList/FreandsOrStrangers/FreandsOrStrangersModel.h"
+#include "gameViews/StageFriendList/StageFreandsController.h"
+#include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
 #include "ui/components/list/IScrollContainer.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "platform/device/DeviceSettings.h"
 #include "gameViews/StageFriendList/Chat/ChatsController.h"
-#include "gameViews/StageFriendList/StageFreandsController.h"
-#include "storage/GameStorage.h"
 #include "storage/chain/ChainStorage.h"
-#include "storage/player/PlayerVO.h"
+#include "storage/GameStorage.h"
 #include "storage/gifts/IGiftList.h"
+#include "storage/player/IGame.h"
 #include "storage/player/IPlayer.h"
+#include "storage/player/PlayerVO.h"
 #include "storage/player/PlayerStorage.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/ImageDecoder.h"
@@ -499,6 +506,41 @@ void BM_GameScreenChatWindow(benchmark::State& state) {
     c.key(kKeyEscape);
 }
 BENCHMARK(BM_GameScreenChatWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+void BM_GameScreenRowNotices(benchmark::State& state) {
+    Client& c = Client::get();
+    while (!Client::canSpin()) {
+        c.key(kKeyEscape);
+        c.frame();
+    }
+    auto& storage = *zelvo::GameStorage::getInstance().playerStorage();
+    zelvo::PlayerStorage::PlayerList friends;
+    for (int i = 0; i < 4; ++i) {
+        auto player = std::make_shared<zelvo::PlayerVO>();
+        player->parseServerResponse(Json{{"id", 990001 + i}, {"name", "Noticed " + std::to_string(i)}, {"in_game", true},
+                                         {"is_friend", true}, {"is_online", true}, {"zelvo", 100 * i}});
+        friends.push_back(player);
+    }
+    storage.batchAdd(friends);
+    const auto& tabs = zelvo::GameMain::main()->stageFreands()->tabs();
+    const std::string before = tabs->model()->getState();
+    tabs->model()->state(zelvo::SwitchFSTabCommand::FREAND);
+    for (int i = 0; i < 48; ++i) c.frame();
+    int frame = 0;
+    measureFrames(state, c, [&] {
+        // A notice for each friend once a second, big wins and wheel wins by turns, a frame apart.
+        const int slot = frame++ % 48;
+        if (slot < 4) {
+            const auto& game = friends[slot]->game();
+            if ((frame / 48 + slot) % 2) game->bigWin(150 + frame);
+            else game->ZelvoReel(8 + slot);
+        }
+    });
+    tabs->model()->state(before);
+    for (const auto& player : friends) storage.remove(player);
+    for (int i = 0; i < 24; ++i) c.frame();
+}
+BENCHMARK(BM_GameScreenRowNotices)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

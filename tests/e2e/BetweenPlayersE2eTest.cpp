@@ -96,7 +96,7 @@ TEST(BetweenPlayersE2e, ChatSilverGiftsAndRequestsInAChainThenRowNoticesOfTheFri
     const std::vector<Step> moreA = {
         // 1. The chat from the chain row, once B plays too; the line typed and sent with Enter.
         Step("chain row: playing " + bText, tap(kChatX, kChatY), {}, bPlaying),
-        Step("chat: window opened, pinned, 0 lines",
+        Step("chat: window open, pinned, lines 0",
              "frames 12\n" + typed(kTyped) + shot(aTyped) + "key 13\nframes 12\n" + shot(aSent)),
         // B's answer in A's open window; the window closed.
         Step(aShowsTheReply, shot(aReply) + tap(kChatCloseX, kChatCloseY)),
@@ -131,8 +131,8 @@ TEST(BetweenPlayersE2e, ChatSilverGiftsAndRequestsInAChainThenRowNoticesOfTheFri
     std::vector<Step> stepsB = intoChain.b;
     const std::vector<Step> moreB = {
         // 1. A's line: the bubble, touched; the window on the line; unpinned; "ok" sent with SEND.
-        Step("chat: bubble \"" + kBubble + "\"", "frames 12\n" + shot(bBubble) + tap(kChatBubbleX, kChatBubbleY)),
-        Step("chat: window opened, pinned, 1 lines", "frames 12\n" + shot(bWindow) + tap(kChatPinX, kChatPinY)),
+        Step("chat: bubble " + kBubble, "frames 12\n" + shot(bBubble) + tap(kChatBubbleX, kChatBubbleY)),
+        Step("chat: window open, pinned, lines 1", "frames 12\n" + shot(bWindow) + tap(kChatPinX, kChatPinY)),
         Step("chat: unpinned", "frames 12\n" + tap(kChatInputX, kChatInputY) + typed("ok") + "frames 12\n" + shot(bTyped) +
                                    tap(kChatSendX, kChatSendY)),
         Step("chat: window closed", "frames 12\n" + shot(bClosed)),
@@ -159,11 +159,11 @@ TEST(BetweenPlayersE2e, ChatSilverGiftsAndRequestsInAChainThenRowNoticesOfTheFri
              "frames 24\n" + tap(kSummaryOkX, kSummaryOkY) + "frames 24\n" + tap(kFriendsTabX, kTabY) + "frames 24\n" +
                  shot(bFriends)),
         // A's spin: both bubbles on A's row; then MORE, and A's second spin.
-        Step("row notice: wheel 8 of " + aText, "frames 12\n" + shot(bNotices) + tap(kMoreTabX, kTabY) + "frames 24\n" +
-                                                    shot(bMore))
-            .onlyWhen(bShows("row notice: silver 150 of " + aText)),
-        Step("row notice: wheel 8 of " + aText, "frames 12\n" + shot(bMoreLater), {}, {}, 2)
-            .onlyWhen(bShows("row notice: silver 150 of " + aText, 2)),
+        Step("player row: shows silver notice " + aText + " 150",
+             "frames 12\n" + shot(bNotices) + tap(kMoreTabX, kTabY) + "frames 24\n" + shot(bMore))
+            .onlyWhen(bShows("player row: shows reel notice " + aText + " 8")),
+        Step("player row: skips silver notice " + aText + " 150", "frames 12\n" + shot(bMoreLater))
+            .onlyWhen(bShows("player row: skips reel notice " + aText + " 8")),
     };
     stepsB.insert(stepsB.end(), moreB.begin(), moreB.end());
 
@@ -219,10 +219,10 @@ TEST(BetweenPlayersE2e, ChatSilverGiftsAndRequestsInAChainThenRowNoticesOfTheFri
     EXPECT_EQ(relayed(server, "close_chain", a, b), std::vector<Json>{Json::object()});
 
     // 4. The first spin's bubbles showed on B's row of A; the second's did not (MORE showed).
-    EXPECT_EQ(lines(traceB, "row notice: silver 150 of " + aText + ", shown").size(), 1u);
-    EXPECT_EQ(lines(traceB, "row notice: wheel 8 of " + aText + ", shown").size(), 1u);
-    EXPECT_EQ(lines(traceB, "row notice: silver 150 of " + aText + ", not shown").size(), 1u);
-    EXPECT_EQ(lines(traceB, "row notice: wheel 8 of " + aText + ", not shown").size(), 1u);
+    for (const char* seen : {"shows", "skips"}) {
+        EXPECT_EQ(lines(traceB, std::string("player row: ") + seen + " silver notice " + aText + " 150").size(), 1u) << seen;
+        EXPECT_EQ(lines(traceB, std::string("player row: ") + seen + " reel notice " + aText + " 8").size(), 1u) << seen;
+    }
     EXPECT_EQ(server.requests("/vadar").size(), 2u);
     EXPECT_GT(changedPixels(bFriends, bNotices, kPanel), 500) << "the bubbles over A's row";
     for (const auto& f : picture.all()) EXPECT_TRUE(readPng(f)) << f;

@@ -100,10 +100,9 @@ TEST_F(RowNoticesTest, BackgroundsComeInTurnOverEveryRowAndKind) {
     cid->game()->ZelvoReel(4);
     cid->game()->bigWin(500);
     ASSERT_TRUE(c->reelBubble() && c->silverBubble());
-    if (texture(MainTextureUI::TOURNAMENT_CLOUD_SMALL_RED)) {
-        EXPECT_EQ(c->reelBubble()->back()->texture(), texture(MainTextureUI::TOURNAMENT_CLOUD_SMALL_RED));
-        EXPECT_EQ(c->silverBubble()->back()->texture(), texture(MainTextureUI::TOURNAMENT_CLOUD_SMALL_BLUE));
-    }
+    ASSERT_TRUE(texture(MainTextureUI::TOURNAMENT_CLOUD_SMALL_RED)) << "the tournament atlas of the generated art";
+    EXPECT_EQ(c->reelBubble()->back()->texture(), texture(MainTextureUI::TOURNAMENT_CLOUD_SMALL_RED));
+    EXPECT_EQ(c->silverBubble()->back()->texture(), texture(MainTextureUI::TOURNAMENT_CLOUD_SMALL_BLUE));
 }
 
 TEST_F(RowNoticesTest, TheTurnFollowsTheSetOfTheMoment) {

@@ -389,19 +389,18 @@ void PlayerController::balanceChange(int steps) {
     director->juggler().add(fadeOut);
 }
 
-bool PlayerController::noticeShown() const {
-    if (!player_ || !isVisible_) return false;
-    const auto main = GameMain::main();
-    const auto panel = main ? main->stageFreands() : nullptr;
-    if (!panel) return false;
-    const char* tab = player_->isFriend() ? SwitchFSTabCommand::FREAND : SwitchFSTabCommand::STRANGER;
-    return panel->currentState() == tab;
-}
-
-void PlayerController::traceNotice(const char* kind, std::int32_t value) const {
-    if (!player_) return;
-    DebugTrace::write(std::string("row notice: ") + kind + " " + std::to_string(value) + " of " +
-                      std::to_string(player_->id()) + (noticeShown() ? ", shown" : ", not shown"));
+bool PlayerController::noticeShown(const char* kind, std::int32_t value) const {
+    if (!player_) return false;
+    bool shows = isVisible_;
+    if (shows) {
+        const auto main = GameMain::main();
+        const auto panel = main ? main->stageFreands() : nullptr;
+        const char* tab = player_->isFriend() ? SwitchFSTabCommand::FREAND : SwitchFSTabCommand::STRANGER;
+        shows = panel && panel->currentState() == tab;
+    }
+    DebugTrace::write(std::string("player row: ") + (shows ? "shows " : "skips ") + kind + " notice " +
+                      std::to_string(player_->id()) + " " + std::to_string(value));
+    return shows;
 }
 
 void PlayerController::playNotice(const char* sound, double volume) {
@@ -432,8 +431,7 @@ void PlayerController::showBubble(std::shared_ptr<T> PlayerController::*slot, do
 }
 
 void PlayerController::silverNotification(std::int32_t silver) {
-    traceNotice("silver", silver);
-    if (!noticeShown()) return;
+    if (!noticeShown("silver", silver)) return;
     showBubble(&PlayerController::silverBubble_, 0, [silver](SilverNotification& bubble) {
         if (bubble.text()) bubble.text()->text(std::to_string(silver));
     });
@@ -441,8 +439,7 @@ void PlayerController::silverNotification(std::int32_t silver) {
 }
 
 void PlayerController::reelNotification(std::int32_t value) {
-    traceNotice("wheel", value);
-    if (!noticeShown()) return;
+    if (!noticeShown("reel", value)) return;
     showBubble(&PlayerController::reelBubble_, 0, [value](ZelvoReelNotification& bubble) {
         if (bubble.text()) bubble.text()->text(std::to_string(value));
     });
@@ -450,8 +447,7 @@ void PlayerController::reelNotification(std::int32_t value) {
 }
 
 void PlayerController::chakraNotification(std::int32_t chakra_id) {
-    traceNotice("chakra", chakra_id);
-    if (!noticeShown()) return;
+    if (!noticeShown("chakra", chakra_id)) return;
     showBubble(&PlayerController::chakraBubble_, CHAKRA_BUBBLE_X,
                [chakra_id](ChakraNotification& bubble) { bubble.chakra(chakra_id); });
     playNotice(EmbdedSounds::NEW_CHAKRA, CHAKRA_VOLUME);

@@ -168,9 +168,9 @@ private:
     void onTournamentEnd();
     void onZelvoUpdate(std::int32_t old, std::int32_t total);
     void stopCountUp();
-    bool noticeShown() const;
-    // The debug trace's line of a notice that came for the row, and whether its bubble shows.
-    void traceNotice(const char* kind, std::int32_t value) const;
+    // Whether a notice shows now (the player's tab shows and the row is inside its window);
+    // writes "player row: shows|skips <kind> notice <player id> <value>" to the debug trace.
+    bool noticeShown(const char* kind, std::int32_t value) const;
     void playNotice(const char* sound, double volume);
     // The bubble in `slot`, made over the row when none shows; after `fill` it is shown, and at
     // the end of its fade it is freed and the slot emptied.
