@@ -40,12 +40,7 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
         server.control("POST", "game/vadar", Json{{"answer", noWinSpin(points)}, {"user_id", a}, {"times", 1}});
 
     const fs::path traceA = dir / "chain2-a-trace.txt", traceB = dir / "chain2-b-trace.txt";
-    std::vector<fs::path> pictures;
-    const auto picture = [&](const std::string& name) {
-        pictures.push_back(dir / ("chain2-" + name + ".png"));
-        fs::remove(pictures.back());
-        return pictures.back();
-    };
+    RunPictures picture(dir, "chain2");
     const fs::path aStart = picture("a-start"), aPlayer = picture("a-player-popup"), aWaiting = picture("a-waiting"),
                    aWaitPopup = picture("a-waiting-popup"), aWaitPopupLater = picture("a-waiting-popup-later"),
                    aPlaying = picture("a-playing"), aSpin1 = picture("a-spin-1"), aSpin2 = picture("a-spin-2"),
@@ -59,12 +54,8 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
     std::set<std::string> aSessions, bSessions;
     GatedClient* clientA = nullptr;
     GatedClient* clientB = nullptr;
-    const auto aShows = [&](const std::string& part, std::size_t count = 1) {
-        return [&, part, count] { return clientA->shows(part, count); };
-    };
-    const auto bShows = [&](const std::string& part, std::size_t count = 1) {
-        return [&, part, count] { return clientB->shows(part, count); };
-    };
+    const auto aShows = [&clientA](const std::string& part, std::size_t count = 1) { return showsIn(clientA, part, count); };
+    const auto bShows = [&clientB](const std::string& part, std::size_t count = 1) { return showsIn(clientB, part, count); };
     const auto spins = [&server](std::size_t count) { return [&server, count] { return server.requests("/vadar").size() >= count; }; };
 
     // 1. and 2.: the invitation, the waiting popup, B's acceptance; both rows play.
@@ -179,7 +170,7 @@ TEST(ChainBetweenTwoClientsE2e, TwoFriendsChainFromTheInvitationThroughALossToTh
     // 6. The refusal: A's can-not-play popup and an empty chain row.
     EXPECT_EQ(lines(traceA, "chain row: empty"), 2u);
     EXPECT_EQ(lines(traceA, "friend popup opened: sCanNotPlayInChain"), 1u);
-    for (const auto& f : pictures) EXPECT_TRUE(readPng(f)) << f;
+    for (const auto& f : picture.all()) EXPECT_TRUE(readPng(f)) << f;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // their two clients into a playing chain, and reading what the stand-in's chain relay and live
 // channel recorded of a player.
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +34,27 @@ constexpr int kDeclineX = 860, kAcceptX = 954, kInvitationButtonsY = 333;
 // The chain-ended summary opens at the chain row's top-left corner (855, 175), its OK button
 // 276 px below its top, centred on its 216 px.
 constexpr int kSummaryOkX = 962, kSummaryOkY = 468;
+// The in-chain popup's ASK FOR SILVER and SEND SILVER, under CANCEL CHAIN.
+constexpr int kAskX = kCancelX, kAskY = 421, kSendX = kCancelX, kSendY = 455;
+// The popups of silver, 215 x 205, have their button (OK, SEND SILVER, CONFIRM) 157 px below their
+// top and their close button where the in-chain popup has its own. The send confirmation of the
+// in-chain popup opens in its place; the partner's gift and request open at his row in the
+// friends list, hidden under the chain layout, whose rows stand 52 px lower, from (855, 307).
+constexpr int kConfirmX = kCancelX, kConfirmY = 342;
+constexpr int kPartnerPopupButtonX = 962, kPartnerPopupButtonY = 482;
+constexpr int kPartnerPopupCloseX = 1049, kPartnerPopupCloseY = 324;
+// The friends panel's MORE tab, right of FRIENDS.
+constexpr int kMoreTabX = 962;
+// The chain row's chat button, right of the partner's name; the chat's bubble above the row.
+constexpr int kChatX = 978, kChatY = 186;
+constexpr int kChatBubbleX = 950, kChatBubbleY = 185;
+// The chat window at (830, 222), 220 x 300: its close button and the pin left of it at the top
+// right, the one-line input and SEND at the bottom.
+constexpr int kChatCloseX = 1029, kChatCloseY = 239;
+constexpr int kChatPinX = 1001, kChatPinY = 241;
+constexpr int kChatInputX = 912, kChatInputY = 497;
+constexpr int kChatSendX = 1015, kChatSendY = 500;
+constexpr Area kChatWindow{830, 222, 220, 300};
 // The red spin button.
 constexpr int kSpinX = 880, kSpinY = 650;
 // The countdown under the hourglass, left of the waiting blocks.
@@ -42,6 +64,30 @@ constexpr Area kWaitingCountdown{827, 330, 200, 16};
 constexpr Area kPanel{800, 175, 300, 365};
 // The invitation's area at the panel's corner.
 constexpr Area kInvitation{800, 175, 215, 185};
+
+// The pictures of a run, `prefix`-NAME.png in `dir`: each is removed when it is named, so that a
+// picture found afterwards was taken by this run.
+class RunPictures {
+public:
+    RunPictures(fs::path dir, std::string prefix) : dir_(std::move(dir)), prefix_(std::move(prefix)) {}
+    fs::path operator()(const std::string& name) {
+        all_.push_back(dir_ / (prefix_ + "-" + name + ".png"));
+        fs::remove(all_.back());
+        return all_.back();
+    }
+    const std::vector<fs::path>& all() const { return all_; }
+
+private:
+    fs::path dir_;
+    std::string prefix_;
+    std::vector<fs::path> all_;
+};
+
+// A step's condition on another client: its current run's trace showed `part` `count` times.
+// `client` is the run's client, set before the runs start.
+inline std::function<bool()> showsIn(GatedClient* const& client, std::string part, std::size_t count = 1) {
+    return [&client, part = std::move(part), count] { return client->shows(part, count); };
+}
 
 // The script's lines of a picture, half a second after the state that the step waited for.
 inline std::string shot(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }

@@ -138,6 +138,7 @@ inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& fi
                                 {"liveHost", "127.0.0.1"},
                                 {"livePort", server.port()},
                                 {"graphBase", server.url("/graph/")},
+                                {"imageBase", server.url("/res/images/")},
                                 {"display", "headless"},
                                 {"devices", devices}}
                                .dump(2);
@@ -178,6 +179,19 @@ inline std::string param(const Json& request, const std::string& name) {
             if (pair.is_array() && pair.size() == 2 && pair[0] == name) return pair[1].get<std::string>();
     }
     return "";
+}
+
+// The player's silver as the stand-in holds it.
+inline int silverOf(testsupport::DevServer& server, int userId) {
+    return server.control("GET", "game/players?id=" + std::to_string(userId))["players"][0]["silver"].get<int>();
+}
+
+// The requests the stand-in answered whose path starts with `prefix`, oldest first.
+inline std::vector<Json> answeredRequests(testsupport::DevServer& server, const std::string& prefix) {
+    std::vector<Json> out;
+    for (const auto& r : server.requests())
+        if (r.value("path", "").rfind(prefix, 0) == 0 && r.value("state", "") == "answered") out.push_back(r);
+    return out;
 }
 
 inline std::optional<platform::canvas::BitmapData> readPng(const fs::path& file) {

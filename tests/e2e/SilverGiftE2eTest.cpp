@@ -49,16 +49,7 @@ std::string fetch(const std::string& url, const std::string& form = {}) {
 }
 
 // The gift accepts the client sent, answered, oldest first.
-std::vector<Json> acceptsOf(DevServer& server) {
-    std::vector<Json> out;
-    for (const auto& r : server.requests())
-        if (r.value("path", "").rfind("/transactions/accept/", 0) == 0 && r.value("state", "") == "answered") out.push_back(r);
-    return out;
-}
-
-int silverOf(DevServer& server, int id) {
-    return server.control("GET", "game/players?id=" + std::to_string(id))["players"][0]["silver"].get<int>();
-}
+std::vector<Json> acceptsOf(DevServer& server) { return answeredRequests(server, "/transactions/accept/"); }
 
 TEST(SilverGiftE2e, AGiftFromAFriendIsAcceptedOnceAndHisRequestLeadsToTheConfirmation) {
     DevServer& server = DevServer::shared();

@@ -10,6 +10,7 @@
 #include "storage/player/IPlayer.h"
 #include "ui/components/list/ScoreScrollBar.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/wrappers/ScrollTextControls.h"
 
@@ -108,6 +109,8 @@ void ChatText::appendParagraph(const ChatEntry& entry, bool boldLabel) {
     contentBottom_ += field->height();
     content_->addChild(field);
     paragraphs_.push_back(field);
+    // The line as the player reads it: the label, a space and the text, all plain characters.
+    DebugTrace::write("chat: shows \"" + label(entry) + " " + entry.text + "\"" + (boldLabel ? ", label bold" : ""));
     scroller_->readjustLayout();
 }
 

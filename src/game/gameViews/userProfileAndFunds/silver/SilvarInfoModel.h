@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "gameViews/userProfileAndFunds/BalanceCount.h"
 
@@ -23,6 +24,8 @@ public:
 
 private:
     std::shared_ptr<BalanceCount> count_;
+    // The end of the running count, until it is shown.
+    std::shared_ptr<std::optional<std::int32_t>> countTarget_ = std::make_shared<std::optional<std::int32_t>>();
 };
 
 }  // namespace zelvo
