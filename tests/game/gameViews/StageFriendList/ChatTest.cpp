@@ -20,6 +20,7 @@
 #include "platform/controls/ScrollContainer.h"
 #include "ui/components/buttons/AnimatedButton.h"
 #include "ui/components/input/StyledInput.h"
+#include "utils/baseComponents/KeyboardController.h"
 #include "utils/wrappers/ScrollTextControls.h"
 
 namespace zelvo::test {
@@ -318,6 +319,14 @@ TEST_F(ChatTest, TheConversationHidesUnderFriendPopups) {
     const auto registered = ScrollTextControls::getInstance().length();
     real()->removeChat();
     EXPECT_EQ(ScrollTextControls::getInstance().length(), registered - 1);
+}
+
+TEST_F(ChatTest, AClosedWindowGivesTheArrowKeysBackToTheSpins) {
+    playWith();
+    real()->createChat(1);
+    KeyboardController::sWriteChat = true;
+    real()->removeChat();
+    EXPECT_FALSE(KeyboardController::sWriteChat);
 }
 
 TEST_F(ChatTest, ThePanelShowsTheChatAboveEverythingAt47) {

@@ -12,6 +12,7 @@
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/LoaderForTest.h"
 #include "utils/WeakSelf.h"
+#include "utils/baseComponents/KeyboardController.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/ShowLoadPath.h"
 
@@ -122,6 +123,8 @@ void ChatView::createInput() {
 
 void ChatView::dispose() {
     if (disposed()) return;
+    // With the window gone nothing is typed any more: the arrow keys spin again.
+    KeyboardController::sWriteChat = false;
     if (inputSkinLoader_) inputSkinLoader_->cancel();
     inputSkinLoader_.reset();
     if (close_) close_->dispose();
