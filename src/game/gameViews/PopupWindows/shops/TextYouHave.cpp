@@ -11,7 +11,7 @@ using platform::canvas::GpuTextField;
 
 namespace {
 
-std::shared_ptr<GpuTextField> part(const std::string& text, const TextStyle& style) {
+std::shared_ptr<GpuTextField> textRun(const std::string& text, const TextStyle& style) {
     auto field = std::make_shared<GpuTextField>(10, 10, text);
     InterfaceVars::setTextFieldStyle(*field, style);
     field->autoScale(false);
@@ -23,9 +23,9 @@ std::shared_ptr<GpuTextField> part(const std::string& text, const TextStyle& sty
 }  // namespace
 
 TextYouHave::TextYouHave(std::int32_t silver) {
-    youHave_ = part(YOU_HAVE, InterfaceVars::STORE_POPUP_CONFIRM2);
-    amount_ = part(std::to_string(silver) + COINS, InterfaceVars::STORE_POPUP_CONFIRM3);
-    toSpend_ = part(TO_SPEND, InterfaceVars::STORE_POPUP_CONFIRM2);
+    youHave_ = textRun(YOU_HAVE, InterfaceVars::STORE_POPUP_CONFIRM2);
+    amount_ = textRun(std::to_string(silver) + COINS, InterfaceVars::STORE_POPUP_CONFIRM3);
+    toSpend_ = textRun(TO_SPEND, InterfaceVars::STORE_POPUP_CONFIRM2);
     addChild(youHave_);
     addChild(amount_);
     addChild(toSpend_);

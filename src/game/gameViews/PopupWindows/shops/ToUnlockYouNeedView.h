@@ -4,7 +4,7 @@
 
 namespace zelvo {
 
-// The to-unlock bubble's view; freeing it frees every part it holds.
+// The to-unlock bubble's view; freeing it frees every widget it holds.
 class ToUnlockYouNeedView : public ProtoPopupView {
 public:
     void dispose() override;

@@ -78,10 +78,10 @@ std::shared_ptr<platform::display::Sprite> popupSilverCoins(platform::display::D
     return line;
 }
 
-void dropPopupPart(std::shared_ptr<platform::display::DisplayObject> part) {
-    if (!part) return;
-    part->removeFromParent();
-    part->dispose();
+void dropPopupWidget(std::shared_ptr<platform::display::DisplayObject> widget) {
+    if (!widget) return;
+    widget->removeFromParent();
+    widget->dispose();
 }
 
 void askSilverOf(const std::shared_ptr<IPlayer>& player) {

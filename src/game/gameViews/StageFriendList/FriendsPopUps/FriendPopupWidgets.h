@@ -49,13 +49,13 @@ std::shared_ptr<platform::canvas::GpuTextField> popupText(platform::display::Dis
 std::shared_ptr<platform::display::Sprite> popupSilverCoins(platform::display::DisplayObjectContainer& parent,
                                                             double x, double y);
 
-// Takes the parts off their popup and frees them; each pointer is emptied.
-template <class... Parts>
-void dropPopupParts(std::shared_ptr<Parts>&... parts);
-void dropPopupPart(std::shared_ptr<platform::display::DisplayObject> part);
-template <class... Parts>
-void dropPopupParts(std::shared_ptr<Parts>&... parts) {
-    (dropPopupPart(std::move(parts)), ...);
+// Takes the widgets off their popup and frees them; each pointer is emptied.
+template <class... Widgets>
+void dropPopupWidgets(std::shared_ptr<Widgets>&... widgets);
+void dropPopupWidget(std::shared_ptr<platform::display::DisplayObject> widget);
+template <class... Widgets>
+void dropPopupWidgets(std::shared_ptr<Widgets>&... widgets) {
+    (dropPopupWidget(std::move(widgets)), ...);
 }
 
 // Asks the player for the silver of a request between players: the "ASK_SILVER" command (its

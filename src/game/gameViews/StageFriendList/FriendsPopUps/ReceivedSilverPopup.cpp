@@ -54,7 +54,7 @@ void ReceivedSilverPopup::userInfo(std::shared_ptr<IPlayer> player) {
 }
 
 void ReceivedSilverPopup::dropTexts() {
-    dropPopupParts(name_, line_, coins_);
+    dropPopupWidgets(name_, line_, coins_);
 }
 
 void ReceivedSilverPopup::disposeContent() {

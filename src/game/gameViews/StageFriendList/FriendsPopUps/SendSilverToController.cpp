@@ -66,7 +66,7 @@ void SendSilverToController::confirmClick() {
 }
 
 void SendSilverToController::dropTexts() {
-    dropPopupParts(sendTo_, name_, coins_, deducted_);
+    dropPopupWidgets(sendTo_, name_, coins_, deducted_);
 }
 
 void SendSilverToController::disposeContent() {
