@@ -72,14 +72,12 @@
 #include "utils/Facebook/FacebookConnect.h"
 #include "platform/device/DeviceSettings.h"
 #include "gameViews/StageFriendList/Chat/ChatsController.h"
-#include "gameViews/StageFriendList/StageFreandsController.h"
 #include "storage/GameStorage.h"
 #include "storage/chain/ChainStorage.h"
 #include "storage/player/PlayerVO.h"
 #include "storage/gifts/IGiftList.h"
 #include "storage/player/IGame.h"
 #include "storage/player/IPlayer.h"
-#include "storage/player/PlayerVO.h"
 #include "storage/player/PlayerStorage.h"
 #include "platform/media/AudioMixer.h"
 #include "platform/media/ImageDecoder.h"
@@ -290,9 +288,17 @@ struct Client {
         host->stage().keyDown(static_cast<std::uint32_t>(code));
         host->stage().keyUp(static_cast<std::uint32_t>(code));
     }
+
+    // Closes with Escape whatever stands over the screen, until the drums can spin.
+    void toRest() {
+        while (!canSpin()) {
+            key(kKeyEscape);
+            frame();
+        }
+    }
 };
 
-// Runs `frames` one per iteration with the counters the issue of frame cost asks for; `before`
+// Runs `frames` one per iteration with the frame-cost counters; `before`
 // runs untimed ahead of each frame (pressing keys).
 template <class Before>
 void measureFrames(benchmark::State& state, Client& c, Before before) {
@@ -336,10 +342,7 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
 
 void BM_GameScreenAtRest(benchmark::State& state) {
     Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     measureFrames(state, c, [] {});
 }
 BENCHMARK(BM_GameScreenAtRest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
@@ -355,10 +358,7 @@ BENCHMARK(BM_GameScreenSpin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 
 void BM_GameScreenErrorWindow(benchmark::State& state) {
     Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     // The next spin's request fails, and so do its repeats: the error window opens over the
     // screen once the drums stop. (An answer of status 200 with an error in its body does not
     // open it on the spin's road: that road hands such an answer to the spin's own handler.)
@@ -380,10 +380,7 @@ BENCHMARK(BM_GameScreenErrorWindow)->Unit(benchmark::kMillisecond)->UseRealTime(
 // (all rows drawn at once), at rest.
 void BM_GameScreenGiftsWindow(benchmark::State& state) {
     Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     const auto player = zelvo::GameStorage::getInstance().playerStorage()->current();
     if (!player) {
         state.SkipWithError("no current player");
@@ -437,10 +434,7 @@ void measureScrolledFriends(benchmark::State& state, Client& c, const std::share
 template <class Open>
 void measureFriendsWindow(benchmark::State& state, int count, Open open) {
     Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     auto* facade = zelvo::FacebookConnect::ofApplication();
     if (!facade) {
         state.SkipWithError("no social-network facade");
@@ -482,10 +476,7 @@ BENCHMARK(BM_GameScreenSendFreeSilver)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_GameScreenChatWindow(benchmark::State& state) {
     Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     auto& chains = *zelvo::GameStorage::getInstance().chainStorage();
     const auto chat = zelvo::ChatsController::chat();
     if (!chat) {
@@ -511,10 +502,7 @@ BENCHMARK(BM_GameScreenChatWindow)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_GameScreenRowNotices(benchmark::State& state) {
     Client& c = Client::get();
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     auto& storage = *zelvo::GameStorage::getInstance().playerStorage();
     zelvo::PlayerStorage::PlayerList friends;
     for (int i = 0; i < 4; ++i) {
@@ -548,10 +536,7 @@ void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();
     auto& renderer = c.host->renderer();
     // The runs of a frame in the middle of a spin.
-    while (!Client::canSpin()) {
-        c.key(kKeyEscape);
-        c.frame();
-    }
+    c.toRest();
     c.key(kKeyRight);
     for (int i = 0; i < 48; ++i) c.frame();
     std::vector<platform::render::RecordedRun> runs;

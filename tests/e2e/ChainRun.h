@@ -89,9 +89,6 @@ inline std::function<bool()> showsIn(GatedClient* const& client, std::string par
     return [&client, part = std::move(part), count] { return client->shows(part, count); };
 }
 
-// The script's lines of a picture, half a second after the state that the step waited for.
-inline std::string shot(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }
-
 // A spin answer that brings the chain partner `chainZelvo` points (null: none) and wins nothing:
 // no scatter, no bonus symbol, and the first two drums share no symbol, so no line pays. Such a
 // spin ends within five seconds, without a win presentation.
@@ -213,17 +210,6 @@ inline IntoChainSteps intoPlayingChain(testsupport::DevServer& server, const Fri
         Step("chain row: playing " + bText, "frames 24\n" + picture(pictures.aPlaying)),
     };
     return steps;
-}
-
-// The changed pixels of an area between two pictures; -1 when one cannot be read.
-inline long changedPixels(const fs::path& first, const fs::path& second, const Area& area) {
-    const auto one = readPng(first);
-    const auto two = readPng(second);
-    if (!one || !two) return -1;
-    long changed = 0;
-    for (int y = area.y; y < area.y + area.height; ++y)
-        for (int x = area.x; x < area.x + area.width; ++x) changed += one->getPixel32(x, y) != two->getPixel32(x, y);
-    return changed;
 }
 
 }  // namespace e2e::chain

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +30,6 @@ constexpr int kBubble[] = {960, 190};
 constexpr int kPin[] = {1001, 241};
 constexpr Area kWindow{830, 222, 220, 300};
 
-std::string picture(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }
 // Types a line into the focused input and presses Enter.
 std::string say(const std::string& line) { return "text \"" + line + "\"\nframes 2\nkey 13\n"; }
 
@@ -48,12 +46,6 @@ TEST(ChatE2e, TheFriendsLineInTheBubbleAndTheWindowAndTheClientsAnswersBack) {
 
     const fs::path dir = outputDir();
     const fs::path settings = writeSettings(server, dir / "chat-settings.json", device);
-    {
-        // The chat's pictures come from the stand-in's picture folder.
-        Json s = Json::parse(std::ifstream(settings));
-        s["imageBase"] = server.url("/res/images/");
-        std::ofstream(settings) << s.dump(2);
-    }
     const fs::path trace = dir / "chat-trace.txt";
     const fs::path bubble = dir / "chat-bubble.png", opened = dir / "chat-window.png",
                    answered = dir / "chat-answered.png", unpinned = dir / "chat-unpinned.png",
@@ -79,13 +71,13 @@ TEST(ChatE2e, TheFriendsLineInTheBubbleAndTheWindowAndTheClientsAnswersBack) {
                  partner.send("invite_to_chain_response", {{"status", 1}});
              }),
         Step("chain row: playing " + partnerText, "", [&] { partner.send("message", {{"message", line}}); }),
-        Step("chat: bubble hi <b>there</b> & you, shall w...", picture(bubble) + tap(kBubble[0], kBubble[1])),
+        Step("chat: bubble hi <b>there</b> & you, shall w...", shot(bubble) + tap(kBubble[0], kBubble[1])),
         // The window shows the line; the client answers, pinned, and the window stays.
-        Step("chat: window open, pinned, lines 1", picture(opened) + say("   ok <i>sure</i> &amp; go   ")),
-        Step("chat: sent ok <i>sure</i> &amp; go", picture(answered) + tap(kPin[0], kPin[1])),
+        Step("chat: window open, pinned, lines 1", shot(opened) + say("   ok <i>sure</i> &amp; go   ")),
+        Step("chat: sent ok <i>sure</i> &amp; go", shot(answered) + tap(kPin[0], kPin[1])),
         // Unpinned, the next line closes the window.
-        Step("chat: unpinned", picture(unpinned) + say("bye")),
-        Step("chat: window closed", picture(closed),
+        Step("chat: unpinned", shot(unpinned) + say("bye")),
+        Step("chat: window closed", shot(closed),
              [&] {
                  for (int i = 0; i < 2; ++i)
                      if (auto m = partner.receive("message")) heard.push_back(*m);
@@ -97,18 +89,9 @@ TEST(ChatE2e, TheFriendsLineInTheBubbleAndTheWindowAndTheClientsAnswersBack) {
     EXPECT_EQ(heard[0]["message"], "ok <i>sure</i> &amp; go") << "trimmed, the markup as typed";
     EXPECT_EQ(heard[1]["message"], "bye");
     // The window is drawn where it opens, and gone after the unpinned send.
-    const auto changed = [](const fs::path& a, const fs::path& b, const Area& area) {
-        const auto first = readPng(a);
-        const auto second = readPng(b);
-        if (!first || !second) return -1L;
-        long n = 0;
-        for (int y = area.y; y < area.y + area.height; ++y)
-            for (int x = area.x; x < area.x + area.width; ++x) n += first->getPixel32(x, y) != second->getPixel32(x, y);
-        return n;
-    };
-    EXPECT_GT(changed(bubble, opened, kWindow), 5000) << "the window over the panel";
-    EXPECT_GT(changed(opened, closed, kWindow), 5000) << "the window gone";
-    EXPECT_GT(changed(opened, answered, kWindow), 0) << "the answer in the conversation";
+    EXPECT_GT(changedPixels(bubble, opened, kWindow), 5000) << "the window over the panel";
+    EXPECT_GT(changedPixels(opened, closed, kWindow), 5000) << "the window gone";
+    EXPECT_GT(changedPixels(opened, answered, kWindow), 0) << "the answer in the conversation";
 }
 
 }  // namespace

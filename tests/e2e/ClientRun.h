@@ -200,6 +200,9 @@ inline std::optional<platform::canvas::BitmapData> readPng(const fs::path& file)
     return platform::canvas::BitmapData::decodePNG(bytes);
 }
 
+// The script's lines of a picture, half a second after the state that the step waited for.
+inline std::string shot(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }
+
 // A rectangle of a picture in its pixels.
 struct Area {
     int x, y, width, height;
@@ -219,6 +222,17 @@ inline long pixelsNear(const platform::canvas::BitmapData& shot, const Area& are
         }
     }
     return hits;
+}
+
+// The changed pixels of an area between two pictures; -1 when one cannot be read.
+inline long changedPixels(const fs::path& first, const fs::path& second, const Area& area) {
+    const auto one = readPng(first);
+    const auto two = readPng(second);
+    if (!one || !two) return -1;
+    long changed = 0;
+    for (int y = area.y; y < area.y + area.height; ++y)
+        for (int x = area.x; x < area.x + area.width; ++x) changed += one->getPixel32(x, y) != two->getPixel32(x, y);
+    return changed;
 }
 
 // The share of the whole picture's pixels within `tolerance` of `rgb` (every other pixel looked at).

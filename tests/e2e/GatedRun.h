@@ -100,7 +100,6 @@ public:
     // How many times the current run's trace showed `part`.
     std::size_t seen(const std::string& part) const { return linesWith(trace(), part).size(); }
     bool shows(const std::string& part, std::size_t count = 1) const { return seen(part) >= count; }
-    bool running() const { return process_ != nullptr; }
     // Every step's gate opened and the last run ended.
     bool finished() const { return next_ >= steps_.size() && !process_; }
     // The steps whose gates opened so far.

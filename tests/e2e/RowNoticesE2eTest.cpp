@@ -31,7 +31,6 @@ constexpr Area kRows{840, 240, 260, 170};
 // The stand-in's bubble backgrounds, in the order they are handed out.
 constexpr std::uint32_t kBlue = 0x5F8FE0, kRed = 0xE87A6A, kYellow = 0xF0D060;
 
-std::string shot(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }
 
 // The next event of that name the peer heard from the player `from`.
 std::optional<Json> receiveFrom(LivePeer& peer, const std::string& name, int from) {

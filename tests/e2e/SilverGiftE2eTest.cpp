@@ -28,7 +28,6 @@ using testsupport::DevServer;
 constexpr int kFriendsTabX = 854, kTabY = 202;
 constexpr int kButtonX = 855 + 13 + 94, kButtonY = 255 + 157 + 17;
 
-std::string shot(const fs::path& file) { return "frames 12\nshot " + file.string() + "\n"; }
 
 // The body of a request to the stand-in's game routes (a form POST when `form` is given).
 std::string fetch(const std::string& url, const std::string& form = {}) {

@@ -42,7 +42,6 @@ constexpr const char* kSpin = "212 655";
 
 std::string click(const char* at) { return std::string("down ") + at + "\nup " + at + "\n"; }
 
-// A drag of the archive list upwards by `by` pixels, in steps, with a pause after it.
 // A slow drag of the list by `by` pixels (up when positive) that holds still before it lifts, so
 // that the list does not glide on.
 std::string slowDrag(int by) {

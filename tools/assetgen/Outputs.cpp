@@ -208,10 +208,6 @@ void writeAtlas(const AtlasSpec& atlas, const std::string& root) {
 
 namespace {
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // A JPEG file of the picture (quality 90), its pixels laid over white: JPEG keeps no alpha.
 std::vector<std::uint8_t> encodeJPEG(const platform::canvas::BitmapData& picture) {
     jpeg_compress_struct info{};
@@ -256,7 +252,7 @@ void writePicture(const PictureSpec& picture, const std::string& root) {
     const std::string& name = picture.frame.name;
     // A picture named ".jpg" is a JPEG file, as the image server gives such pictures.
     writeFile(root + "/" + picture.dir + "/" + name,
-              endsWith(name, ".jpg") || endsWith(name, ".jpeg") ? encodeJPEG(drawn) : drawn.encodePNG());
+              name.ends_with(".jpg") || name.ends_with(".jpeg") ? encodeJPEG(drawn) : drawn.encodePNG());
 }
 
 void writeSound(const SoundSpec& sound, const std::string& root) {

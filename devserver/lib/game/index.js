@@ -285,46 +285,36 @@ class Game {
 
   // The seconds left in the player's round of that tournament (0 when none runs).
   leftTime(ctx, tournamentId) {
-    const player = this.players.byAccessToken(ctx.param('access_token'));
-    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
-    return { body: { data: { left_time_round: this.tournaments.leftTime(player.id, tournamentId) } } };
+    return this.authorised(ctx, (player) => ({ body: { data: { left_time_round: this.tournaments.leftTime(player.id, tournamentId) } } }));
   }
 
   // "tournaments/status": the player's best place in an open tournament and whether one is open.
   tournamentStatus(ctx) {
-    const player = this.players.byAccessToken(ctx.param('access_token'));
-    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
-    return { body: { data: this.tournaments.status(player.id) } };
+    return this.authorised(ctx, (player) => ({ body: { data: this.tournaments.status(player.id) } }));
   }
 
   // "tournaments/to-participate": a new round of the tournament for its entry fee.
   participate(ctx) {
-    const player = this.players.byAccessToken(ctx.param('access_token'));
-    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
-    return { body: this.tournaments.participate(player, Number(ctx.param('tournament_id') || 0)) };
+    return this.authorised(ctx, (player) => ({ body: this.tournaments.participate(player, Number(ctx.param('tournament_id') || 0)) }));
   }
 
   // "tournaments": the open tournaments with the player's own fields.
   liveTournaments(ctx) {
-    const player = this.players.byAccessToken(ctx.param('access_token'));
-    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
-    return { body: { data: this.tournaments.liveList(player.id) } };
+    return this.authorised(ctx, (player) => ({ body: { data: this.tournaments.liveList(player.id) } }));
   }
 
   // "tournaments/archive": a page of the ended tournaments (`my` 1: those the player took part in).
   archiveTournaments(ctx) {
-    const player = this.players.byAccessToken(ctx.param('access_token'));
-    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
-    const page = Number(ctx.param('page') || 1);
-    if (!(Number.isInteger(page) && page >= 1)) return { status: 400, body: { error: 400, message: '"page" must be a whole number from 1' } };
-    return { body: this.tournaments.archive(player.id, String(ctx.param('my') || '0') === '1', page) };
+    return this.authorised(ctx, (player) => {
+      const page = Number(ctx.param('page') || 1);
+      if (!(Number.isInteger(page) && page >= 1)) return { status: 400, body: { error: 400, message: '"page" must be a whole number from 1' } };
+      return { body: this.tournaments.archive(player.id, String(ctx.param('my') || '0') === '1', page) };
+    });
   }
 
   // "tournaments/close-description": the player's notice of that tournament stays closed.
   closeDescription(ctx) {
-    const player = this.players.byAccessToken(ctx.param('access_token'));
-    if (!player) return { status: 401, body: { error: 401, message: 'unknown access token' } };
-    return { body: this.tournaments.closeDescription(player.id, Number(ctx.param('tournament_id') || 0)) };
+    return this.authorised(ctx, (player) => ({ body: this.tournaments.closeDescription(player.id, Number(ctx.param('tournament_id') || 0)) }));
   }
 
   // The sound and music switches ("sounds/off", "sounds/on", "musics/off", "musics/on"): kept

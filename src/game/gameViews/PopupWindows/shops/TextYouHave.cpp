@@ -31,8 +31,13 @@ TextYouHave::TextYouHave(std::int32_t silver) {
     addChild(toSpend_);
     touchable(false);
     layout();
-    // Only frames the line is shown in reach it: the stage sends them down its own tree.
-    frame_ = addEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, [this] { layout(); });
+    // Laid out again on the first frame the line is shown in (the stage sends frames down its own
+    // tree only), once its texts have measured themselves there; the texts never change after.
+    frame_ = addEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, [this] {
+        layout();
+        if (frame_) removeEventListener(frame_);
+        frame_ = 0;
+    });
 }
 
 void TextYouHave::layout() {

@@ -102,7 +102,6 @@ void ChatsController::cammingMassege(const std::string& text) {
 void ChatsController::removeChat() {
     if (!window_) return;
     const auto window = std::move(window_);
-    window_.reset();
     window->dispose();
     removeNotificationChat();
     DebugTrace::write("chat: window closed");
@@ -138,7 +137,6 @@ void ChatsController::createNotificationChat(const std::string& text) {
 void ChatsController::removeNotificationChat() {
     if (!notification_) return;
     const auto bubble = std::move(notification_);
-    notification_.reset();
     bubble->lessTimer(false);
     bubble->removeFromParent();
     bubble->dispose();

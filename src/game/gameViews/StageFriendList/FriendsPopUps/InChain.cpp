@@ -62,13 +62,6 @@ std::shared_ptr<GpuTextField> InChain::text(double x, double y, double w, double
     return field;
 }
 
-std::shared_ptr<BaseButton> InChain::button(const std::string& label, double y, void (InChain::*action)()) {
-    std::weak_ptr<InChain> weak = weakSelf(*this);
-    return popupButton(*mView, label, y, [weak, action] {
-        if (auto self = weak.lock(); self && !self->gone()) ((*self).*action)();
-    });
-}
-
 void InChain::line(const std::shared_ptr<platform::display::DisplayObject>& separator, double x, double y) {
     separator->x(x);
     separator->y(y);

@@ -60,7 +60,6 @@ protected:
 
 private:
     std::shared_ptr<platform::canvas::GpuTextField> text(double x, double y, double w, double h, const std::string& value);
-    std::shared_ptr<BaseButton> button(const std::string& label, double y, void (InChain::*action)());
     void line(const std::shared_ptr<platform::display::DisplayObject>& separator, double x, double y);
     void listenChain();
 

@@ -35,14 +35,6 @@ PlayChainPopupController::~PlayChainPopupController() {
     if (endListener_) chains().removeEventListener(endListener_);
 }
 
-std::shared_ptr<BaseButton> PlayChainPopupController::button(const std::string& label, double y,
-                                                             void (PlayChainPopupController::*action)()) {
-    std::weak_ptr<PlayChainPopupController> weak = weakSelf(*this);
-    return popupButton(*mView, label, y, [weak, action] {
-        if (auto self = weak.lock(); self && !self->gone()) ((*self).*action)();
-    });
-}
-
 void PlayChainPopupController::createComponents() {
     mCurrentWidth = WIDTH;
     mCurrentHeight = HEIGHT;

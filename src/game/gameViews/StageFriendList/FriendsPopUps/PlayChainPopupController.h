@@ -57,7 +57,6 @@ protected:
     void disposeContent() override;
 
 private:
-    std::shared_ptr<BaseButton> button(const std::string& label, double y, void (PlayChainPopupController::*action)());
     void askOpponent();
     void waitForEnd(const char* event);
     void armRequest();

@@ -2,6 +2,7 @@
 
 #include "Zelvo.h"
 #include "gameViews/GameMain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/FriendPopupWidgets.h"
 #include "gameViews/StageFriendList/FriendsPopUps/FriendsPopupController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupModel.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ProtoSimplePopupView.h"
@@ -128,6 +129,14 @@ void ProtoSimplePopupController::dispose() {
     mValues.reset();
     mCloseEvent = nullptr;
     userInfo_.reset();
+}
+
+std::shared_ptr<BaseButton> ProtoSimplePopupController::button(const std::string& label, double y,
+                                                              std::function<void()> action) {
+    std::weak_ptr<ProtoSimplePopupController> weak = weakSelf(*this);
+    return popupButton(*mView, label, y, [weak, action = std::move(action)] {
+        if (auto self = weak.lock(); self && !self->gone()) action();
+    });
 }
 
 }  // namespace zelvo

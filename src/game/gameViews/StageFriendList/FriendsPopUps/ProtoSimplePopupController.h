@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/json/Json.h"
 #include "utils/GameController.h"
@@ -13,6 +14,7 @@ class DisplayObject;
 
 namespace zelvo {
 
+class BaseButton;
 class IChain;
 class IPlayer;
 class ProtoSimplePopupModel;
@@ -78,6 +80,12 @@ protected:
     virtual std::shared_ptr<ProtoSimplePopupModel> createModel();
     // Silences every later callback of this popup: true once it is closed or disposed.
     bool gone() const { return disposed_; }
+    // A full-width button of the popup at `y`; its press runs `action` while the popup stands.
+    std::shared_ptr<BaseButton> button(const std::string& label, double y, std::function<void()> action);
+    template <class Popup>
+    std::shared_ptr<BaseButton> button(const std::string& label, double y, void (Popup::*action)()) {
+        return button(label, y, [popup = static_cast<Popup*>(this), action] { (popup->*action)(); });
+    }
 
     std::any mValues;
     double mCurrentWidth = DEFAULT_WIDTH;

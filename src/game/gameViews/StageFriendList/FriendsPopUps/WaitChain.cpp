@@ -44,13 +44,6 @@ void WaitChain::initClass(std::any values) {
     ProtoSimplePopupController::initClass(std::move(values));
 }
 
-std::shared_ptr<BaseButton> WaitChain::button(const std::string& label, double y, void (WaitChain::*action)()) {
-    std::weak_ptr<WaitChain> weak = weakSelf(*this);
-    return popupButton(*mView, label, y, [weak, action] {
-        if (auto self = weak.lock(); self && !self->gone()) ((*self).*action)();
-    });
-}
-
 void WaitChain::part(const std::shared_ptr<platform::display::DisplayObject>& shown, double x, double y) {
     shown->x(x);
     shown->y(y);

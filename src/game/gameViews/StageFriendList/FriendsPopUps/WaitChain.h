@@ -65,7 +65,6 @@ protected:
     void disposeContent() override;
 
 private:
-    std::shared_ptr<BaseButton> button(const std::string& label, double y, void (WaitChain::*action)());
     void part(const std::shared_ptr<platform::display::DisplayObject>& shown, double x, double y);
     void stopListening();
 

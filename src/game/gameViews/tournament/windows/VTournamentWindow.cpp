@@ -287,7 +287,6 @@ void VTournamentWindow::onListError() {
 
 void VTournamentWindow::selectArchive() {
     _state = ARCHIVE_STATE;
-    releaseLiveItems();
     _currentPage = 1;
     if (toolBar_) toolBar_->visible(true);
     _isLoadingServerRequest = true;

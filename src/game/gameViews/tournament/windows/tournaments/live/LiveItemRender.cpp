@@ -130,7 +130,9 @@ void LiveItemRender::onWillJoin() {
 
 void LiveItemRender::onTick() {
     timeLeft_ -= 1;
-    if (timeLeft_ - (roundTime_ + MAX_TIME) < 0 && !TournamentUtils::getInstance().CurrentTournament())
+    // The block turns to its expired look once; later ticks only update its time below.
+    if (timeLeft_ - (roundTime_ + MAX_TIME) < 0 && !TournamentUtils::getInstance().CurrentTournament() &&
+        action_->state() != ActionBlockComponent::TOURNAMENT_EXPIRED)
         action_->setState(ActionBlockComponent::TOURNAMENT_EXPIRED);
     if (timeLeft_ < 0) {
         if (timer_) {
