@@ -10,9 +10,8 @@ namespace zelvo {
 
 // The funds line of the silver-purchase popups: "You have  ", the amount followed by " coins" in
 // the highlighted style, and " to spend.", 2 pixels apart, the whole line centred on x = 0. The
-// amount is the one given when the line is made; it does not follow later changes. While the line
-// is shown it is laid out again on every frame, so that it stays centred once its texts have
-// measured themselves.
+// amount is the one given when the line is made; it does not follow later changes. The line is
+// laid out again on the first frame it is shown in, once its texts have measured themselves.
 class TextYouHave : public platform::display::Sprite {
 public:
     static constexpr const char* YOU_HAVE = "You have  ";
