@@ -12,7 +12,8 @@
 // through the countdown (each count zooms and fades over 50 frames, so a picture every few frames
 // catches it whatever the machine's speed). The test keeps those of the "Getting ready" form, of
 // the first count and of the tournament background once the overlay is gone, and the pictures of
-// both least windows, in the build folder (tests/e2e/tournament-*.png) for a person to look at.
+// the round-ended window and of the screen after it, in the build folder (tests/e2e/tournament-*.png)
+// for a person to look at.
 
 #include <gtest/gtest.h>
 

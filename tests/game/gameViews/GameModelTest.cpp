@@ -1,4 +1,5 @@
-// The spin state machine against the least forms of its neighbours, on the virtual clock.
+// The spin state machine on the virtual clock, with recording drums, a counting chakra panel and a
+// bonus wheel that stays open, around the real screen.
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The slot machine on the virtual clock: a display framework, the application object (for its
-// sound service), a game screen with the machine, its footer and clouds and the least forms of its
-// other panels, a current player, and a scripted transport for the spin requests.
+// sound service), the game screen with every panel (a test may put its own in place before
+// `build()`), a current player, and a scripted transport for the spin requests.
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 namespace zelvo {
 
 // A bare friend popup of 215 x 205 under "sInChainWith": the back and the close button only.
-// Nothing opens it yet.
+// Nothing in the game opens it.
 class InChainWith : public ProtoSimplePopupController {
 public:
     static constexpr double WIDTH = 215;
