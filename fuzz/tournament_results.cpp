@@ -19,11 +19,8 @@
 #include "gameViews/tournament/windows/VEndedTournament.h"
 #include "gameViews/tournament/windows/VRoundCongratulations.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupView.h"
-#include "storage/GameStorage.h"
-#include "storage/player/IPlayer.h"
-#include "storage/player/PlayerStorage.h"
-#include "storage/tournament/TournamentVO.h"
 #include "support/GameWorld.h"
+#include "support/TournamentPlay.h"
 
 using namespace zelvo;
 
@@ -52,10 +49,10 @@ const char* eventOf(const std::string& press) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto& world = fuzz::GameWorld::get();
-    const auto input = platform::json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!input || !input->is_object()) return 0;
+    const auto input = fuzz::objectInput(data, size);
+    if (!input) return 0;
     world.guestLogin();
-    const auto& player = GameStorage::getInstance().playerStorage()->current();
+    const auto player = fuzz::currentPlayer();
     if (!player) return 0;
 
     const fuzz::Json* tournament = platform::json::find(*input, "tournament");
@@ -88,9 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     world.rt.advance(1500);
     window->dispose();
-    if (const auto now = player->current_tournament()) now->disconnect();
-    player->current_tournament(nullptr);
-    record->disconnect();
+    fuzz::endTournamentPlay(*player, record);
     world.serve();
     return 0;
 }

@@ -19,11 +19,8 @@
 #include "gameViews/tournament/windows/tournaments/live/ActionBlockComponent.h"
 #include "gameViews/tournament/windows/tournaments/live/LiveItemRender.h"
 #include "gameViews/tournament/windows/tournaments/live/NotificationComponent.h"
-#include "storage/GameStorage.h"
-#include "storage/player/IPlayer.h"
-#include "storage/player/PlayerStorage.h"
-#include "storage/tournament/TournamentVO.h"
 #include "support/GameWorld.h"
+#include "support/TournamentPlay.h"
 #include "ui/components/radiobutton/CheckBoxGreen.h"
 
 using namespace zelvo;
@@ -41,10 +38,10 @@ std::string text(const fuzz::Json& input, const char* key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto& world = fuzz::GameWorld::get();
-    const auto input = platform::json::parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!input || !input->is_object()) return 0;
+    const auto input = fuzz::objectInput(data, size);
+    if (!input) return 0;
     world.guestLogin();
-    const auto& player = GameStorage::getInstance().playerStorage()->current();
+    const auto player = fuzz::currentPlayer();
     if (!player) return 0;
     const std::string live = text(*input, "live");
     const std::string archive = text(*input, "archive");
@@ -104,8 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     world.rt.advance(1500);
     window->dispose();
-    if (const auto now = player->current_tournament()) now->disconnect();
-    player->current_tournament(nullptr);
+    fuzz::endTournamentPlay(*player);
     world.serve();
     return 0;
 }

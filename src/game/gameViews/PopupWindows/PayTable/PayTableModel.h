@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupModel.h"
+#include "ui/components/buttons/OneShotPress.h"
 
 namespace zelvo {
 
@@ -17,8 +18,7 @@ public:
     void dispose() override;
 
 private:
-    std::shared_ptr<BaseButton> closeButton_;
-    platform::core::ListenerId closeListener_ = 0;
+    OneShotPress close_;
 };
 
 }  // namespace zelvo

@@ -14,17 +14,9 @@ using platform::canvas::GpuTextField;
 
 void LikeBecomeView::createComponents() {
     MediumWindowView::createComponents();
-    pj::Json data = pj::Json::object();
-    if (const auto* record = std::any_cast<pj::Json>(&_windowData); record && record->is_object()) data = *record;
-    const double width = backgroundWidth() > 0 ? backgroundWidth() : LikeBecomeModel::WINDOW_WIDTH;
-
-    title_ = std::make_shared<GpuTextField>(width, 70, pj::readText(data, "title"), platform::canvas::Fonts::TITLE, 26,
-                                            0xFFCA6B);
-    title_->hAlign(platform::canvas::TextAlign::Center);
-    title_->autoScale(false);
-    title_->touchable(false);
-    title_->y(TITLE_Y);
-    addChild(title_);
+    const pj::Json data = windowRecord();
+    const double width = contentWidth(LikeBecomeModel::WINDOW_WIDTH);
+    createTitle(data, width, 70);
 
     double below = PICTURE_Y;
     picture_ = MainTextureUI::createImgByName(MainTextureUI::LIKE_POST_LIKE_BECOME_ICON);
@@ -53,10 +45,9 @@ void LikeBecomeView::createComponents() {
 void LikeBecomeView::dispose() {
     if (touch_) touch_->dispose();
     touch_.reset();
-    title_.reset();
     picture_.reset();
     description_.reset();
-    MediumWindowView::dispose();
+    LikeWindowView::dispose();
 }
 
 }  // namespace zelvo

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameViews/PopupWindows/base/MediumWindowView.h"
+#include "gameViews/PopupWindows/like/LikeWindowView.h"
 
 namespace zelvo {
 
@@ -10,21 +10,18 @@ class TouchInjector;
 
 // The become-a-fan window: the two-line title, the like picture (a tap on it reports "liked")
 // and the two-line description under it; the close button reports "close".
-class LikeBecomeView : public MediumWindowView {
+class LikeBecomeView : public LikeWindowView {
 public:
-    static constexpr double TITLE_Y = 40;
     static constexpr double PICTURE_Y = 120;
     static constexpr double DESCRIPTION_GAP = 10;
 
     const std::shared_ptr<platform::display::Image>& likePicture() const { return picture_; }
-    const std::shared_ptr<platform::canvas::GpuTextField>& titleField() const { return title_; }
     void dispose() override;
 
 protected:
     void createComponents() override;
 
 private:
-    std::shared_ptr<platform::canvas::GpuTextField> title_;
     std::shared_ptr<platform::display::Image> picture_;
     std::shared_ptr<platform::canvas::GpuTextField> description_;
     std::shared_ptr<TouchInjector> touch_;

@@ -14,17 +14,9 @@ using platform::canvas::GpuTextField;
 
 void LikeReceivedView::createComponents() {
     MediumWindowView::createComponents();
-    pj::Json data = pj::Json::object();
-    if (const auto* record = std::any_cast<pj::Json>(&_windowData); record && record->is_object()) data = *record;
-    const double width = backgroundWidth() > 0 ? backgroundWidth() : LikeReceivedModel::WINDOW_WIDTH;
-
-    title_ = std::make_shared<GpuTextField>(width, 80, pj::readText(data, "title"), platform::canvas::Fonts::TITLE, 26,
-                                            0xFFCA6B);
-    title_->hAlign(platform::canvas::TextAlign::Center);
-    title_->autoScale(false);
-    title_->touchable(false);
-    title_->y(TITLE_Y);
-    addChild(title_);
+    const pj::Json data = windowRecord();
+    const double width = contentWidth(LikeReceivedModel::WINDOW_WIDTH);
+    createTitle(data, width, 80);
 
     silver_ = MainTextureUI::createImgByName(MainTextureUI::LIKE_POST_SILVER_ICON);
     count_ = std::make_shared<GpuTextField>(10, 10, std::to_string(pj::readInt(data, "count")),
@@ -61,11 +53,10 @@ void LikeReceivedView::createComponents() {
 
 void LikeReceivedView::dispose() {
     if (collect_) collect_->removeEventListeners(BaseButton::TRIGGERED);
-    title_.reset();
     silver_.reset();
     count_.reset();
     collect_.reset();
-    MediumWindowView::dispose();
+    LikeWindowView::dispose();
 }
 
 }  // namespace zelvo

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gameViews/PopupWindows/base/MediumWindowView.h"
+#include "gameViews/PopupWindows/like/LikeWindowView.h"
 
 namespace zelvo {
 
@@ -10,14 +10,12 @@ class BigGoldButton;
 
 // The received-reward window: the two-line title, the silver picture with the count beside it
 // in large white figures, and "Collect"; the close button reports "close", Collect "collect".
-class LikeReceivedView : public MediumWindowView {
+class LikeReceivedView : public LikeWindowView {
 public:
-    static constexpr double TITLE_Y = 40;
     static constexpr double SILVER_Y = 140;
     static constexpr double BUTTON_Y = 235;
     static constexpr double GAP = 10;
 
-    const std::shared_ptr<platform::canvas::GpuTextField>& titleField() const { return title_; }
     const std::shared_ptr<platform::canvas::GpuTextField>& countField() const { return count_; }
     const std::shared_ptr<BigGoldButton>& collectButton() const { return collect_; }
 
@@ -27,7 +25,6 @@ protected:
     void createComponents() override;
 
 private:
-    std::shared_ptr<platform::canvas::GpuTextField> title_;
     std::shared_ptr<platform::display::Image> silver_;
     std::shared_ptr<platform::canvas::GpuTextField> count_;
     std::shared_ptr<BigGoldButton> collect_;

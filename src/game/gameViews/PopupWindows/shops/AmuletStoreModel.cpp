@@ -12,15 +12,7 @@ AmuletStoreModel::AmuletStoreModel() {
 }
 
 void AmuletStoreModel::closeButton(const std::shared_ptr<BaseButton>& button) {
-    if (closeButton_ && closeListener_) closeButton_->removeEventListener(closeListener_);
-    closeButton_ = button;
-    closeListener_ = 0;
-    if (!button) return;
-    closeListener_ = button->addEventListener(BaseButton::TRIGGERED, [this] {
-        if (closeButton_) closeButton_->removeEventListener(closeListener_);
-        closeListener_ = 0;
-        hide();
-    });
+    close_.hold(button, [this] { hide(); });
 }
 
 void AmuletStoreModel::reposition() {
@@ -29,9 +21,7 @@ void AmuletStoreModel::reposition() {
 }
 
 void AmuletStoreModel::dispose() {
-    if (closeButton_ && closeListener_) closeButton_->removeEventListener(closeListener_);
-    closeListener_ = 0;
-    closeButton_.reset();
+    close_.release();
     BaseWindowModel::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gameViews/PopupWindows/base/BaseWindowModel.h"
+#include "ui/components/buttons/OneShotPress.h"
 
 namespace zelvo {
 
@@ -26,8 +27,7 @@ public:
     void dispose() override;
 
 private:
-    std::shared_ptr<BaseButton> closeButton_;
-    platform::core::ListenerId closeListener_ = 0;
+    OneShotPress close_;
 };
 
 }  // namespace zelvo

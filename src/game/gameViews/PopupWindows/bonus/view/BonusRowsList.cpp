@@ -1,5 +1,6 @@
 #include "gameViews/PopupWindows/bonus/view/BonusRowsList.h"
 
+#include "gameViews/PopupWindows/bonus/view/items/SilverIconItem.h"
 #include "gameViews/PopupWindows/bonus/view/items/SimpleItem.h"
 
 namespace zelvo {
@@ -17,6 +18,15 @@ void BonusRowsList::addRow(const std::shared_ptr<SimpleItem>& row, double height
     });
     addChild(row);
     rows_.push_back(row);
+}
+
+void BonusRowsList::addTotalRow(const std::string& title, std::int32_t total) {
+    auto row = std::make_shared<SilverIconItem>();
+    row->title(title);
+    row->value(total);
+    row->enableLine(false);
+    addRow(row, TOTAL_HEIGHT);
+    merge();
 }
 
 void BonusRowsList::merge() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/display/Sprite.h"
@@ -28,6 +30,8 @@ protected:
     void addRow(const std::shared_ptr<SimpleItem>& row, double height);
     // Merges the rows into one static batch.
     void merge();
+    // The last row, the total with the silver icon and no line under it, then the merge.
+    void addTotalRow(const std::string& title, std::int32_t total);
 
 private:
     std::vector<std::shared_ptr<SimpleItem>> rows_;

@@ -1,7 +1,6 @@
 #include "gameViews/PopupWindows/bonus/view/DailyBonusList.h"
 
 #include "gameViews/PopupWindows/bonus/view/items/FriendsList.h"
-#include "gameViews/PopupWindows/bonus/view/items/SilverIconItem.h"
 #include "gameViews/PopupWindows/bonus/view/items/TwoRowsTitleItem.h"
 #include "utils/globals/DailyBonusVO.h"
 
@@ -25,12 +24,7 @@ void DailyBonusList::draw(const DailyBonusVO& record) {
     addRow(friends, ROW_HEIGHT);
     friends->createFriends(record.friendsInfo());
 
-    auto total = std::make_shared<SilverIconItem>();
-    total->title(record._LABEL_TOTAL);
-    total->value(record.total());
-    total->enableLine(false);
-    addRow(total, TOTAL_HEIGHT);
-    merge();
+    addTotalRow(record._LABEL_TOTAL, record.total());
 }
 
 }  // namespace zelvo

@@ -1,7 +1,6 @@
 #include "gameViews/PopupWindows/bonus/view/WelcomeBonusList.h"
 
 #include "gameViews/PopupWindows/bonus/view/items/IconItem.h"
-#include "gameViews/PopupWindows/bonus/view/items/SilverIconItem.h"
 #include "storage/amulet/AmuletVO.h"
 #include "utils/globals/WelcomeBonusVO.h"
 
@@ -24,12 +23,7 @@ void WelcomeBonusList::draw(const WelcomeBonusVO& record) {
     if (record.amulet()) amulet->icon(record.amulet()->middle_image());
     addRow(amulet, ROW_HEIGHT);
 
-    auto total = std::make_shared<SilverIconItem>();
-    total->title(record._LABEL_TOTAL);
-    total->value(record.total());
-    total->enableLine(false);
-    addRow(total, TOTAL_HEIGHT);
-    merge();
+    addTotalRow(record._LABEL_TOTAL, record.total());
 }
 
 }  // namespace zelvo

@@ -2,9 +2,6 @@
 
 #include "ui/components/list/events/ListEvents.h"
 #include "ui/components/list/events/ListItemEvents.h"
-#include "utils/Facebook/FacebookConnect.h"
-#include "utils/Facebook/FacebookRequests/FBFriends.h"
-#include "utils/components/SandWatchMovie.h"
 
 namespace zelvo {
 
@@ -65,51 +62,11 @@ IBaseList::Records MultiNotInGamePlayersList::recordsOf(const pj::Json& pre, con
 
 void MultiNotInGamePlayersList::init() {
     FilteredMultiCheckList::init();
-    sandWatch_ = std::make_shared<SandWatchMovie>();
-    sandWatch_->currentWidth(WATCH_WIDTH);
-    sandWatch_->currentHeight(WATCH_HEIGHT);
-    addChild(sandWatch_);
-    if (scrollContainer_) {
-        drawBackground(scrollContainer_->width(), scrollContainer_->height());
-        sandWatch_->x(scrollContainer_->width() / 2);
-        sandWatch_->y(scrollContainer_->height() / 2);
-    }
-    waiting_ = true;
-    auto* facade = FacebookConnect::ofApplication();
-    if (!facade) {
-        onFriends(std::nullopt);
-        return;
-    }
-    std::weak_ptr<platform::core::EventDispatcher> weak = weak_from_this();
-    facade->getInvitableFriends(
-        INVITABLE_FRIENDS_LIMIT,
-        [weak](const std::shared_ptr<FBFriends>& request) {
-            auto self = std::static_pointer_cast<MultiNotInGamePlayersList>(weak.lock());
-            if (!self || self->disposed()) return;
-            self->onFriends(request ? request->result() : std::nullopt);
-        },
-        false);
+    if (scrollContainer_) drawBackground(scrollContainer_->width(), scrollContainer_->height());
+    askFriends(INVITABLE_FRIENDS_LIMIT);
 }
 
-void MultiNotInGamePlayersList::resize(double width, double height) {
-    FriendsList::resize(width, height);
-    if (sandWatch_) {
-        sandWatch_->x(width / 2);
-        sandWatch_->y(height / 2);
-    }
-}
-
-void MultiNotInGamePlayersList::onFriends(const std::optional<pj::Json>& result) {
-    if (!waiting_ || disposed()) return;
-    waiting_ = false;
-    if (result) {
-        source(recordsOf(preItems_, *result, maxSelected_));
-        fillData();
-    }
-    removeSandWatch();
-    onListUpdated();
-    dispatchEventWith(ListEvents::LIST_INITIALIZED);
-}
+void MultiNotInGamePlayersList::friendsShown() { dispatchEventWith(ListEvents::LIST_INITIALIZED); }
 
 void MultiNotInGamePlayersList::onCheckedInListHandler(platform::core::Event& event) {
     if (event.type() == ListItemEvents::CHECKED && int(getCheckedItems().size()) > maxSelected_) {
@@ -119,20 +76,6 @@ void MultiNotInGamePlayersList::onCheckedInListHandler(platform::core::Event& ev
         return;
     }
     FriendsList::onCheckedInListHandler(event);
-}
-
-void MultiNotInGamePlayersList::removeSandWatch() {
-    if (!sandWatch_) return;
-    sandWatch_->removeFromParent();
-    sandWatch_->dispose();
-    sandWatch_.reset();
-}
-
-void MultiNotInGamePlayersList::dispose() {
-    if (disposed()) return;
-    waiting_ = false;
-    removeSandWatch();
-    FriendsList::dispose();
 }
 
 }  // namespace zelvo

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
-#include "gameViews/PopupWindows/gift/lists/FriendsList.h"
+#include "gameViews/PopupWindows/gift/lists/InvitableFriendsList.h"
 #include "gameViews/PopupWindows/gift/lists/ItemsList.h"
 #include "ui/components/list/filtered/FilteredMultiCheckList.h"
 
 namespace zelvo {
-
-class SandWatchMovie;
 
 // The friends of the free-silver window: `preItems` first, then the social network's invitable
 // friends, one check-box row each, keyed by `user_id` (the position in that order, from 0), at
@@ -22,12 +17,10 @@ class SandWatchMovie;
 //
 // A tick beyond `maxSelected` is taken back at once and not passed on; every other "checked" and
 // "unchecked" of a row is passed on.
-class MultiNotInGamePlayersList : public FriendsList<FilteredMultiCheckList, ItemsList> {
+class MultiNotInGamePlayersList : public InvitableFriendsList<FilteredMultiCheckList, ItemsList> {
 public:
     static constexpr int INVITABLE_FRIENDS_LIMIT = 300;
     static constexpr int MAX_SELECTED = 50;
-    static constexpr double WATCH_WIDTH = 18;
-    static constexpr double WATCH_HEIGHT = 28;
 
     // The rows' records: the `pre` entries, then the friends' entries ({id, name,
     // picture.data.url}), each the entry itself with `name` (text), `facebook_id` (the id),
@@ -41,28 +34,19 @@ public:
     void maxSelected(int value) { maxSelected_ = value; }
 
     void init();
-    using FriendsList::resize;
-    // Also keeps the hourglass in the middle.
-    void resize(double width, double height) override;
-    // Takes the social network's answer (the request's result, none when it failed).
-    void onFriends(const std::optional<platform::json::Json>& result);
-
-    const std::shared_ptr<SandWatchMovie>& sandWatch() const { return sandWatch_; }
-    bool waiting() const { return waiting_; }
-
-    void dispose() override;
 
 protected:
     const char* idField() const override { return "user_id"; }
     void onCheckedInListHandler(platform::core::Event& event) override;
+    Records recordsFrom(const platform::json::Json& friends) const override {
+        return recordsOf(preItems_, friends, maxSelected_);
+    }
+    // Announces "list_initialized".
+    void friendsShown() override;
 
 private:
-    void removeSandWatch();
-
     platform::json::Json preItems_ = platform::json::Json::array();
     int maxSelected_ = MAX_SELECTED;
-    std::shared_ptr<SandWatchMovie> sandWatch_;
-    bool waiting_ = false;
 };
 
 }  // namespace zelvo

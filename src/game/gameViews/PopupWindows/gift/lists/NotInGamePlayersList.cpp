@@ -1,8 +1,5 @@
 #include "gameViews/PopupWindows/gift/lists/NotInGamePlayersList.h"
 
-#include "utils/Facebook/FacebookConnect.h"
-#include "utils/Facebook/FacebookRequests/FBFriends.h"
-#include "utils/components/SandWatchMovie.h"
 
 namespace zelvo {
 
@@ -29,63 +26,7 @@ IBaseList::Records NotInGamePlayersList::recordsOf(const pj::Json& entries) {
 
 void NotInGamePlayersList::init() {
     FilteredSingleCheckList::init();
-    sandWatch_ = std::make_shared<SandWatchMovie>();
-    sandWatch_->currentWidth(WATCH_WIDTH);
-    sandWatch_->currentHeight(WATCH_HEIGHT);
-    addChild(sandWatch_);
-    if (scrollContainer_) {
-        sandWatch_->x(scrollContainer_->width() / 2);
-        sandWatch_->y(scrollContainer_->height() / 2);
-    }
-    waiting_ = true;
-    auto* facade = FacebookConnect::ofApplication();
-    if (!facade) {
-        onFriends(std::nullopt);
-        return;
-    }
-    std::weak_ptr<platform::core::EventDispatcher> weak = weak_from_this();
-    // The first friends, not the shared listing's cursor.
-    facade->getInvitableFriends(
-        INVITABLE_FRIENDS_LIMIT,
-        [weak](const std::shared_ptr<FBFriends>& request) {
-            auto self = std::static_pointer_cast<NotInGamePlayersList>(weak.lock());
-            if (!self || self->disposed()) return;
-            self->onFriends(request ? request->result() : std::nullopt);
-        },
-        false);
-}
-
-void NotInGamePlayersList::resize(double width, double height) {
-    FriendsList::resize(width, height);
-    if (sandWatch_) {
-        sandWatch_->x(width / 2);
-        sandWatch_->y(height / 2);
-    }
-}
-
-void NotInGamePlayersList::onFriends(const std::optional<pj::Json>& result) {
-    if (!waiting_) return;
-    waiting_ = false;
-    if (result) {
-        source(recordsOf(*result));
-        fillData();
-    }
-    removeSandWatch();
-    onListUpdated();
-}
-
-void NotInGamePlayersList::removeSandWatch() {
-    if (!sandWatch_) return;
-    sandWatch_->removeFromParent();
-    sandWatch_->dispose();
-    sandWatch_.reset();
-}
-
-void NotInGamePlayersList::dispose() {
-    if (disposed()) return;
-    waiting_ = false;
-    removeSandWatch();
-    FriendsList::dispose();
+    askFriends(INVITABLE_FRIENDS_LIMIT);
 }
 
 }  // namespace zelvo
