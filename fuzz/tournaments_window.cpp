@@ -40,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& world = fuzz::GameWorld::get();
     const auto input = fuzz::objectInput(data, size);
     if (!input) return 0;
-    world.guestLogin();
-    const auto player = fuzz::currentPlayer();
+    const auto player = fuzz::loggedInGuest(world);
     if (!player) return 0;
     const std::string live = text(*input, "live");
     const std::string archive = text(*input, "archive");

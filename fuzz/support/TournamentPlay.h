@@ -27,6 +27,12 @@ inline std::optional<Json> objectInput(const std::uint8_t* data, std::size_t siz
 // The current player (none when the login left none).
 inline std::shared_ptr<IPlayer> currentPlayer() { return GameStorage::getInstance().playerStorage()->current(); }
 
+// The player right after the guest login.
+inline std::shared_ptr<IPlayer> loggedInGuest(GameWorld& world) {
+    world.guestLogin();
+    return currentPlayer();
+}
+
 // Ends the player's tournament play: the record he plays now and `record` (when given) let go of
 // their live events, and none current.
 inline void endTournamentPlay(IPlayer& player, const std::shared_ptr<TournamentVO>& record = nullptr) {
