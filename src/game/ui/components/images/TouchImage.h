@@ -37,6 +37,8 @@ public:
     using SimpleImage::width;
     void width(double v) override;
     void height(double v) override;
+    // x and y hide the display object's, which are not virtual: a caller must set them on a
+    // TouchImage for the rest place to be recorded.
     double x() const { return SimpleImage::x(); }
     void x(double v);
     double y() const { return SimpleImage::y(); }
