@@ -70,9 +70,9 @@ struct Fetcher::Hold {
 Fetcher::Fetcher() : life_(std::make_shared<int>(0)) {}
 
 Fetcher::~Fetcher() {
+    // Callbacks of transfers still running find the fetcher gone and do nothing; the tickets held
+    // here let their transfers go.
     life_.reset();
-    // Transfers go before the derived fetcher's parts are gone: the derived destructor ran, so
-    // they only forget their callbacks here.
     auto flights = std::move(inFlight_);
     flights.clear();
 }
