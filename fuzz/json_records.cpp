@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/json/Json.h"
+#include "platform/json/Numbers.h"
 #include "platform/json/PropertyTable.h"
 
 namespace pj = platform::json;
@@ -39,7 +40,7 @@ const pj::PropertyTable<Record>& table() {
             .field("amount", &Record::amount)
             .field("note", &Record::note)
             .field("extra", &Record::extra)
-            .setter<std::int32_t>("doubled", [](Record& rec, std::int32_t v) { rec.doubled = pj::wrapInt32(2.0 * v); })
+            .setter<std::int32_t>("doubled", [](Record& rec, std::int32_t v) { rec.doubled = pj::clampInt32(2.0 * v); })
             .alias("user_id", "id")
             .alias("username", "name");
         return r;
@@ -56,8 +57,8 @@ void readAll(const Json& value, int depth) {
     (void)pj::toText(value);
     (void)pj::toOptText(value);
     (void)pj::numberText(pj::toNumber(value));
-    (void)pj::wrapInt32(pj::numberOf(value));
-    (void)pj::wrapUInt32(pj::numberOf(value));
+    (void)pj::clampInt32(pj::numberOf(value));
+    (void)pj::clampUInt32(pj::numberOf(value));
     if (!value.is_object() && !value.is_array()) return;
     if (value.is_object()) {
         Record record;

@@ -14,6 +14,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/Host.h"
 #include "utils/bitmap/BitmapUtils.h"
+#include "utils/DebugTrace.h"
 #include "utils/connections/SoketConnect.h"
 #include "utils/settings/ZelvoSettings.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         auto audio = std::make_unique<platform::media::AudioMixer>();
         auto decoder = std::make_unique<platform::media::ImageDecoder>(host.runtime());
         auto fetcher = std::make_unique<platform::media::StandardFetcher>(host.runtime(), http.get());
+        fetcher->trace([](const std::string& line) { zelvo::DebugTrace::write("fetch: " + line); });
 
         auto app = zelvo::Zelvo::create(host.director(), settings);
         const int status = host.run();

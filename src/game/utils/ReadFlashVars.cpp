@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/json/Numbers.h"
 #include "platform/net/UrlEncoding.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/GameEnums.h"
@@ -59,7 +60,7 @@ std::int32_t leadingInteger(const std::string& text) {
         any = true;
     }
     if (!any) return 0;
-    return pj::wrapInt32(negative ? -value : value);
+    return pj::clampInt32(negative ? -value : value);
 }
 
 // A value that is present and not empty, zero or null.

@@ -6,6 +6,7 @@
 
 #include "platform/canvas/Filters.h"
 #include "platform/canvas/Render.h"
+#include "platform/canvas/TextureBridge.h"
 
 namespace platform::canvas {
 namespace {
@@ -194,12 +195,12 @@ void renderNode(cairo_t* cr, const DisplayNode& node) {
 
 namespace {
 
-// Whole-pixel picture sizes (fractions cut), at least 1 x 1 and cut to what a bitmap holds: a
+// Whole-pixel picture sizes (fractions cut), at least 1 x 1 and cut to what a bitmap and a
+// texture hold: a
 // drawing of absurd bounds gives a picture of its top-left part rather than an allocation failure.
 void pictureSize(double width, double height, int& w, int& h) {
-    auto side = [](double v) {
-        return std::isfinite(v) ? int(std::clamp(std::floor(v), 1.0, double(BitmapData::MAX_SIDE))) : 1;
-    };
+    const double most = maxPictureSide();
+    auto side = [most](double v) { return std::isfinite(v) ? int(std::clamp(std::floor(v), 1.0, most)) : 1; };
     w = side(width);
     h = std::min(side(height), int(BitmapData::MAX_PIXELS / w));
 }

@@ -1,5 +1,6 @@
 #include "platform/canvas/GpuTextField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -128,8 +129,17 @@ void GpuTextField::redraw() {
     double ox = 0, oy = 0;
     BitmapData picture;
     if (nativeFilters_.empty()) {
-        picture = BitmapData(int(std::ceil(boxWidth_)), int(std::ceil(boxHeight_)));
-        picture.draw(*native_);
+        // A box larger than a texture holds (a long server text on one line) is drawn cut to
+        // the part of it where the text stands, by the alignments.
+        const double w = std::ceil(boxWidth_), h = std::ceil(boxHeight_);
+        const int side = maxPictureSide();
+        const int pw = int(std::min(w, double(side)));
+        const int ph = int(std::min({h, double(side), double(BitmapData::MAX_PIXELS / pw)}));
+        auto at = [](double spare, double k) { return std::floor(spare * k); };
+        ox = at(w - pw, hAlign_ == TextAlign::Center ? 0.5 : hAlign_ == TextAlign::Right ? 1.0 : 0.0);
+        oy = at(h - ph, vAlign_ == VerticalAlign::Center ? 0.5 : vAlign_ == VerticalAlign::Bottom ? 1.0 : 0.0);
+        picture = BitmapData(pw, ph);
+        picture.draw(*native_, Matrix::translation(-ox, -oy));
     } else {
         picture = snapshotWithFilters(*native_, &ox, &oy);
     }

@@ -1,8 +1,10 @@
 #include "platform/canvas/TextureBridge.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/canvas/DisplayNode.h"
+#include "platform/display/TextureLimits.h"
 
 namespace platform::canvas {
 
@@ -11,6 +13,8 @@ std::shared_ptr<display::Texture> toTexture(BitmapData bitmap, double scale) {
     std::vector<std::uint32_t> pixels = std::move(bitmap).takePixels();
     return display::Texture::fromPixels(w, h, std::move(pixels), scale);
 }
+
+int maxPictureSide() { return std::min(BitmapData::MAX_SIDE, display::maxTextureSide()); }
 
 std::shared_ptr<display::Texture> textureOf(const DisplayNode& drawing) { return toTexture(snapshot(drawing)); }
 

@@ -14,6 +14,9 @@ class DisplayNode;
 // first drawn. `scale` is pixels per point.
 std::shared_ptr<display::Texture> toTexture(BitmapData bitmap, double scale = 1.0);
 
+// The longest side of a picture drawn for a texture: what a bitmap holds and the GPU takes.
+int maxPictureSide();
+
 // A texture of a native drawing as the screens rasterise it (see `snapshot`).
 std::shared_ptr<display::Texture> textureOf(const DisplayNode& drawing);
 

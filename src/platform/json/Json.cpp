@@ -1,7 +1,10 @@
 #include "platform/json/Json.h"
+#include "platform/json/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -96,14 +99,42 @@ std::uint32_t wrapUInt32(double value) {
 
 std::int32_t wrapInt32(double value) { return static_cast<std::int32_t>(wrapUInt32(value)); }
 
-std::int32_t toInt(const Json& value) {
-    // Integers are wrapped exactly, without a trip through double.
-    if (value.is_number_integer()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.get<std::int64_t>()));
-    if (value.is_number_unsigned()) return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.get<std::uint64_t>()));
-    return wrapInt32(numberOf(value));
+std::int32_t clampInt32(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<std::int32_t>(std::clamp(std::trunc(value), double(INT32_MIN), double(INT32_MAX)));
 }
 
-std::uint32_t toUInt(const Json& value) { return static_cast<std::uint32_t>(toInt(value)); }
+std::uint32_t clampUInt32(double value) {
+    if (std::isnan(value)) return 0;
+    return static_cast<std::uint32_t>(std::clamp(std::trunc(value), 0.0, double(UINT32_MAX)));
+}
+
+std::int64_t clampInt64(double value) {
+    if (std::isnan(value)) return 0;
+    // 2^63 is the first double beyond the range; every double below it converts exactly.
+    constexpr double kEnd = 9223372036854775808.0;
+    if (value >= kEnd) return INT64_MAX;
+    if (value <= -kEnd) return INT64_MIN;
+    return static_cast<std::int64_t>(std::trunc(value));
+}
+
+std::int32_t toInt(const Json& value) {
+    // Integers are clamped exactly, without a trip through double.
+    // (An unsigned JSON number is an integer too: it is asked for first.)
+    if (value.is_number_unsigned())
+        return static_cast<std::int32_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT32_MAX));
+    if (value.is_number_integer())
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(value.get<std::int64_t>(), INT32_MIN, INT32_MAX));
+    return clampInt32(numberOf(value));
+}
+
+std::uint32_t toUInt(const Json& value) {
+    if (value.is_number_unsigned())
+        return static_cast<std::uint32_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), UINT32_MAX));
+    if (value.is_number_integer())
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(value.get<std::int64_t>(), 0, UINT32_MAX));
+    return clampUInt32(numberOf(value));
+}
 
 bool toBool(const Json& value) {
     switch (value.type()) {

@@ -23,13 +23,13 @@ const Json* find(const Json& record, std::string_view key);
 // The number a value stands for: numbers as they are, Booleans 0/1, null 0, numeric text as its
 // number (surrounding blanks ignored, "0x" hexadecimal, "" is 0), anything else NaN.
 double numberOf(const Json& value);
-// Integer fields: the fraction cut and the result wrapped to 32 bits; 0 for NaN, null and text
-// that is no number.
+// Integer fields: the fraction cut, clamped to the 32-bit range (never wrapped: see Numbers.h);
+// 0 for NaN, null and text that is no number.
 std::int32_t toInt(const Json& value);
-// Wraps an arbitrary real to 32 bits the same way.
+// Wraps an arbitrary real to 32 bits (modulo 2^32); no reader of server values uses it.
 std::int32_t wrapInt32(double value);
 std::uint32_t wrapUInt32(double value);
-// Unsigned fields (colours): as toInt but unsigned; "0xFF0000" reads as hexadecimal.
+// Unsigned fields (colours): clamped to 0..4294967295; "0xFF0000" reads as hexadecimal.
 std::uint32_t toUInt(const Json& value);
 inline std::uint32_t toColor(const Json& value) { return toUInt(value); }
 // Booleans: false for false, null, 0, NaN and ""; true for everything else ("false" is true).

@@ -13,15 +13,15 @@ struct BatchLoader::Token {};
 LoadItem::LoadItem(const Token&, std::string url, std::string name, LoadKind kind)
     : url_(std::move(url)), name_(std::move(name)), kind_(kind) {}
 
-BatchLoader::BatchLoader(const Token&, std::string name, int connections, bool startAtOnce)
-    : name_(std::move(name)), connections_(std::max(1, connections)), running_(startAtOnce) {}
+BatchLoader::BatchLoader(const Token&, std::string name, int connections, bool startAtOnce, Origin origin)
+    : name_(std::move(name)), connections_(std::max(1, connections)), origin_(origin), running_(startAtOnce) {}
 
 BatchLoader::~BatchLoader() {
     for (auto& item : items_) item->ticket_.reset();
 }
 
-std::shared_ptr<BatchLoader> BatchLoader::create(std::string name, int connections, bool startAtOnce) {
-    return std::make_shared<BatchLoader>(Token{}, std::move(name), connections, startAtOnce);
+std::shared_ptr<BatchLoader> BatchLoader::create(std::string name, int connections, bool startAtOnce, Origin origin) {
+    return std::make_shared<BatchLoader>(Token{}, std::move(name), connections, startAtOnce, origin);
 }
 
 std::weak_ptr<BatchLoader> BatchLoader::weakSelf() {
@@ -100,7 +100,7 @@ void BatchLoader::begin(const std::shared_ptr<LoadItem>& item) {
         });
         return;
     }
-    item->ticket_ = fetcher->fetch(item->url_, [weak = weakSelf(), item](Result<Fetched> result) {
+    item->ticket_ = fetcher->load(item->url_, origin_, [weak = weakSelf(), item](Result<Fetched> result) {
         if (auto self = weak.lock(); self && !self->disposed_) self->fetched(item, std::move(result));
     });
 }
@@ -149,6 +149,9 @@ void BatchLoader::fetched(const std::shared_ptr<LoadItem>& item, Result<Fetched>
 void BatchLoader::finish(const std::shared_ptr<LoadItem>& item, std::optional<MediaError> error) {
     auto keep = shared_from_this();
     item->status_ = error ? LoadItem::Status::Failed : LoadItem::Status::Complete;
+    // Bytes that are no picture make the address a failing one, as a failed transfer does.
+    if (error && error->id == MediaError::DECODE_ERROR)
+        if (Fetcher* fetcher = Fetcher::current()) fetcher->failed(item->url_, *error);
     item->error_ = std::move(error);
     ++roundEnded_;
     item->dispatchEventWith(item->failed() ? LoadItem::ERROR : LoadItem::COMPLETE);

@@ -72,7 +72,8 @@ private:
 };
 
 // A named queue of files loaded with at most `connections` transfers at a time, in the order they
-// were appended. Items are local paths or URLs (see StandardFetcher), read as bytes or pictures.
+// were appended. Items are URLs, or local paths on a queue of the program's own files (see
+// Fetcher::load), read as bytes or pictures.
 //
 // Each item ends once, loaded or failed, and a failure does not stop the others. The queue works in
 // rounds: a round begins with the first item appended after the previous round completed, and ends
@@ -93,15 +94,19 @@ public:
     static constexpr const char* ERROR = "error";        // data: std::shared_ptr<LoadItem>
 
     struct Token;
-    BatchLoader(const Token&, std::string name, int connections, bool startAtOnce);
+    BatchLoader(const Token&, std::string name, int connections, bool startAtOnce, Origin origin);
     ~BatchLoader() override;
 
     // A queue with at most `connections` (at least 1) transfers at a time. With `startAtOnce`
     // it is running from the start, so an item begins once appended and a connection is free.
-    static std::shared_ptr<BatchLoader> create(std::string name, int connections, bool startAtOnce = false);
+    // `origin` says who names its addresses (see Fetcher::load): a server's queue fetches http
+    // and https addresses only, and refuses any other without a read.
+    static std::shared_ptr<BatchLoader> create(std::string name, int connections, bool startAtOnce = false,
+                                               Origin origin = Origin::Server);
 
     const std::string& name() const { return name_; }
     int connections() const { return connections_; }
+    Origin origin() const { return origin_; }
 
     // Appends a file; `name` defaults to the URL. On a running queue it may begin at once.
     std::shared_ptr<LoadItem> add(const std::string& url, LoadKind kind, std::string name = {});
@@ -131,6 +136,7 @@ private:
 
     std::string name_;
     int connections_;
+    Origin origin_;
     bool running_;
     bool disposed_ = false;
     int active_ = 0;

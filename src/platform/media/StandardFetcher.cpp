@@ -18,14 +18,9 @@ StandardFetcher::StandardFetcher(core::Runtime& runtime, net::HttpClient* http)
 StandardFetcher::~StandardFetcher() = default;
 
 Fetcher::Ticket StandardFetcher::fetch(const std::string& source, Done done) {
-    if (startsWith(source, "http://") || startsWith(source, "https://")) return fetchHttp(source, std::move(done));
-    if (startsWith(source, "file://")) return fetchFile(source.substr(7), std::move(done));
-    auto colon = source.find("://");
-    if (colon != std::string::npos && source.find('/') > colon) {
-        return failLater({MediaError::UNSUPPORTED, "cannot load \"" + source + "\": unsupported address"}, std::move(done));
-    }
-    if (source.empty()) return failLater({MediaError::IO_ERROR, "cannot load an empty path"}, std::move(done));
-    return fetchFile(source, std::move(done));
+    if (isWebAddress(source)) return fetchHttp(source, std::move(done));
+    return failLater({MediaError::UNSUPPORTED, "cannot load \"" + source.substr(0, 200) + "\": unsupported address"},
+                     std::move(done));
 }
 
 Fetcher::Ticket StandardFetcher::failLater(MediaError error, Done done) {
@@ -36,7 +31,9 @@ Fetcher::Ticket StandardFetcher::failLater(MediaError error, Done done) {
     return alive;
 }
 
-Fetcher::Ticket StandardFetcher::fetchFile(const std::string& path, Done done) {
+Fetcher::Ticket StandardFetcher::fetchFile(const std::string& given, Done done) {
+    const std::string path = startsWith(given, "file://") ? given.substr(7) : given;
+    if (path.empty()) return failLater({MediaError::IO_ERROR, "cannot load an empty path"}, std::move(done));
     auto alive = std::make_shared<int>(0);
     files_.run([path, weak = std::weak_ptr<int>(alive), done = std::move(done)]() mutable -> WorkQueue::Completion {
         if (weak.expired()) return nullptr;  // cancelled before it started

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/display/TextureLimits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -126,6 +128,10 @@ Renderer::Renderer(const RendererOptions& options) : options_(options) {
         if (const unsigned char* s = getString(kGlRenderer)) glRenderer_ = reinterpret_cast<const char*>(s);
     }
     batcher_ = QuadBatcher(renderer_);
+    // Asked once: every picture made for a texture keeps within it.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0)
+        display::maxTextureSide(std::min(info.max_texture_width, info.max_texture_height));
 }
 
 Renderer::~Renderer() {

@@ -2,18 +2,67 @@
 
 #include <functional>
 
+#include "gameViews/sales/vo/BaseSale.h"
 #include "storage/player/GameVO.h"
 #include "storage/player/PlayerSettingsVO.h"
 #include "storage/player/ResourcesVO.h"
 #include "storage/tournament/TournamentVO.h"
 #include "storage/vo/BaseVO.h"
 #include "storage/vo/ValueChange.h"
+#include "utils/globals/UserScoreInfo.h"
 #include "game/storage/EventRecorder.h"
 
 namespace zelvo {
 namespace {
 
 using testing::EventRecorder;
+
+// Numbers the server sends beyond what a field holds: a 32-bit field takes the nearest end of
+// its range, never a wrapped value; a real field keeps the number.
+TEST(ServerNumbers, EveryReaderClampsToItsFieldAndNeverWraps) {
+    struct Case {
+        const char* what;
+        const char* record;
+        std::function<double(const Json&)> read;
+        double expected;
+    };
+    auto id = [](const Json& r) {
+        auto vo = std::make_shared<BaseVO>();
+        vo->parseServerResponse(r);
+        return double(vo->id());
+    };
+    auto zelvo = [](const Json& r) {
+        auto vo = std::make_shared<ResourcesVO>();
+        vo->parseServerResponse(r);
+        return double(vo->zelvo());
+    };
+    auto silver = [](const Json& r) {
+        auto vo = std::make_shared<ResourcesVO>();
+        vo->parseServerResponse(r);
+        return double(vo->silver());
+    };
+    auto limit = [](const Json& r) {
+        auto sale = std::make_shared<BaseSale>();
+        sale->parseServerResponse(r);
+        return double(sale->time_left());
+    };
+    auto boardPoints = [](const Json& r) { return UserScoreInfo(r).zelvo(); };
+    const Case cases[] = {
+        {"id 2^32 + 1", R"({"id":4294967297})", id, 2147483647},
+        {"id -2^40", R"({"id":-1099511627776})", id, -2147483648.0},
+        {"points 2^40", R"({"zelvo":1099511627776})", zelvo, 2147483647},
+        {"points 2^53", R"({"zelvo":9007199254740992})", zelvo, 2147483647},
+        {"points 2^40 as text", R"({"zelvo":"1099511627776"})", zelvo, 2147483647},
+        {"points 2^40 with a fraction", R"({"zelvo":1099511627776.5})", zelvo, 2147483647},
+        {"silver -2^40", R"({"silver":-1099511627776})", silver, -2147483648.0},
+        {"silver 2^31 - 1", R"({"silver":2147483647})", silver, 2147483647},
+        {"sale limit 9,007,199,254,740 s", R"({"limited":9007199254740})", limit, 2147483647},
+        {"sale limit 2^64", R"({"limited":18446744073709551616})", limit, 2147483647},
+        // The board's points are a real: the number stays as it is.
+        {"board points 2^53", R"({"zelvo":9007199254740992})", boardPoints, 9007199254740992.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.read(Json::parse(c.record)), c.expected) << c.what;
+}
 
 TEST(BaseVO, ParseTakesNameAndIdThenAnnouncesCompletionOnce) {
     auto vo = std::make_shared<BaseVO>();
@@ -35,7 +84,7 @@ TEST(BaseVO, IdIsConvertedToA32BitInteger) {
         std::int32_t id;
     };
     for (const Case& c : {Case{R"({"id":"abc"})", 0}, Case{R"({"id":12.9})", 12}, Case{R"({"id":"42"})", 42},
-                          Case{R"({"id":4294967297})", 1}, Case{R"({"id":null})", 0}}) {
+                          Case{R"({"id":4294967297})", 2147483647}, Case{R"({"id":null})", 0}}) {
         auto vo = std::make_shared<BaseVO>();
         vo->id(99);
         vo->parseServerResponse(Json::parse(c.record));

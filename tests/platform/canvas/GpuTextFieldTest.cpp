@@ -5,6 +5,7 @@
 #include "platform/canvas/Filters.h"
 #include "platform/canvas/GpuTextField.h"
 #include "platform/canvas/TextureBridge.h"
+#include "platform/display/TextureLimits.h"
 
 using namespace platform::canvas;
 using platform::display::Texture;
@@ -104,6 +105,34 @@ TEST(GpuTextField, ShrinksToFitAndGrowsWithItsText) {
     EXPECT_EQ(wrapped->width(), 100);
     EXPECT_GT(wrapped->nativeField().numLines(), 2);
     EXPECT_GT(wrapped->height(), 40);
+}
+
+TEST(GpuTextField, AnyTextFitsATextureCutWhereTheTextStands) {
+    // 10,000 characters on one line: a box over 100,000 pixels wide.
+    std::string title;
+    for (int i = 0; i < 1000; ++i) title += "Tournament";
+    auto line = std::make_shared<GpuTextField>(200, 40, title, Fonts::ARIAL, 20, 0xFFFFFF);
+    line->autoSize(TextFieldAutoSize::Horizontal);
+    line->hAlign(TextAlign::Left);
+    ASSERT_GT(line->width(), 50000);
+    std::shared_ptr<Texture> picture;
+    ASSERT_NO_THROW(picture = line->texture());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixelWidth(), maxPictureSide());
+    EXPECT_LE(picture->pixelHeight(), 40);
+    // The text starts at the left, so the picture holds its beginning.
+    EXPECT_FALSE(inkBands(*picture).empty());
+
+    // A smaller GPU: the picture keeps within what it takes, centred text cut around the middle.
+    platform::display::maxTextureSide(2048);
+    auto centred = std::make_shared<GpuTextField>(50000, 3000, "centre", Fonts::ARIAL, 20, 0xFFFFFF);
+    ASSERT_NO_THROW(picture = centred->texture());
+    platform::display::maxTextureSide(0);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixelWidth(), 2048);
+    EXPECT_EQ(picture->pixelHeight(), 2048);
+    EXPECT_EQ(centred->textBounds().width > 0, true);
+    EXPECT_FALSE(inkBands(*picture).empty());
 }
 
 TEST(GpuTextField, HitsItsBoxAndFreesItsPictureOnDispose) {

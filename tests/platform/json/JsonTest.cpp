@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/json/Json.h"
+#include "platform/json/Numbers.h"
 #include "platform/json/PropertyTable.h"
 
 using namespace platform::json;
@@ -13,9 +14,15 @@ TEST(JsonConversion, Integers) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"12.9", 12},        {"4294967297", 1},      {"-1.5", -1},    {"\"12abc\"", 0},  {"\"42\"", 42},
-        {"\" 7 \"", 7},      {"null", 0},            {"true", 1},     {"\"\"", 0},       {"2147483648", -2147483648},
-        {"\"0x10\"", 16},    {"1e10", 1410065408},   {"[1]", 0},      {"\"-3.7\"", -3},
+        {"12.9", 12},        {"-1.5", -1},    {"\"12abc\"", 0},  {"\"42\"", 42},
+        {"\" 7 \"", 7},      {"null", 0},     {"true", 1},       {"\"\"", 0},
+        {"\"0x10\"", 16},    {"[1]", 0},      {"\"-3.7\"", -3},
+        // Beyond 32 bits a number reads as the nearest end of the range, never wrapped.
+        {"2147483647", 2147483647},        {"2147483648", 2147483647},          {"4294967297", 2147483647},
+        {"1099511627776", 2147483647},     {"9007199254740992", 2147483647},    {"18446744073709551615", 2147483647},
+        {"1e10", 2147483647},              {"9007199254740.5", 2147483647},     {"\"9007199254740\"", 2147483647},
+        {"-2147483648", -2147483648},      {"-2147483649", -2147483648},        {"-1e300", -2147483648},
+        {"-9007199254740992", -2147483648},
     };
     for (const auto& c : cases) EXPECT_EQ(toInt(Json::parse(c.json)), c.expected) << c.json;
 }
@@ -28,7 +35,16 @@ TEST(JsonConversion, BooleansRealsColoursText) {
 
     EXPECT_EQ(toColor(Json("0xFF0000")), 16711680u);
     EXPECT_EQ(toColor(Json(16777215)), 16777215u);
-    EXPECT_EQ(toColor(Json(-1)), 0xFFFFFFFFu);
+    EXPECT_EQ(toColor(Json(-1)), 0u);
+    EXPECT_EQ(toColor(Json(4294967296LL)), 0xFFFFFFFFu);
+    EXPECT_EQ(toColor(Json("0xFFFFFFFF")), 0xFFFFFFFFu);
+    EXPECT_EQ(clampInt32(std::nan("")), 0);
+    EXPECT_EQ(clampInt32(-INFINITY), INT32_MIN);
+    EXPECT_EQ(clampInt64(1e300), INT64_MAX);
+    EXPECT_EQ(clampInt64(-1e300), INT64_MIN);
+    EXPECT_EQ(clampInt64(9007199254740992.0), 9007199254740992LL);
+    EXPECT_EQ(clampInt64(-2.5), -2);
+    EXPECT_EQ(clampInt64(std::nan("")), 0);
 
     Json rec = Json::parse(R"({"n": null, "t": "abc", "x": "2.5", "v": 3.25})");
     EXPECT_EQ(readNumber(rec, "n"), 0.0);               // null -> 0

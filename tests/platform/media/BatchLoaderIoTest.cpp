@@ -47,7 +47,7 @@ TEST(BatchLoaderFiles, LoadsPicturesAndBytesFromDiskAndReportsBadFiles) {
     std::string cut = dir.write("cut.png", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)});
     std::string blob = dir.write("anim.sng", {0xde, 0xad, 0xbe, 0xef});
 
-    auto q = BatchLoader::create("files", 2);
+    auto q = BatchLoader::create("files", 2, false, Origin::Program);
     Counts counts(*q);
     auto pic = q->add(picture, LoadKind::Image, "pic");
     auto viaUrl = q->add("file://" + blob, LoadKind::Binary);
@@ -78,7 +78,7 @@ TEST(BatchLoaderFiles, AnEncodedPictureIsCheckedAndKeptAsItsFile) {
     const auto png = media_test::encodePicture(2, 2, kPixels);
     const std::string picture = dir.write("pic.png", png);
     const std::string cut = dir.write("cut.png", {png.begin(), png.begin() + static_cast<long>(png.size() / 2)});
-    auto q = BatchLoader::create("encoded", 2);
+    auto q = BatchLoader::create("encoded", 2, false, Origin::Program);
     Counts counts(*q);
     auto pic = q->add(picture, LoadKind::EncodedImage);
     auto plain = q->add(picture, LoadKind::Image);

@@ -79,7 +79,7 @@ protected:
 }  // namespace
 
 TEST_F(BatchLoaderTest, ALimitOfTwoNeverRunsThreeAndItemsBeginInOrder) {
-    auto q = BatchLoader::create("limit", 2);
+    auto q = BatchLoader::create("limit", 2, false, Origin::Program);
     for (auto n : {"a", "b", "c", "d", "e"}) q->add(n, LoadKind::Binary);
     EXPECT_TRUE(fetcher.started.empty());  // not started yet
     q->start();
@@ -96,7 +96,7 @@ TEST_F(BatchLoaderTest, ALimitOfTwoNeverRunsThreeAndItemsBeginInOrder) {
 }
 
 TEST_F(BatchLoaderTest, AFailingItemIsReportedAndTheOthersStillCompleteWithProgressReachingOneOnce) {
-    auto q = BatchLoader::create("mixed", 10, true);
+    auto q = BatchLoader::create("mixed", 10, true, Origin::Program);
     Heard heard(*q);
     auto a = q->add("a.bin", LoadKind::Binary);
     auto b = q->add("b.bin", LoadKind::Binary, "bee");
@@ -123,7 +123,7 @@ TEST_F(BatchLoaderTest, AFailingItemIsReportedAndTheOthersStillCompleteWithProgr
 }
 
 TEST_F(BatchLoaderTest, RoundsReachOneOnceEachWhateverTheListenersAppend) {
-    auto q = BatchLoader::create("rounds", 1, true);
+    auto q = BatchLoader::create("rounds", 1, true, Origin::Program);
     Heard heard(*q);
     auto first = q->add("1", LoadKind::Binary);
     // A file appended while the round's last item is being heard joins the round.
@@ -147,7 +147,7 @@ TEST_F(BatchLoaderTest, RoundsReachOneOnceEachWhateverTheListenersAppend) {
 }
 
 TEST_F(BatchLoaderTest, StartingAnEmptyQueueCompletesFromTheLoop) {
-    auto q = BatchLoader::create("empty", 5);
+    auto q = BatchLoader::create("empty", 5, false, Origin::Program);
     Heard heard(*q);
     q->start();
     EXPECT_TRUE(heard.events.empty());
@@ -159,21 +159,23 @@ TEST_F(BatchLoaderTest, StartingAnEmptyQueueCompletesFromTheLoop) {
 }
 
 TEST_F(BatchLoaderTest, ItemsAreFoundByNameOrUrlEarliestFirst) {
-    auto q = BatchLoader::create("cache", 5, true);
+    auto q = BatchLoader::create("cache", 5, true, Origin::Program);
     auto first = q->add("http://127.0.0.1/p.png", LoadKind::Binary, "pic");
     auto second = q->add("http://127.0.0.1/p.png", LoadKind::Binary);
     EXPECT_EQ(q->get("http://127.0.0.1/p.png"), first);
     EXPECT_EQ(q->get("pic"), first);
     EXPECT_EQ(q->get("nothing"), nullptr);
-    fetcher.succeed("http://127.0.0.1/p.png");  // the earliest ends first
+    // Both loads of the address share one transfer.
+    EXPECT_EQ(fetcher.started.size(), 1u);
+    fetcher.succeed("http://127.0.0.1/p.png");
     EXPECT_TRUE(first->loaded());
-    EXPECT_FALSE(second->ended());
+    EXPECT_TRUE(second->loaded());
     EXPECT_EQ(q->get("http://127.0.0.1/p.png"), first);
     EXPECT_EQ(q->items().size(), 2u);
 }
 
 TEST_F(BatchLoaderTest, DisposeCancelsTransfersAndSilencesEverything) {
-    auto q = BatchLoader::create("gone", 1, true);
+    auto q = BatchLoader::create("gone", 1, true, Origin::Program);
     Heard heard(*q);
     auto a = q->add("a", LoadKind::Binary);
     q->add("b", LoadKind::Binary);
@@ -192,7 +194,7 @@ TEST_F(BatchLoaderTest, DisposeCancelsTransfersAndSilencesEverything) {
 TEST_F(BatchLoaderTest, AQueueThatGoesAwayCancelsItsTransfers) {
     std::shared_ptr<LoadItem> kept;
     {
-        auto q = BatchLoader::create("dropped", 2, true);
+        auto q = BatchLoader::create("dropped", 2, true, Origin::Program);
         kept = q->add("a", LoadKind::Binary);
     }
     EXPECT_TRUE(fetcher.cancelled("a"));
@@ -202,7 +204,7 @@ TEST_F(BatchLoaderTest, AQueueThatGoesAwayCancelsItsTransfers) {
 TEST(BatchLoader, WithoutAFetcherItemsFailFromTheLoop) {
     Runtime rt{ClockKind::Virtual};
     ASSERT_EQ(Fetcher::current(), nullptr);
-    auto q = BatchLoader::create("alone", 2, true);
+    auto q = BatchLoader::create("alone", 2, true, Origin::Program);
     Heard heard(*q);
     auto item = q->add("a.png", LoadKind::Image);
     EXPECT_FALSE(item->ended());

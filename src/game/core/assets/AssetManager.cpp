@@ -53,7 +53,8 @@ void AssetManager::enqueue(const std::string& url) {
 void AssetManager::loadQueue(Progress onProgress) {
     onProgress_ = std::move(onProgress);
     if (loader_) loader_->dispose();
-    loader_ = BatchLoader::create("assets", connections_);
+    // The program's own atlases, installed beside it.
+    loader_ = BatchLoader::create("assets", connections_, false, platform::media::Origin::Program);
     for (const auto& url : queue_)
         loader_->add(url, endsWith(url, ".xml") ? LoadKind::Binary : LoadKind::EncodedImage);
     queue_.clear();

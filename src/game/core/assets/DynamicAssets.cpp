@@ -49,6 +49,10 @@ std::string DynamicAssets::getNameByURL(const std::string& url) {
 
 DynamicAssets::RequestId DynamicAssets::getTextureByURL(const std::string& url, Callback callback) {
     const std::string name = getNameByURL(url);
+    if (auto file = files_.find(name); file != files_.end() && !textures_.count(name)) {
+        const File& f = file->second;
+        textures_[name] = Texture::fromSource(f.width, f.height, platform::media::pixelsFrom(f.bytes));
+    }
     if (auto it = textures_.find(name); it != textures_.end()) {
         ++references_[name];
         if (callback) callback(it->second);
@@ -123,6 +127,7 @@ void DynamicAssets::needLoadResources() {
 void DynamicAssets::loaded(const std::string& name, const std::shared_ptr<LoadItem>& item) {
     const auto& file = item->bytes();
     if (!file || item->imageWidth() <= 0 || item->imageHeight() <= 0 || textures_.count(name)) return;
+    files_[name] = File{file, item->imageWidth(), item->imageHeight()};
     textures_[name] = Texture::fromSource(item->imageWidth(), item->imageHeight(), platform::media::pixelsFrom(file));
 }
 

@@ -19,9 +19,11 @@ namespace zelvo {
 // transfers at a time, and their callbacks are answered, oldest first, when the batch completes.
 //
 // A texture is shared by every picture that asked for its name; each answered request holds one
-// reference, which `removeTexture` gives back. The texture is freed with its last reference.
-// A name whose load failed is not kept as failed: the next request for it loads it again, and
-// the callbacks that waited for it are answered by that load.
+// reference, which `removeTexture` gives back. The texture is freed with its last reference; the
+// file it was made from stays with the loader, so a later request (a row drawn again) gets a new
+// texture of it at once, without a fetch. A name whose load failed is not kept as failed: the next
+// request for it loads it again (once the fetcher's back-off for the address has passed), and the
+// callbacks that waited for it are answered by that load.
 class DynamicAssets {
 public:
     using Texture = platform::display::Texture;
@@ -77,6 +79,13 @@ private:
     std::shared_ptr<platform::media::BatchLoader> assets_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_map<std::string, int> references_;
+    // The files loaded under each name (held by the loader's items as well), for textures made again.
+    struct File {
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::string, File> files_;
     WaitingCallbacks<Callback> callbacks_;
     // Names handed to the loader (or waiting for the next batch) and not removed since.
     std::vector<std::string> eResources_;

@@ -4,6 +4,7 @@
 
 #include "platform/display/Director.h"
 #include "platform/display/Tween.h"
+#include "platform/json/Numbers.h"
 
 namespace zelvo {
 
@@ -52,7 +53,7 @@ void BalanceCount::countTo(std::int32_t target) {
 
 void BalanceCount::step() {
     if (!counting_) return;
-    value_ = static_cast<std::int32_t>(std::floor(*record_ + 0.5));
+    value_ = platform::json::clampInt32(std::floor(*record_ + 0.5));
     if (show_) show_(value_);
 }
 

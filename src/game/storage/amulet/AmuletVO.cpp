@@ -1,8 +1,10 @@
 #include "storage/amulet/AmuletVO.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "platform/json/Numbers.h"
 #include "utils/sharing/SharingObjectManager.h"
 
 namespace zelvo {
@@ -51,7 +53,7 @@ bool AmuletVO::isExpired(double moment) const {
 std::int64_t AmuletVO::getExpireTime(double moment) const {
     if (moment == -1) moment = now();
     const double left = std::floor(time_added_ + timer_seconds_ - moment);
-    return left <= 0 ? -1 : static_cast<std::int64_t>(left);
+    return left <= 0 ? -1 : platform::json::clampInt64(left);
 }
 
 void AmuletVO::addTime(double seconds) {
@@ -63,8 +65,10 @@ void AmuletVO::addTime(double seconds) {
 
 void AmuletVO::startTimer(double seconds) {
     if (!platform::core::Runtime::current() || !std::isfinite(seconds)) return;
-    // Life times reach weeks: the delay in milliseconds needs 64 bits.
-    const auto ms = static_cast<std::int64_t>(std::max(0.0, seconds) * 1000.0);
+    // Life times reach weeks: the delay in milliseconds needs 64 bits. A server's life of more
+    // than a century is a century (the clock's sum must not overflow).
+    constexpr std::int64_t kCenturyMs = 100LL * 365 * 24 * 3600 * 1000;
+    const auto ms = std::min(platform::json::clampInt64(std::max(0.0, seconds) * 1000.0), kCenturyMs);
     timer_ = platform::core::TimeoutHandle(ms, [this] { expire(); });
 }
 

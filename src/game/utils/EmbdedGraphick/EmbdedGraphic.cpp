@@ -1,10 +1,9 @@
 #include "utils/EmbdedGraphick/EmbdedGraphic.h"
 
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "core/assets/GameAssets.h"
+#include "platform/media/LocalFiles.h"
 #include "utils/DebugTrace.h"
 
 namespace zelvo {
@@ -15,11 +14,10 @@ const std::vector<std::uint8_t>* EmbdedGraphic::embeddedFile(const std::string& 
     static std::map<std::string, std::vector<std::uint8_t>> files;
     const std::string path = GameAssets::applicationDirectory() + "/" + file;
     if (auto it = files.find(path); it != files.end()) return &it->second;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return nullptr;
-    return &files.emplace(path, std::move(bytes)).first->second;
+    // Read as every local file is: a regular file within the size limit.
+    auto bytes = platform::media::readFile(path);
+    if (!bytes.ok()) return nullptr;
+    return &files.emplace(path, std::move(bytes.value())).first->second;
 }
 
 std::optional<platform::canvas::BitmapData> EmbdedGraphic::embeddedPicture(const std::string& file) {

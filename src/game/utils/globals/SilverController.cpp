@@ -3,6 +3,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
 #include "platform/json/Json.h"
+#include "platform/json/Numbers.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
@@ -16,9 +17,9 @@ std::shared_ptr<IPlayerResources> currentResources() {
 }
 
 void addSilver(std::int32_t amount) {
-    // Balances are 32-bit on the server too: the sum wraps like every integer the server sends.
+    // Balances are 32-bit on the server too: the sum is clamped like every integer the server sends.
     if (auto resources = currentResources())
-        resources->silver(platform::json::wrapInt32(static_cast<double>(resources->silver()) + amount));
+        resources->silver(platform::json::clampInt32(static_cast<double>(resources->silver()) + amount));
 }
 }  // namespace
 

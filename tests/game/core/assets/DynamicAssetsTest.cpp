@@ -108,10 +108,14 @@ TEST_F(DynamicAssetsTest, ATextureIsFreedOnlyWithItsLastReference) {
     EXPECT_EQ(cache().getTexture("red"), nullptr);
     cache().removeTexture("http://127.0.0.1/a/red.png");  // nothing left to give back
 
-    ask("http://127.0.0.1/a/red.png", "again");  // a forgotten name loads again
-    ASSERT_TRUE(loadBatch(3));
-    EXPECT_EQ(fetcher.fetches("http://127.0.0.1/a/red.png"), 2);
+    // A row drawn again gets a new texture of the file loaded before, at once and without a fetch.
+    ask("http://127.0.0.1/a/red.png", "again");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(fetcher.fetches("http://127.0.0.1/a/red.png"), 1);
     EXPECT_NE(textures.back(), texture);
+    EXPECT_FALSE(textures.back()->disposed());
+    EXPECT_EQ(textures.back()->width(), 4);
+    EXPECT_EQ(cache().references("red"), 1);
 }
 
 TEST_F(DynamicAssetsTest, AFailedNameLoadsAgainOnTheNextRequestAndAnswersEveryoneWaiting) {
@@ -123,9 +127,15 @@ TEST_F(DynamicAssetsTest, AFailedNameLoadsAgainOnTheNextRequestAndAnswersEveryon
     EXPECT_TRUE(answers.empty());
 
     fetcher.serve("http://127.0.0.1/a/red.png", pngOf(4, 3, 0xFF0000));
+    // Within the address's back-off a request is not fetched.
+    ask("http://127.0.0.1/a/red.png", "soon");
+    rt.advance(200);
+    ASSERT_TRUE(settle([&] { return cache().assets()->items().size() == 2 && cache().assets()->items()[1]->failed(); }));
+    EXPECT_EQ(fetcher.fetches("http://127.0.0.1/a/red.png"), 1);
+    rt.advance(platform::media::Fetcher::RETRY_FIRST_MS);
     ask("http://127.0.0.1/a/red.png", "late");
-    ASSERT_TRUE(loadBatch(2));
-    EXPECT_EQ(answers, (std::vector<std::string>{"early", "late"}));
+    ASSERT_TRUE(loadBatch(3));
+    EXPECT_EQ(answers, (std::vector<std::string>{"early", "soon", "late"}));
     EXPECT_EQ(fetcher.fetches("http://127.0.0.1/a/red.png"), 2);
 }
 

@@ -54,7 +54,7 @@ TEST_F(SilverControllerTest, AnAddIsShownAtOnceAndAChangeIsCountedOverOneSecond)
     EXPECT_EQ(shown(), "1120");
 }
 
-TEST_F(SilverControllerTest, TheSumWrapsAt32BitsAndNobodyGetsSilverBeforeTheLogin) {
+TEST_F(SilverControllerTest, TheSumStopsAtThe32BitEndsAndNobodyGetsSilverBeforeTheLogin) {
     auto& players = *GameStorage::getInstance().playerStorage();
     SilverController silver;
     if (!players.current()) {
@@ -64,6 +64,9 @@ TEST_F(SilverControllerTest, TheSumWrapsAt32BitsAndNobodyGetsSilverBeforeTheLogi
     }
     stored(2147483647);
     silver.userAddSilver(1);
+    EXPECT_EQ(SilverController::silver(), 2147483647);
+    stored(-2147483647 - 1);
+    silver.userAddSilver(-1);
     EXPECT_EQ(SilverController::silver(), -2147483647 - 1);
 }
 

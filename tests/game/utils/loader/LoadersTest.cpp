@@ -45,8 +45,9 @@ protected:
 TEST_F(BaseLoaderTest, TheFirstCompletionAnswersEveryRequesterAndACompletedUrlAtOnce) {
     fetcher.hold(kAvatar);
     ask("a");
-    ask("b");  // the first load still runs: a second one is appended
+    ask("b");  // the first load still runs: a second one is appended, sharing its transfer
     EXPECT_EQ(loader().resourceQueue()->items().size(), 2u);
+    EXPECT_EQ(fetcher.fetches(kAvatar), 1);
     fetcher.release(kAvatar);
     ASSERT_TRUE(settle([&] { return allEnded(); }));
     EXPECT_EQ(answers, (std::vector<std::string>{"a", "b"}));
@@ -55,7 +56,7 @@ TEST_F(BaseLoaderTest, TheFirstCompletionAnswersEveryRequesterAndACompletedUrlAt
 
     EXPECT_EQ(ask("c"), 0u);  // answered inside the call, nothing fetched
     EXPECT_EQ(answers.back(), "c");
-    EXPECT_EQ(fetcher.fetches(kAvatar), 2);
+    EXPECT_EQ(fetcher.fetches(kAvatar), 1);
     EXPECT_EQ(AvatarLoader::getInstance().resourceQueue()->name(), AvatarLoader::NAME);
 }
 
@@ -67,24 +68,18 @@ TEST_F(BaseLoaderTest, AFailureDropsItsRequestersAndALaterRequestRetries) {
     EXPECT_TRUE(answers.empty());
 
     fetcher.serve(kAvatar, pngOf(5, 5, 0x336699));
+    // Within the failed address's back-off a request is answered by nothing and fetches nothing.
+    ask("too soon");
+    ASSERT_TRUE(settle([&] { return allEnded(); }));
+    rt.runPosted();
+    EXPECT_EQ(fetcher.fetches(kAvatar), 1);
+    rt.advance(platform::media::Fetcher::RETRY_FIRST_MS);
     ask("retry");
     ASSERT_TRUE(settle([&] { return answers.size() == 1; }));
     EXPECT_EQ(answers, (std::vector<std::string>{"retry"}));
     ask("after the retry");  // the completed retry is the cache, though the earliest load failed
     EXPECT_EQ(answers.size(), 2u);
     EXPECT_EQ(fetcher.fetches(kAvatar), 2);
-}
-
-TEST_F(BaseLoaderTest, WhenTheFirstLoadFailsTheRequestersWaitForTheSecond) {
-    fetcher.fail(kAvatar);
-    fetcher.hold(kAvatar);
-    ask("a");
-    fetcher.release(kAvatar);  // the first load's failure is on its way
-    fetcher.serve(kAvatar, pngOf(5, 5, 0x336699));
-    ask("b");
-    ASSERT_TRUE(settle([&] { return allEnded(); }));
-    EXPECT_TRUE(loader().resourceQueue()->items()[0]->failed());
-    EXPECT_EQ(answers, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(BaseLoaderTest, ACancelledRequesterHearsNothing) {

@@ -1,6 +1,7 @@
 #include "gameViews/PopupWindows/gift/GiftReceivedWindowModel.h"
 
 #include "gameViews/GameMain.h"
+#include "platform/json/Numbers.h"
 #include "storage/GameStorage.h"
 #include "storage/gifts/GiftListVO.h"
 #include "storage/gifts/GiftVO.h"
@@ -50,7 +51,7 @@ void GiftReceivedWindowModel::acceptGift(int transaction_id) {
             SilverController().changeSilver(gift->amount());
         } else if (const auto player = GameStorage::getInstance().playerStorage()->current(); player && player->resources()) {
             const auto resources = player->resources();
-            resources->silver(platform::json::wrapInt32(static_cast<double>(resources->silver()) + gift->amount()));
+            resources->silver(platform::json::clampInt32(static_cast<double>(resources->silver()) + gift->amount()));
         }
     }
     ServerRequest().newRequest(ServerRequest::TRANSACTION_GIFT_ACCEPT, platform::json::Json{{"transaction_id", transaction_id}});

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupView.h"
+#include "platform/json/Numbers.h"
 #include "ui/components/buttons/AnimatedButton.h"
 
 namespace zelvo {
 
 namespace {
 
-int whole(double value) { return std::isfinite(value) ? static_cast<int>(std::trunc(value)) : 0; }
+int whole(double value) { return platform::json::clampInt32(value); }
 
 }  // namespace
 

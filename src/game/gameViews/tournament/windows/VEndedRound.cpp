@@ -8,6 +8,7 @@
 #include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "platform/canvas/Filters.h"
 #include "platform/canvas/Fonts.h"
+#include "platform/json/Numbers.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
@@ -38,7 +39,7 @@ constexpr double BUTTONS_Y = 328;
 
 std::string whole(double value) {
     if (!std::isfinite(value)) return "0";
-    return std::to_string(static_cast<long long>(std::trunc(value)));
+    return std::to_string(platform::json::clampInt64(value));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gameViews/PopupWindows/shops/AmuletStoreController.h"
 #include "gameViews/PopupWindows/shops/amulet/states/AmuletStateBuy.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
+#include "platform/json/Numbers.h"
 #include "storage/GameStorage.h"
 #include "storage/amulet/AmuletVO.h"
 #include "storage/amulet/ISpecialAmuletList.h"
@@ -60,9 +61,9 @@ void StoresBuyPackage::userHeader(int status) {
         if (!bought || !held) return;
         const double cost = AmuletStateBuy::cost(*bought);
         if (!std::isfinite(cost)) return;
-        held->silver(held->silver() - static_cast<std::int32_t>(cost));
+        held->silver(platform::json::clampInt32(static_cast<double>(held->silver()) - cost));
         DebugTrace::write("silver purchase: package " + std::to_string(bought->id()) + " for " +
-                          std::to_string(static_cast<std::int32_t>(cost)) + ", silver " + std::to_string(held->silver()));
+                          std::to_string(platform::json::clampInt32(cost)) + ", silver " + std::to_string(held->silver()));
         const auto screen = GameMain::main();
         if (const auto silver = screen ? screen->silverController() : nullptr) silver->userAddSilver(0);
         return;

@@ -234,6 +234,21 @@ TEST_F(ScoreRowsTest, TheBannerStaysAboveTheRowsAfterEveryBatch) {
     EXPECT_EQ(list->banner(), next);
 }
 
+TEST_F(ScoreRowsTest, PointsBeyondTheRowsFieldShowItsLargestValueNeverAWrappedOne) {
+    Json huge = row(1, 0), bigger = row(2, 0), below = row(3, 0);
+    huge["zelvo"] = 1099511627776.0;       // 2^40
+    bigger["zelvo"] = 9007199254740992.0;  // 2^53
+    below["zelvo"] = -1099511627776.0;
+    list->createFriends({record(huge), record(bigger), record(below)});
+    ASSERT_EQ(list->rows().size(), 3u);
+    const std::int32_t expected[] = {2147483647, 2147483647, -2147483648};
+    for (int i = 0; i < 3; ++i) {
+        auto user = std::dynamic_pointer_cast<ScoreUser>(list->rows()[std::size_t(i)]);
+        ASSERT_TRUE(user);
+        EXPECT_EQ(user->zelvoPoints(), expected[i]) << i;
+    }
+}
+
 TEST_F(ScoreRowsTest, AChakraListedTwiceShowsOneIcon) {
     Json chakra = {{"id", 4}, {"name", "Heart"}, {"icon_image", "http://127.0.0.1:9/c4.png"}};
     Json other = {{"id", 5}, {"name", "Throat"}, {"mini_icon", "http://127.0.0.1:9/c5m.png"}};

@@ -66,7 +66,8 @@ TEST_F(PathPictures, TwoEarlyRequestsLoadTwiceAndTheLaterReplacesTheCachedTextur
     ASSERT_TRUE(settle([&] { return got.size() == 2; }));
     EXPECT_NE(got[0], got[1]);
     EXPECT_EQ(LoaderForTest::sLoadedTexture().at("chat_text_input.jpg"), got[1]);
-    EXPECT_EQ(fetcher.fetches(kBase + "chat_text_input.jpg"), 2);
+    // The two loads share one transfer of the address.
+    EXPECT_EQ(fetcher.fetches(kBase + "chat_text_input.jpg"), 1);
 }
 
 TEST_F(PathPictures, AFailureTracesCachesNothingAndACancelledRequestHearsNothing) {

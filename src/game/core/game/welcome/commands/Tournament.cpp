@@ -6,6 +6,7 @@
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "gameViews/tournament/TournamentResults.h"
 #include "gameViews/tournament/loader/RoundLoader.h"
+#include "platform/json/Numbers.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
@@ -69,7 +70,7 @@ void Tournament::proceed() {
 
 void Tournament::showDeferred() {
     const Json deferred = GameStorage::getInstance().playerStorage()->current()->deferred_tournament_popup();
-    const auto place = static_cast<std::int32_t>(pj::readNumber(deferred, "best_position", 0));
+    const auto place = pj::clampInt32(pj::readNumber(deferred, "best_position", 0));
     const double zelvoWin = pj::readNumber(deferred, "zelvo_win", 0);
     const double silverWin = pj::readNumber(deferred, "silver_win", 0);
     const double endAt = pj::readNumber(deferred, "end_at", 0);
@@ -113,8 +114,8 @@ void Tournament::resultsClosed(double zelvoBack, double silverBack) {
     if (const auto& player = GameStorage::getInstance().playerStorage()->current()) {
         player->deferred_tournament_popup(nullptr);
         if (const auto resources = player->resources(); resources && (zelvoBack > 0 || silverBack > 0)) {
-            resources->zelvo(resources->zelvo() + static_cast<std::int32_t>(zelvoBack));
-            resources->silver(resources->silver() + static_cast<std::int32_t>(silverBack));
+            resources->zelvo(pj::clampInt32(static_cast<double>(resources->zelvo()) + zelvoBack));
+            resources->silver(pj::clampInt32(static_cast<double>(resources->silver()) + silverBack));
             if (const auto& model = GameMain::main()->model()) {
                 model->changeZelvo();
                 model->changeSilver();

@@ -27,6 +27,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Rectangle.h"
 #include "platform/display/Tween.h"
+#include "platform/json/Numbers.h"
 #include "platform/net/SocketIoClient.h"
 #include "storage/GameStorage.h"
 #include "storage/chain/ChainStorage.h"
@@ -241,7 +242,7 @@ void PlayerController::hideInvite() {
 
 std::string PlayerController::placeLabel(double place) {
     if (place >= 100) return "#99+";
-    return "#" + std::to_string(static_cast<long long>(std::floor(place)));
+    return "#" + std::to_string(platform::json::clampInt64(std::floor(place)));
 }
 
 void PlayerController::updateTournamentStatus() {

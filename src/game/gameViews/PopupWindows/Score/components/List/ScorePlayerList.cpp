@@ -6,6 +6,7 @@
 #include "gameViews/PopupWindows/Score/components/List/ScoreSelfInList.h"
 #include "gameViews/PopupWindows/Score/components/List/ScoreUser.h"
 #include "gameViews/PopupWindows/Score/components/List/ScoreUserInvite.h"
+#include "platform/json/Numbers.h"
 #include "storage/GameStorage.h"
 #include "storage/player/IPlayer.h"
 #include "storage/player/PlayerStorage.h"
@@ -21,7 +22,7 @@ bool isCurrentPlayer(const UserScoreInfo& record) {
 }  // namespace
 
 std::string ScorePlayerList::keyOf(const UserScoreInfo& record) {
-    if (record.hasId()) return std::to_string(static_cast<std::int64_t>(std::trunc(record.id())));
+    if (record.hasId()) return std::to_string(platform::json::clampInt64(record.id()));
     return record.facebookId().value_or("");
 }
 

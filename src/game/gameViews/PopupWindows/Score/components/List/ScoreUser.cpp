@@ -4,6 +4,7 @@
 
 #include "gameViews/PopupWindows/Score/components/List/Chakras.h"
 #include "platform/canvas/Fonts.h"
+#include "platform/json/Numbers.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/UserScoreInfo.h"
 
@@ -26,8 +27,8 @@ void ScoreUser::createChakras() {
 
 void ScoreUser::createZelvoPoints() {
     if (_zelvoPoints == 0) {
-        const double points = mUser->zelvo();
-        _zelvoPoints = std::isfinite(points) ? static_cast<int>(points) : 0;
+        // An int field: larger points read as its largest value, never wrapped.
+        _zelvoPoints = platform::json::clampInt32(mUser->zelvo());
     }
     mZelvoText = std::make_shared<platform::canvas::GpuTextField>(POINTS_WIDTH, 30, "", platform::canvas::Fonts::ARIAL);
     InterfaceVars::setTextFieldStyle(*mZelvoText, InterfaceVars::SCORE_ZELVO);
