@@ -183,7 +183,13 @@ void PixelMaskDisplayObject::render(RenderSupport& support, const RenderState& s
     }
     picture_->x(r.x);
     picture_->y(r.y);
-    RenderSupport::renderChild(*picture_, support, state);
+    RenderState shown = state;
+    if (clipRect()) {
+        const Rectangle clip = state.matrix.transformRect(*clipRect());
+        shown.clip = state.clip ? state.clip->intersection(clip) : clip;
+        if (shown.clip->isEmpty()) return;
+    }
+    RenderSupport::renderChild(*picture_, support, shown);
 }
 
 void PixelMaskDisplayObject::dispose() {

@@ -14,7 +14,8 @@ namespace zelvo {
 // A container that shows its children only where another display object, the mask, has pixels
 // (or, inverted, only where it has none), by the mask's alpha: a soft-edged mask gives a soft
 // edge. The mask is placed in this container's coordinates by its own transformation; it is not
-// drawn itself and need not be a child. Without a mask the children draw as in any container.
+// drawn itself and need not be a child. Without a mask the children draw as in any container;
+// with one, the container's clip rectangle clips the masked picture.
 //
 // The children and the mask are drawn into render textures at the resolution they reach the
 // target with: the children into one, the mask into another, by which the first is then erased

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/support/PixelColours.h"
 #include "platform/display/GpuContext.h"
@@ -98,13 +99,17 @@ TEST_P(PixelMaskTest, TheContentShowsOnlyUnderTheMaskOrOnlyOutsideItInverted) {
     }
 }
 
-TEST_P(PixelMaskTest, WithoutAMaskTheContentDrawsAsInAnyContainer) {
+TEST_P(PixelMaskTest, WithoutAMaskTheContentDrawsAsInAnyContainerAndWithOneTheClipStillHolds) {
     draw();
     EXPECT_TRUE(rgbNear(at(15, 15), kRed));
     EXPECT_TRUE(rgbNear(at(45, 45), kRed));
     EXPECT_FALSE(masked->renderTexture());
     masked->pixelMask(mask);
+    masked->clipRect(pd::Rectangle{0, 0, 15, 40});
     draw();
+    EXPECT_TRUE(rgbNear(at(22, 25), kRed));
+    EXPECT_TRUE(rgbNear(at(27, 25), kBlue));
+    masked->clipRect(std::nullopt);
     masked->pixelMask(nullptr);
     draw();
     EXPECT_TRUE(rgbNear(at(15, 15), kRed));
