@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "platform/display/Sprite.h"
 #include "utils/GameController.h"
@@ -20,6 +21,10 @@ public:
         view_->removeFromParent();
         view_->dispose();
     }
+
+protected:
+    // A controller whose view is a container of its own kind.
+    explicit ViewController(std::shared_ptr<platform::display::Sprite> view) : view_(std::move(view)) {}
 
 private:
     std::shared_ptr<platform::display::Sprite> view_;

@@ -30,6 +30,10 @@ LoaderForTest::XmlMap& LoaderForTest::sLoadedXML() {
     static XmlMap map;
     return map;
 }
+LoaderForTest::BitmapMap& LoaderForTest::sLoadedBitmap() {
+    static BitmapMap map;
+    return map;
+}
 LoaderForTest::AtlasMap& LoaderForTest::atlasContaner() {
     static AtlasMap map;
     return map;
@@ -38,6 +42,7 @@ LoaderForTest::AtlasMap& LoaderForTest::atlasContaner() {
 void LoaderForTest::dropCaches() {
     sLoadedTexture().clear();
     sLoadedXML().clear();
+    sLoadedBitmap().clear();
     atlasContaner().clear();
     if (auto& q = sharedQueue()) q->dispose();
     sharedQueue().reset();
@@ -56,13 +61,24 @@ std::string LoaderForTest::addressOf(const std::string& path, const std::string&
 void LoaderForTest::cancel() {
     fReturner = [](const std::shared_ptr<Texture>&) {};
     xReturner = [](const std::shared_ptr<const std::string>&) {};
+    bReturner = [](const std::shared_ptr<const Bitmap>&) {};
 }
 
-void LoaderForTest::loadTexture(const std::string& file_path, TextureReturner returner, const std::string& server) {
-    fReturner = returner ? std::move(returner) : [](const std::shared_ptr<Texture>&) {};
+std::shared_ptr<LoaderForTest::Texture> LoaderForTest::getTextureByPath(const std::string& path) {
+    auto it = sLoadedTexture().find(path);
+    return it == sLoadedTexture().end() ? nullptr : it->second;
+}
+
+template <class Value>
+void LoaderForTest::loadPicture(const std::string& file_path, const std::string& server,
+                                std::function<void(const std::shared_ptr<Value>&)> LoaderForTest::*slot,
+                                std::function<void(const std::shared_ptr<Value>&)> returner,
+                                std::map<std::string, std::shared_ptr<Value>>& (*cache)(),
+                                std::shared_ptr<Value> (*make)(const Bitmap& bitmap)) {
+    this->*slot = returner ? std::move(returner) : [](const std::shared_ptr<Value>&) {};
     mFilePath = file_path;
-    if (auto it = sLoadedTexture().find(file_path); it != sLoadedTexture().end()) {
-        auto answer = std::move(fReturner);
+    if (auto it = cache().find(file_path); it != cache().end()) {
+        auto answer = std::move(this->*slot);
         cancel();
         answer(it->second);
         return;
@@ -72,19 +88,28 @@ void LoaderForTest::loadTexture(const std::string& file_path, TextureReturner re
     auto item = queue().add(address, LoadKind::Image);
     std::weak_ptr<LoadItem> weak = item;
     // The load holds this request until it ends; `cancel` silences it.
-    item->addEventListener(LoadItem::COMPLETE, [self = shared_from_this(), weak] {
+    item->addEventListener(LoadItem::COMPLETE, [self = shared_from_this(), weak, slot, cache, make] {
         auto load = weak.lock();
         if (!load || !load->bitmap() || load->bitmap()->empty()) return;
-        const auto& b = *load->bitmap();
-        auto texture = Texture::fromPixels(b.width, b.height, b.pixels);
-        sLoadedTexture()[self->mFilePath] = texture;
-        auto answer = std::move(self->fReturner);
+        auto value = make(*load->bitmap());
+        cache()[self->mFilePath] = value;
+        auto answer = std::move((*self).*slot);
         self->cancel();
-        answer(texture);
+        answer(value);
     });
     item->addEventListener(LoadItem::ERROR, [weak] {
         if (auto load = weak.lock()) traceFailure(load);
     });
+}
+
+void LoaderForTest::loadTexture(const std::string& file_path, TextureReturner returner, const std::string& server) {
+    loadPicture<Texture>(file_path, server, &LoaderForTest::fReturner, std::move(returner), &sLoadedTexture,
+                         [](const Bitmap& b) { return Texture::fromPixels(b.width, b.height, b.pixels); });
+}
+
+void LoaderForTest::loadBitmap(const std::string& file_path, BitmapReturner returner, const std::string& server) {
+    loadPicture<const Bitmap>(file_path, server, &LoaderForTest::bReturner, std::move(returner), &sLoadedBitmap,
+                              [](const Bitmap& b) { return std::make_shared<const Bitmap>(b); });
 }
 
 void LoaderForTest::loadXML(const std::string& file_path, XmlReturner returner) {

@@ -1,6 +1,7 @@
 #include "platform/render/SdlInput.h"
 
 #include "platform/display/FullScreen.h"
+#include "platform/display/GpuContext.h"
 
 namespace platform::render {
 
@@ -111,6 +112,11 @@ void SdlInput::handle(const SDL_Event& event) {
                 stage_.pointerUp(p.x, p.y, id, false);
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The render targets' pixels are gone; their keepers draw them anew.
+            display::GpuContext::recreated();
+            break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
             double delta = event.wheel.preciseY;

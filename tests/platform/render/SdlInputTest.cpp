@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Events.h"
+#include "platform/display/GpuContext.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/render/SdlInput.h"
@@ -147,4 +148,14 @@ TEST_F(SdlInputTest, FocusAndMinimiseDeactivateTheRuntime) {
     e.window.event = SDL_WINDOWEVENT_CLOSE;
     input.handle(e);
     EXPECT_TRUE(quit);
+}
+
+TEST_F(SdlInputTest, ALostRenderTargetOrDeviceStartsANewGpuContext) {
+    const std::uint64_t before = display::GpuContext::generation();
+    SDL_Event e{};
+    for (Uint32 type : {Uint32{SDL_RENDER_TARGETS_RESET}, Uint32{SDL_RENDER_DEVICE_RESET}}) {
+        e.type = type;
+        input.handle(e);
+    }
+    EXPECT_EQ(display::GpuContext::generation(), before + 2);
 }

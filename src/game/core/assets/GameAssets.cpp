@@ -6,6 +6,7 @@
 #include "core/assets/enums/AssetTextureEnums.h"
 #include "platform/media/MediaError.h"
 #include "utils/connections/Log.h"
+#include "utils/sound/LoadSounds.h"
 
 #ifndef ZELVO_ASSETS_DIR
 #define ZELVO_ASSETS_DIR "."
@@ -81,6 +82,30 @@ void GameAssets::initialize() {
     mAssets->loadQueue([weak](double ratio) {
         if (auto self = weak.lock()) self->onLoadProgress(ratio);
     });
+}
+
+void GameAssets::reinit() {
+    if (mAssets) mAssets->dispose();
+    mAssets.reset();
+    loaded_ = false;
+    initialize();
+}
+
+void GameAssets::LoadSounds(const std::vector<std::string>& values, std::function<void(double ratio)> onProgress) {
+    std::size_t ended = 0;
+    for (const auto& name : values) {
+        zelvo::LoadSounds().load(name, nullptr, [this, &name](const std::shared_ptr<platform::media::Sound>& sound) {
+            sounds_[name] = sound;
+        });
+        ++ended;
+        if (onProgress) onProgress(static_cast<double>(ended) / static_cast<double>(values.size()));
+    }
+    if (values.empty() && onProgress) onProgress(1);
+}
+
+std::shared_ptr<platform::media::Sound> GameAssets::getSound(const std::string& name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
 }
 
 void GameAssets::onAssetsError(platform::core::Event& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/media/Audio.h"
 
 namespace zelvo {
 
@@ -55,6 +57,15 @@ class GameAssets : public platform::core::EventDispatcher {
 
     // Creates the asset manager and starts the start-up load.
     void initialize();
+    // Drops the asset manager with everything it loaded and starts the start-up load again;
+    // "game_assets_initialized" comes again at its end.
+    void reinit();
+    // Loads the named files of the install directory's music folder (LoadSounds) and keeps
+    // their sounds under the names; `onProgress` hears the ratio of ended files after each, 1
+    // at the end (at once for no names). A file that fails is skipped.
+    void LoadSounds(const std::vector<std::string>& values, std::function<void(double ratio)> onProgress);
+    // A sound kept by LoadSounds, or nullptr.
+    std::shared_ptr<platform::media::Sound> getSound(const std::string& name) const;
 
     std::shared_ptr<platform::display::Texture> getTextureFromAtlas(const std::string& atlas,
                                                                     const std::string& texture) const;
@@ -86,6 +97,7 @@ class GameAssets : public platform::core::EventDispatcher {
     std::shared_ptr<AssetManager> mAssets;
     bool _additionalResourcesLoaded = false;
     bool loaded_ = false;
+    std::map<std::string, std::shared_ptr<platform::media::Sound>> sounds_;
     std::vector<std::pair<std::vector<std::string>, std::function<void(const AdditionalAssets&)>>> waiting_;
 };
 

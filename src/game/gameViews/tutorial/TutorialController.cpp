@@ -10,7 +10,7 @@ namespace zelvo {
 
 namespace pd = platform::display;
 
-TutorialController::TutorialController() = default;
+TutorialController::TutorialController() : ViewController(std::make_shared<TutorialView>()) {}
 
 TutorialController::~TutorialController() = default;
 

@@ -4,6 +4,7 @@
 
 #include "gameViews/ViewController.h"
 #include "gameViews/tutorial/TutorialModel.h"
+#include "gameViews/tutorial/TutorialView.h"
 
 namespace zelvo {
 
@@ -29,6 +30,10 @@ public:
     // its hint is on screen (not one already scaling out); otherwise nothing.
     virtual void forceFinishTutorialStep(int step);
 
+    // The tutorial layer.
+    std::shared_ptr<TutorialView> view() const {
+        return std::static_pointer_cast<TutorialView>(ViewController::view());
+    }
     // The hint on screen (also while it scales out), or none.
     const std::shared_ptr<TutorialStepView>& component() const { return _component; }
     const TutorialModel& model() const { return _model; }

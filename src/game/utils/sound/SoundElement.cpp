@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "utils/controllers/EnterFrameTimer.h"
+#include "utils/sound/LoadSounds.h"
 
 namespace zelvo {
 
@@ -27,6 +28,12 @@ SoundElement::~SoundElement() = default;
 void SoundElement::sound(std::shared_ptr<platform::media::Sound> data) {
     mSound = std::move(data);
     mProgress = 1;
+}
+
+void SoundElement::startLoad() {
+    LoadSounds().load(
+        mPath, [this](double ratio) { mProgress = ratio; },
+        [this](const std::shared_ptr<platform::media::Sound>& data) { sound(data); });
 }
 
 platform::core::TimeoutHandle SoundElement::after(std::int64_t ms, void (SoundElement::*step)()) {

@@ -38,6 +38,9 @@ class SoundElement {
     const std::shared_ptr<platform::media::Sound>& sound() const { return mSound; }
     // Gives the element its data; the load progress becomes 1.
     void sound(std::shared_ptr<platform::media::Sound> data);
+    // Takes the data from the element's file in the music folder (LoadSounds) instead of a
+    // built-in sound, with the loader's progress.
+    void startLoad();
     // Replaces the parameter record wholesale.
     void addParams(const SoundElementParams& params) { params_ = params; }
     const SoundElementParams& params() const { return params_; }

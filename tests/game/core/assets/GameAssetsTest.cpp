@@ -125,6 +125,21 @@ TEST_F(StartUpLoad, ProgressStaysBelowOneAndTheEndIsAnnouncedOnce) {
     EXPECT_NE(assets.getAtlas("small_320"), nullptr);
 }
 
+TEST_F(StartUpLoad, ReinitLoadsEveryAtlasAgainAndAnnouncesTheEndAgain) {
+    serveAll();
+    ASSERT_TRUE(loadAll());
+    auto& assets = GameAssets::getInstance();
+    const auto first = assets.getAtlas("small_320");
+    ASSERT_NE(first, nullptr);
+    int announced = 0;
+    assets.addEventListener(GameAssets::INITIALIZED, [&] { ++announced; });
+    assets.reinit();
+    EXPECT_EQ(assets.getAtlas("small_320"), nullptr);  // the old manager's atlases went with it
+    ASSERT_TRUE(rt.waitFor([&] { return announced == 1; }, 20000));
+    ASSERT_NE(assets.getAtlas("small_320"), nullptr);
+    EXPECT_NE(assets.getAtlas("small_320"), first);
+}
+
 TEST_F(StartUpLoad, ABrokenFileIsLoggedOnceAndTheRestLoad) {
     struct Case {
         const char* what;

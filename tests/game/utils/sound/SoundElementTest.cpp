@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/GameAssets.h"
 #include "game/utils/sound/SoundFixture.h"
 #include "utils/sound/CycledSound.h"
 #include "utils/sound/SoundElementParams.h"
@@ -158,6 +159,34 @@ TEST_F(Element, NothingPlaysWithoutDataOrWithoutAChannel) {
     rt.advance(3000);
     EXPECT_EQ(e->channel(), nullptr);
     EXPECT_TRUE(audio.recordsOf("busy.wav").empty());
+}
+
+TEST_F(Element, LoadedFilesComeFromTheMusicFolderOfTheInstallDirectory) {
+    const std::string install = GameAssets::applicationDirectory();
+    GameAssets::applicationDirectory("/install");
+    const std::string folder = "/install/EmbdedSrc/musik/";
+    audio.failLoad(folder + "broken.wav");
+
+    SoundElement loaded("loaded", "loaded.wav");
+    loaded.startLoad();
+    EXPECT_EQ(loaded.progress(), 1);
+    ASSERT_NE(loaded.sound(), nullptr);
+    EXPECT_EQ(loaded.sound()->path(), folder + "loaded.wav");
+    SoundElement broken("broken", "broken.wav");
+    broken.startLoad();
+    EXPECT_EQ(broken.progress(), 0);
+    EXPECT_EQ(broken.sound(), nullptr);
+
+    // The asset keeper's sounds: each file's end reported, a broken one skipped.
+    std::vector<double> ratios;
+    auto& assets = GameAssets::getInstance();
+    assets.LoadSounds({"a.wav", "broken.wav"}, [&](double ratio) { ratios.push_back(ratio); });
+    EXPECT_EQ(ratios, (std::vector<double>{0.5, 1}));
+    ASSERT_NE(assets.getSound("a.wav"), nullptr);
+    EXPECT_EQ(assets.getSound("a.wav")->path(), folder + "a.wav");
+    EXPECT_EQ(assets.getSound("broken.wav"), nullptr);
+    GameAssets::dropInstance();
+    GameAssets::applicationDirectory(install);
 }
 
 TEST_F(Element, BeforeTheFirstSilenceWriteAnElementIsSilent) {

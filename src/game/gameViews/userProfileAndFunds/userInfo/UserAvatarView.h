@@ -43,6 +43,9 @@ public:
     const std::string& facebook_id() const { return _facebook_id; }
     void facebook_id(std::string id) { _facebook_id = std::move(id); }
     // Both read when a badge is made.
+    // Kept for the callers; it changes nothing.
+    bool optimize() const { return _optimize; }
+    void optimize(bool value) { _optimize = value; }
     bool clickableAmulet() const { return _clickableAmulet; }
     void clickableAmulet(bool value) { _clickableAmulet = value; }
     using AmuletTouchHandler = std::function<void(const std::shared_ptr<IAmulet>&)>;
@@ -74,6 +77,7 @@ private:
     std::string _facebook_id;
     std::string _avatarPath;
     bool _clickableAmulet = false;
+    bool _optimize = false;
     AmuletTouchHandler _onAmuletTouchHandler;
     std::shared_ptr<AvatarImage> _externalImage;
     std::shared_ptr<platform::display::Image> mBorder;

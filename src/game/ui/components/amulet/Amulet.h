@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Rectangle.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TouchEvent.h"
 #include "utils/helpers/animations/ScaleByCenter.h"
@@ -49,8 +50,11 @@ public:
     void useRollOverSound(bool v) { _useRollOverSound = v; }
     const std::string& soundOnRollOver() const { return _soundOnRollOver; }
     void soundOnRollOver(std::string v) { _soundOnRollOver = std::move(v); }
+    // Kept for the callers; neither changes what the picture does.
     const std::string& soundOnRollTouch() const { return _soundOnRollTouch; }
     void soundOnRollTouch(std::string v) { _soundOnRollTouch = std::move(v); }
+    const platform::display::Rectangle& customRect() const { return _customRect; }
+    void customRect(const platform::display::Rectangle& r) { _customRect = r; }
 
     const std::shared_ptr<IAmulet>& amulet() const { return _amulet; }
     // The box of a size: 28, 38 or 78 pixels square; 0 for any other size.
@@ -86,6 +90,7 @@ private:
     bool _useRollOverSound = true;
     std::string _soundOnRollOver = "generic_btn_08_over";
     std::string _soundOnRollTouch = PRESS_SOUND;
+    platform::display::Rectangle _customRect;
     TouchCallback _touchCallback;
     bool _onRollovered = false;
     bool _initialised = false;

@@ -27,13 +27,28 @@ void AvatarImage::assetDefault() {
     if (auto image = MainTextureUI::createImgByName(MainTextureUI::DEFAULT_AVATAR)) addChild(image);
 }
 
-void AvatarImage::dispose() {
-    if (disposed()) return;
+void AvatarImage::cancelLoad() {
     if (request_) AvatarLoader::getInstance().cancel(request_);
     request_ = 0;
-    ExternalImage::dispose();
+}
+
+void AvatarImage::freeOwnTextures() {
     for (auto& texture : ownTextures_) texture->dispose();
     ownTextures_.clear();
+}
+
+void AvatarImage::clear() {
+    if (disposed()) return;
+    cancelLoad();
+    ExternalImage::clear();
+    freeOwnTextures();
+}
+
+void AvatarImage::dispose() {
+    if (disposed()) return;
+    cancelLoad();
+    ExternalImage::dispose();
+    freeOwnTextures();
 }
 
 }  // namespace zelvo

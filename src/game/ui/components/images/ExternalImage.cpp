@@ -1,7 +1,11 @@
 #include "ui/components/images/ExternalImage.h"
 
+#include "platform/canvas/DisplayNode.h"
+#include "ui/components/images/PixelMaskDisplayObject.h"
+
 namespace zelvo {
 
+using platform::display::DisplayObject;
 using platform::display::Image;
 using platform::display::Texture;
 
@@ -31,25 +35,69 @@ std::string ExternalImage::resourceName() const {
 void ExternalImage::onTexture(const std::shared_ptr<Texture>& texture) {
     if (!texture) return;
     texture_ = texture;
-    image_ = addChild(std::make_shared<Image>(texture));
+    image_ = std::make_shared<Image>(texture);
     if (scaledWidth_ > 0) image_->width(scaledWidth_);
     if (scaledHeight_ > 0) image_->height(scaledHeight_);
+    addChild(masked(image_));
+    // The border, when there is one, lies above the picture.
+    if (border_.image()) setChildIndex(border_.image(), numChildren() - 1);
     if (flattens()) {
         unflatten();
         flatten();
     }
     dispatchEventWith(LOADED);
+    if (onResourceLoaded_ && !disposed()) onResourceLoaded_();
+}
+
+std::shared_ptr<DisplayObject> ExternalImage::masked(const std::shared_ptr<Image>& image) {
+    const double w = image->width(), h = image->height();
+    auto mask = pictureMask();
+    if (naviveMask_) {
+        // The stroke's outer edge lies on the picture's edge.
+        platform::canvas::Shape frame;
+        frame.graphics().lineStyle(nmBorder_, nmBorderColor_);
+        frame.graphics().drawRoundRect(nmBorder_ / 2, nmBorder_ / 2, w - nmBorder_, h - nmBorder_, nmBorderRound_);
+        border_.show(*this, frame);
+        if (!mask) {
+            platform::canvas::Shape rounded;
+            rounded.graphics().beginFill(0xFFFFFF);
+            rounded.graphics().drawRoundRect(0, 0, w, h, nmBorderRound_);
+            rounded.graphics().endFill();
+            if (!roundedMask_) roundedMask_ = std::make_shared<platform::display::Sprite>();
+            roundedShape_.show(*roundedMask_, rounded);
+            mask = roundedMask_;
+        }
+    }
+    if (!mask) return image;
+    auto shown = std::make_shared<PixelMaskDisplayObject>();
+    shown->addChild(image);
+    shown->pixelMask(mask);
+    return shown;
+}
+
+void ExternalImage::release() {
+    if (request_) DynamicAssets::getInstance().cancel(request_);
+    request_ = 0;
+    texture_.reset();
+    if (image_) image_->removeFromParent(true);
+    image_.reset();
+    border_.clear();
+    roundedShape_.clear();
+    if (autoDispose_ && holdsCached_) DynamicAssets::getInstance().removeTexture(externalUrl_);
+    holdsCached_ = false;
+}
+
+void ExternalImage::clear() {
+    if (disposed()) return;
+    release();
+    removeChildren(0, -1, true);
+    isInit_ = false;
+    externalUrl_.clear();
 }
 
 void ExternalImage::dispose() {
     if (disposed()) return;
-    if (request_) DynamicAssets::getInstance().cancel(request_);
-    request_ = 0;
-    texture_.reset();
-    if (image_) removeChild(image_.get(), true);
-    image_.reset();
-    if (autoDispose_ && holdsCached_) DynamicAssets::getInstance().removeTexture(externalUrl_);
-    holdsCached_ = false;
+    release();
     Sprite::dispose();
 }
 

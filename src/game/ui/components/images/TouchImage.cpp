@@ -82,6 +82,7 @@ void TouchImage::dispose() {
     onRollOutCallback_ = nullptr;
     removeEventListener(touchListener_);
     externalImage_.reset();
+    mask_.reset();
     SimpleImage::dispose();
 }
 

@@ -32,6 +32,8 @@ public:
     // Kept for the callers; they change nothing.
     bool autoDispose() const { return autoDispose_; }
     void autoDispose(bool on) { autoDispose_ = on; }
+    const std::shared_ptr<platform::display::DisplayObject>& mask() const { return mask_; }
+    void mask(std::shared_ptr<platform::display::DisplayObject> m) { mask_ = std::move(m); }
 
     using SimpleImage::height;
     using SimpleImage::width;
@@ -58,6 +60,7 @@ private:
     RollCallback onRollOutCallback_;
     bool useAnimation_ = true;
     bool autoDispose_ = false;
+    std::shared_ptr<platform::display::DisplayObject> mask_;
     int animationWidth_ = 0, animationHeight_ = 0, animationX_ = 0, animationY_ = 0;
     bool onRollovered_ = false;
     std::string sourceUrl_;

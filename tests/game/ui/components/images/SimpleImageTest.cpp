@@ -60,6 +60,28 @@ TEST_F(PathPictures, PathsGoUnderTheBaseAndFullUrlsAsTheyAreAndACachedPathAnswer
     EXPECT_EQ(fetcher.totalFetches(), 2);
 }
 
+TEST_F(PathPictures, BitmapsByPathHaveACacheOfTheirOwnAndTexturesAreFoundByPath) {
+    std::vector<std::shared_ptr<const LoaderForTest::Bitmap>> bitmaps;
+    auto keep = [&](const std::shared_ptr<const LoaderForTest::Bitmap>& b) { bitmaps.push_back(b); };
+    auto first = std::make_shared<LoaderForTest>();
+    first->loadBitmap("chat_text_input.jpg", keep);
+    ASSERT_TRUE(settle([&] { return bitmaps.size() == 1; }));
+    EXPECT_EQ(bitmaps[0]->width, 30);
+    EXPECT_EQ(bitmaps[0]->at(5, 5), 0xFF445566u);
+    // A bitmap is not a texture: the texture cache and its lookup know nothing of it.
+    EXPECT_EQ(LoaderForTest::getTextureByPath("chat_text_input.jpg"), nullptr);
+
+    auto again = std::make_shared<LoaderForTest>();
+    again->loadBitmap("chat_text_input.jpg", keep);
+    ASSERT_EQ(bitmaps.size(), 2u);  // inside the call
+    EXPECT_EQ(bitmaps[1], bitmaps[0]);
+    EXPECT_EQ(fetcher.fetches(kBase + "chat_text_input.jpg"), 1);
+
+    load("chat_text_input.jpg");
+    ASSERT_TRUE(settle([&] { return got.size() == 1; }));
+    EXPECT_EQ(LoaderForTest::getTextureByPath("chat_text_input.jpg"), got[0]);
+}
+
 TEST_F(PathPictures, TwoEarlyRequestsLoadTwiceAndTheLaterReplacesTheCachedTexture) {
     load("chat_text_input.jpg");
     load("chat_text_input.jpg");

@@ -1,0 +1,7 @@
+#include "gameViews/tutorial/TutorialView.h"
+
+namespace zelvo {
+
+TutorialView::TutorialView() = default;
+
+}  // namespace zelvo
