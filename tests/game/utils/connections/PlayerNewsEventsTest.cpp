@@ -19,6 +19,7 @@
 #include "storage/player/GameVO.h"
 #include "storage/player/IGame.h"
 #include "storage/player/IPlayerResources.h"
+#include "utils/ExternalTrace.h"
 #include "utils/globals/GlobalChackra.h"
 #include "utils/queue/TaskEnums.h"
 #include "utils/queue/TaskQueue.h"
@@ -384,6 +385,17 @@ TEST_F(PlayerNewsEventsTest, TwoAwardsBeforeTheSpinsEndOpenOneWindowForTheFirst)
     EXPECT_EQ(model->amulet()->id(), 33);
     EXPECT_EQ(queue.length(), 0u);
     window->close();
+}
+
+TEST_F(PlayerNewsEventsTest, ThePlaceAndAwardHandlersTraceTheirNameAndPayloadToTheHostingPage) {
+    std::vector<std::string> traced;
+    ExternalTrace::page([&](const std::string&, const std::string& text) { traced.push_back(text); });
+    event("position", {{"positionByDay", 4}});
+    event("good_zelvo_amulet", {{"amulet", {{"id", 33}}}});
+    ExternalTrace::page({});
+    GameStorage::getInstance().taskQueue()->clear();
+    EXPECT_EQ(traced, (std::vector<std::string>{R"(ScoreBoardPosition {"positionByDay":4})",
+                                                R"(ChangeGoodZelvoAmulet {"amulet":{"id":33}})"}));
 }
 
 // ---------------------------------------------------------------- silver and chat
