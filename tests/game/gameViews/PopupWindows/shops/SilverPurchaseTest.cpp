@@ -136,11 +136,20 @@ TEST_F(SilverPurchaseTest, TheFundsLineKeepsTheSilverOfTheOpeningAndStaysCentred
     frames(3);
     const auto& funds = *popup->funds();
     EXPECT_EQ(funds.amount()->text(), "5000 coins");
-    EXPECT_EQ(funds.x(), 317 / 2.0);
-    const double total = funds.youHave()->width() + 2 + funds.amount()->width() + 2 + funds.toSpend()->width();
-    EXPECT_DOUBLE_EQ(funds.youHave()->x(), -total / 2);
-    EXPECT_DOUBLE_EQ(funds.amount()->x(), funds.youHave()->x() + funds.youHave()->width() + 2);
-    EXPECT_DOUBLE_EQ(funds.toSpend()->x(), funds.amount()->x() + funds.amount()->width() + 2);
+    const auto view = popup->confirmView();
+    // The line's middle on the popup's middle, the three texts side by side without overlap.
+    const auto centred = [&] {
+        const auto left = funds.youHave()->getBounds(view.get());
+        const auto right = funds.toSpend()->getBounds(view.get());
+        EXPECT_NEAR((left.x + right.x + right.width) / 2, 317 / 2.0, 0.01);
+        EXPECT_LE(left.x + left.width, funds.amount()->getBounds(view.get()).x);
+        EXPECT_LE(funds.amount()->getBounds(view.get()).x + funds.amount()->width(), right.x);
+    };
+    centred();
+    // A text that measures itself anew while the window shows is centred again on the next frame.
+    funds.amount()->text("1234567890 coins");
+    frames(2);
+    centred();
 }
 
 TEST_F(SilverPurchaseTest, EachButtonSendsItsAnalyticsAndEscapeAndGetCoinsNone) {
