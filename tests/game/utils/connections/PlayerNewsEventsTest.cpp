@@ -409,6 +409,7 @@ TEST_F(PlayerNewsEventsTest, SilverAskedForOpensItsPopupAtTheAskersRowOrTheFallb
     EXPECT_EQ(opened()[0].x, 120);
     EXPECT_EQ(opened()[0].y, 340);
     EXPECT_EQ(opened()[0].popup->userInfo(), asker);
+    EXPECT_EQ(opened()[0].values, asker) << "the stored asker is handed over as the popup's values";
 
     // An unknown asker, who has no row: after the lookup, at the panel's fallback point.
     event("request_silver", {{"user_id", 862}});
@@ -419,6 +420,7 @@ TEST_F(PlayerNewsEventsTest, SilverAskedForOpensItsPopupAtTheAskersRowOrTheFallb
     EXPECT_EQ(opened()[1].x, fallback.x);
     EXPECT_EQ(opened()[1].y, fallback.y);
     EXPECT_EQ(opened()[1].popup->userInfo(), GameStorage::getInstance().playerStorage()->getPlayerById(862));
+    EXPECT_FALSE(opened()[1].values) << "a looked-up asker's popup is opened without values";
 
     // A failed lookup opens nothing; the player himself and 0 ask nothing.
     event("request_silver", {{"user_id", 863}});
@@ -434,6 +436,7 @@ TEST_F(PlayerNewsEventsTest, SilverSentOpensItsPopupWithTheTransactionForAStored
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_EQ(opened()[0].id, "sSentSilverYou");
     EXPECT_EQ(opened()[0].popup->userInfo(), giver);
+    EXPECT_EQ(opened()[0].values, giver);
     const auto gift = std::dynamic_pointer_cast<SentSilverYouController>(opened()[0].popup);
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->transaction_id(), 9005);
