@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game/CommandsManager.h"
-#include "core/game/welcome/commands/FacebookLoginBonus.h"
+#include "gameViews/login/commands/FacebookLoginBonus.h"
 #include "game/gameViews/SlotFixture.h"
 #include "gameViews/PopupWindows/like/LikeBecomeController.h"
 #include "gameViews/PopupWindows/like/LikeReceivedController.h"

@@ -15,7 +15,7 @@
 #include "core/game/welcome/WelcomeCommandEnums.h"
 #include "core/game/welcome/WelcomeSteps.h"
 #include "core/game/welcome/commands/BonusCommand.h"
-#include "core/game/welcome/commands/FacebookLoginBonus.h"
+#include "gameViews/login/commands/FacebookLoginBonus.h"
 #include "core/game/welcome/commands/FullScreenCommand.h"
 #include "core/game/welcome/commands/FriendStrangerSwitcher.h"
 #include "core/game/welcome/commands/SaleCommand.h"
