@@ -229,7 +229,7 @@ TEST_F(ChainInvitationPopupsTest, TheInvitationTextTheSoundAndTheBlock) {
     EXPECT_EQ(plays(EmbdedSounds::INVITATION_PLAY_CHAIN), 2);
     EXPECT_EQ(plays(EmbdedSounds::POPUP_MSG), popupSounds);
     ASSERT_TRUE(fifteen->playerBlock());
-    EXPECT_FALSE(fifteen->playerBlock()->touchable());
+    EXPECT_FALSE(fifteen->playerBlock()->view()->touchable()) << "the block takes no touches";
     EXPECT_EQ(fifteen->playerBlock()->friend_()->id(), 43);
     EXPECT_EQ(fifteen->currentHeight(), WantToChain::HEIGHT);
     // DECLINE on the left, ACCEPT on the right, side by side at the bottom.
