@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
+#include "gameViews/StageFriendList/components/player/PlayerView.h"
 #include "gameViews/StageFriendList/Chain/NumberTimer.h"
 #include "gameViews/GameViews.h"
 #include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
