@@ -11,6 +11,7 @@
 #include "gameViews/StageFriendList/Chain/NumberTimer.h"
 #include "gameViews/GameViews.h"
 #include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndModel.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndView.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
@@ -327,6 +328,31 @@ TEST_F(ChainInvitationPopupsTest, TheWaitingPopupsButtons) {
     EXPECT_EQ(popup->view()->y(), 50);
 }
 
+// The lengths of the separator pictures a popup shows, in the order they were added.
+std::vector<double> separatorLengths(const ProtoSimplePopupController& popup) {
+    std::vector<double> out;
+    const auto& view = *popup.view();
+    for (int i = 0; i < view.numChildren(); ++i)
+        if (const auto line = std::dynamic_pointer_cast<PopupSeparator>(view.getChildAt(i)); line && line->picture())
+            out.push_back(line->picture()->width());
+    return out;
+}
+
+TEST_F(ChainInvitationPopupsTest, TheChainPopupsSeparatorsRun185Pixels) {
+    const auto inviter = invitation(person(45, "Inviter"));
+    EXPECT_EQ(separatorLengths(*inviter), (std::vector<double>{185}));
+    closeAll();
+    request(person(46, "Partner"));
+    const auto wait = waiting(30);
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(separatorLengths(*wait), (std::vector<double>{185, 185}));
+    closeAll();
+    chains().rejectChain();
+    const auto notices = open<CanNotPlayInChain>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(separatorLengths(*notices.front()), (std::vector<double>{185}));
+}
+
 // --- the can-not-play notice ---
 
 TEST_F(ChainInvitationPopupsTest, ARefusalOpensTheNoticeAtTheChainRowsCorner) {
@@ -436,6 +462,14 @@ TEST_F(ChainEndedTest, ALongNameIsCutInBothColumnsAndBothAvatarsCarryTheOnlineMa
     EXPECT_EQ(view->opponentOnline()->y(), view->opponentAvatar()->y());
     EXPECT_EQ(view->currentUserOnline()->x(), view->currentUserAvatar()->x());
     EXPECT_LT(view->currentUserAvatar()->x(), view->opponentAvatar()->x()) << "the player left, the partner right";
+    // Each column's items centred on its middle: 57 px for the player, 159 px for the partner.
+    const auto middle = [&](const platform::display::DisplayObject& item) {
+        const auto b = item.getBounds(view.get());
+        return b.x + b.width / 2;
+    };
+    EXPECT_NEAR(middle(*view->currentUserAvatar()), 57, 0.5);
+    EXPECT_NEAR(middle(*view->opponentAvatar()), 159, 0.5);
+    EXPECT_NEAR(middle(*view->rightName()), 159, 0.5);
 }
 
 TEST_F(ChainEndedTest, SummariesStackTheNewerOnTopAndOkClosesOne) {
