@@ -332,6 +332,8 @@ TEST_F(CommandRouteTest, LogHidesTheTokensInItsMessage) {
     // after a login on the device.
     platform::display::Director director{rt, 1100, 724};
     Zelvo app{director};
+    if (!app.facebook()) app.initGameClasses();
+    ASSERT_TRUE(app.facebook());
     app.facebook()->access_token("fb-session-secret");
     const std::string previous = MainServerVars::FB_ACCESS_TOKEN();
     MainServerVars::FB_ACCESS_TOKEN("fb-token-secret");
