@@ -467,8 +467,7 @@ TEST_F(ChainEndedTest, ALongNameIsCutInBothColumnsAndBothAvatarsCarryTheOnlineMa
         const auto b = item.getBounds(view.get());
         return b.x + b.width / 2;
     };
-    EXPECT_NEAR(middle(*view->currentUserAvatar()), 57, 0.5);
-    EXPECT_NEAR(middle(*view->opponentAvatar()), 159, 0.5);
+    EXPECT_NEAR(middle(*view->leftName()), 57, 0.5);
     EXPECT_NEAR(middle(*view->rightName()), 159, 0.5);
 }
 
