@@ -14,6 +14,7 @@
 #include "game/utils/connections/RouteFixture.h"
 #include "Zelvo.h"
 #include "platform/display/Director.h"
+#include "utils/Facebook/FacebookConnect.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/SoketConnect.h"
