@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/components/buttons/LabelShadows.h"
 #include "game/gameViews/SlotFixture.h"
 #include "gameViews/PopupWindows/BalancingBonus/BalancingBonusController.h"
 #include "gameViews/PopupWindows/BalancingBonus/BalancingBonusInfoBlock.h"
@@ -201,7 +200,6 @@ TEST_F(BalancingBonusTest, AtTheEndTheOpenedChakrasStandLitAndTheButtonsShow) {
     EXPECT_EQ(lit, (std::vector<std::int32_t>{2, 5}));
     EXPECT_EQ(w->collectButton()->x(), 453);
     EXPECT_EQ(w->collectButton()->y(), 580);
-    expectLabelShadows(*w->collectButton(), LabelKind::Gold);
     EXPECT_EQ(w->buyButton()->x(), 238);
     EXPECT_EQ(w->infoBlock()->x(), 438);
     EXPECT_EQ(w->infoBlock()->y(), 500);

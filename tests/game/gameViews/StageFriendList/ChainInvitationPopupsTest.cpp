@@ -339,18 +339,20 @@ std::vector<double> separatorLengths(const ProtoSimplePopupController& popup) {
 }
 
 TEST_F(ChainInvitationPopupsTest, TheChainPopupsSeparatorsRun185Pixels) {
+    // A line of 185 px drawn with square caps covers one more pixel at each end.
+    constexpr double drawn = 185 + 2;
     const auto inviter = invitation(person(45, "Inviter"));
-    EXPECT_EQ(separatorLengths(*inviter), (std::vector<double>{185}));
+    EXPECT_EQ(separatorLengths(*inviter), (std::vector<double>{drawn}));
     closeAll();
     request(person(46, "Partner"));
     const auto wait = waiting(30);
     ASSERT_TRUE(wait);
-    EXPECT_EQ(separatorLengths(*wait), (std::vector<double>{185, 185}));
+    EXPECT_EQ(separatorLengths(*wait), (std::vector<double>{drawn, drawn}));
     closeAll();
     chains().rejectChain();
     const auto notices = open<CanNotPlayInChain>();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(separatorLengths(*notices.front()), (std::vector<double>{185}));
+    EXPECT_EQ(separatorLengths(*notices.front()), (std::vector<double>{drawn}));
 }
 
 // --- the can-not-play notice ---
