@@ -137,11 +137,11 @@ void GameModel::burrelStoped() {
     if (gameState_ != STATE_BARREL_MOVE) return;
     gameState_ = STATE_PLAY_WIN;
     if (_existsServerResponse == -1) {
-        // The request failed: the drums stand on the window stored before it, nothing is
-        // presented, and the spin ends so that the next one can be asked for.
-        gate_.meetAll();
-        gate_.tryOpen();
-        endChakraPanelUpdate();
+        // The request failed: the drums stand on the window stored before it and nothing of the
+        // spin is presented: no chakra check, no queued end-of-spin task, no send-silver window
+        // (what was queued waits for the next spin that ends well). The spin ends so that the
+        // next one can be asked for.
+        allowNewSpin();
         return;
     }
     if (MainServerVars::bankrupt_bonus() != 0 || MainServerVars::balance_bonus() != 0) {

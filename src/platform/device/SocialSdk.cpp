@@ -129,9 +129,12 @@ void SocialSdk::requestPermissions(const std::string& permissions, bool /*publis
     bool granted = supported_;
     for (auto& p : splitComma(permissions))
         if (readText(script, p, "grant") != "grant") granted = false;
-    answers_.schedule(0, [this, granted, permissions] {
+    const Json& error = scriptOf("permissionError");
+    const PermissionEvent failure{permissions, supported_ ? readInt(error, "code", 0) : ERROR_NOT_SUPPORTED,
+                                  supported_ ? readText(error, "message") : "not supported"};
+    answers_.schedule(0, [this, granted, permissions, failure] {
         if (!supported_) {
-            dispatchEventWith(PERMISSION_FAILED, false, permissions);
+            dispatchEventWith(PERMISSION_FAILED, false, failure);
             return;
         }
         if (granted) addPermissions(permissions);
@@ -140,9 +143,12 @@ void SocialSdk::requestPermissions(const std::string& permissions, bool /*publis
         auto names = splitComma(permissions);
         auto remaining = std::make_shared<std::size_t>(names.size());
         std::weak_ptr<void> alive = life_;
-        auto finish = [this, alive, granted, permissions, remaining] {
+        auto finish = [this, alive, granted, permissions, failure, remaining] {
             if (alive.expired() || --*remaining > 0) return;
-            dispatchEventWith(granted ? PERMISSION_UPDATED : PERMISSION_FAILED, false, permissions);
+            if (granted)
+                dispatchEventWith(PERMISSION_UPDATED, false, PermissionEvent{permissions});
+            else
+                dispatchEventWith(PERMISSION_FAILED, false, failure);
         };
         if (names.empty()) {
             ++*remaining;

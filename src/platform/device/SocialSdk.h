@@ -22,6 +22,7 @@ namespace platform::device {
 //   "session": {"token": "...", "permissions": [...]}          a user already logged in at start
 //   "login": {"outcome": "loggedIn"|"loggedOut"|"cancelled"|"failed", "token": "...", timing}
 //   "permissions": {"<name>": "grant"|"refuse"}                  outcome of permission requests
+//   "permissionError": {"code": N, "message": "..."}            what a failed permission request reports
 //   "gameRequest": {"outcome": "finished"|"cancelled"|"failed", "results": [...], timing}
 //   "pay": {"status": "complete", "payment_id": N, timing}       "payment_id": null leaves it out
 //   "share": {timing}
@@ -32,8 +33,17 @@ class SocialSdk : public platform::core::EventDispatcher {
 public:
     enum class LoginOutcome { LoggedIn, LoggedOut, Cancelled, Failed };
 
-    static constexpr const char* PERMISSION_UPDATED = "permissionUpdated";  // data: permission names
+    // data: PermissionEvent
+    static constexpr const char* PERMISSION_UPDATED = "permissionUpdated";
     static constexpr const char* PERMISSION_FAILED = "permissionFailed";
+
+    // What a permission event carries: the permissions asked for (comma-separated) and, for a
+    // failure, the SDK's error code and message (0 and empty when it gives none).
+    struct PermissionEvent {
+        std::string permissions;
+        int errorCode = 0;
+        std::string errorMessage;
+    };
 
     // The SDK's error code for a Graph request that lacks its publish permission.
     static constexpr int ERROR_PERMISSION_MISSING = 8;

@@ -324,6 +324,10 @@ TEST_F(GameModelTest, TheSendSilverWindowOpensWhenTheSettingEqualsTheWheelsOpene
 }
 
 TEST_F(GameModelTest, AFailedRequestLogsOpensTheErrorWindowAndTheSpinEnds) {
+    // A queued award does not come over the error window.
+    int awarded = 0;
+    GameStorage::getInstance().taskQueue()->register_(TaskEnums::GOOD_ZELVO_AMULET_NOTIFICATION,
+                                                       std::function<void()>([&] { ++awarded; }));
     screen->startRotation(1);
     failSpin();
     EXPECT_EQ(spinRequests().size(), 3u);  // the request and its two repeats
@@ -346,6 +350,8 @@ TEST_F(GameModelTest, AFailedRequestLogsOpensTheErrorWindowAndTheSpinEnds) {
     EXPECT_EQ(std::count(barrel->calls.begin(), barrel->calls.end(), "present"), 0);
     EXPECT_EQ(model()->gameState(), "stop");
     EXPECT_EQ(stops, 1);
+    EXPECT_EQ(awarded, 0) << "the award waits for a spin that ends well";
+    EXPECT_NE(GameStorage::getInstance().taskQueue()->getTaskIndex(TaskEnums::GOOD_ZELVO_AMULET_NOTIFICATION), -1);
 
     window->tryAgain();
     EXPECT_EQ(screen->reLogins, 1);

@@ -195,7 +195,7 @@ TEST_F(MenuAndInviteTest, TheInviteButtonStaysHiddenUntilRevealedAndFadesIn) {
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->visible());
     EXPECT_EQ(button->alpha(), 0);
-    EXPECT_EQ(button->label(), MainInviteButton::LABEL);
+    EXPECT_EQ(button->label(), "INVITE A FRIEND<br><font size='10'>and get \"friends\" bonus</font>");
 
     // The tournament skin's end shows only a button that was revealed.
     auto tournament = std::make_shared<TournamentVO>();

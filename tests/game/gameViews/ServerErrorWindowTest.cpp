@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/ui/components/buttons/LabelShadows.h"
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/ScreenFixture.h"
 #include "game/utils/connections/FakeTransport.h"
@@ -67,20 +68,7 @@ TEST_F(ServerErrorWindowTest, TheMessageStandsOnThreeCentredLinesUnderTheTop) {
 TEST_F(ServerErrorWindowTest, TryAgainHasTheGoldLabelColoursAndShadowsInEveryState) {
     build();
     auto& view = open(Json{{"message", "Oops!<br>Something<br>went wrong."}});
-    const auto& button = *view.button()->view();
-    for (int state = vButton::UP; state < vButton::STATE_COUNT; ++state) {
-        SCOPED_TRACE(vButton::stateName(state));
-        const auto& label = button.label(state);
-        ASSERT_TRUE(label);
-        const auto* shadow = dynamic_cast<const platform::display::DropShadowFilter*>(label->filter().get());
-        ASSERT_NE(shadow, nullptr);
-        EXPECT_EQ(shadow->color, state == vButton::DISABLED ? 0x000000u : 0xFFFFFFu);
-        EXPECT_EQ(shadow->distance, 2);
-        EXPECT_DOUBLE_EQ(shadow->angle, 0.7);
-        EXPECT_DOUBLE_EQ(shadow->alpha, 0.5);
-    }
-    // No two labels share a filter.
-    EXPECT_NE(button.label(vButton::UP)->filter(), button.label(vButton::OVER)->filter());
+    test::expectLabelShadows(*view.button(), test::LabelKind::Gold);
 }
 
 TEST_F(ServerErrorWindowTest, WithoutAMessageTheWindowShowsNone) {

@@ -505,7 +505,7 @@ TEST_F(SpinWindowsDevServerTest, ABalancingBonusShowsItsCeremonyAndCollectEndsTh
     EXPECT_EQ(window->infoBlock()->last()->text(), "free spins");
     EXPECT_TRUE(window->collectButton()->visible());
     ASSERT_TRUE(window->buyButton()) << "the stand-in's spins offer";
-    EXPECT_EQ(window->buyButton()->label(), "10 free spin\ns");
+    EXPECT_EQ(window->buyButton()->label(), "10 free spins") << "the stand-in offer's description, whole";
     test::tapOn(director.stage(), *window->collectButton());
     EXPECT_FALSE(open<BalancingBonusController>());
     for (int ms = 0; ms < 10000 && screen->model()->isBarrelLocked(); ms += 10) rt.advance(10);

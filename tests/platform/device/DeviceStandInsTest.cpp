@@ -34,7 +34,12 @@ protected:
             d.addEventListener(t, [this, t](Event& e) {
                 const Json* j = e.dataAs<Json>();
                 const std::string* s = e.dataAs<std::string>();
-                log.push_back(std::string(t) + (j ? ":" + j->dump() : s ? ":" + *s : ""));
+                const auto* p = e.dataAs<SocialSdk::PermissionEvent>();
+                log.push_back(std::string(t) + (j   ? ":" + j->dump()
+                                                : s ? ":" + *s
+                                                : p ? ":" + p->permissions +
+                                                          (p->errorCode ? " " + std::to_string(p->errorCode) + " " + p->errorMessage : "")
+                                                    : ""));
             });
     }
     std::vector<std::string> log;
@@ -259,7 +264,8 @@ TEST_F(DeviceTest, SocialLoginOutcomesAndUnsupportedSdk) {
 }
 
 TEST_F(DeviceTest, PublishPermissionIsCheckedAndRequested) {
-    SocialSdk sdk(settings(R"({"social": {"session": {"token": "T"}, "permissions": {"user_likes": "refuse"}}})"));
+    SocialSdk sdk(settings(
+        R"({"social": {"session": {"token": "T"}, "permissions": {"user_likes": "refuse"}, "permissionError": {"code": 200, "message": "Refused"}}})"));
     std::vector<std::string> urls;
     sdk.transport([&](const std::string& method, const std::string& url, const SocialSdk::Params& params,
                       SocialSdk::TransportReply reply) {
@@ -276,7 +282,7 @@ TEST_F(DeviceTest, PublishPermissionIsCheckedAndRequested) {
     sdk.requestPermissions("publish_actions", true);
     sdk.requestPermissions("user_likes", false);
     rt.advance(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"permissionUpdated:publish_actions", "permissionFailed:user_likes"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"permissionUpdated:publish_actions", "permissionFailed:user_likes 200 Refused"}));
     Json result;
     sdk.graphRequest("/me/ns:win", {}, "POST", [&](const SocialSdk::GraphResponse& r) { result = r.result; }, "publish_actions");
     rt.advance(1);

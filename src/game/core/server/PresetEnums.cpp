@@ -33,8 +33,7 @@ const RequestPreset PresetEnums::GET_STRANGERS =
     preset("strangers", GET, 0, RequestPreset::kind<ResponseStrangers>());
 const RequestPreset PresetEnums::SALES_GET = preset("sales", GET);
 const RequestPreset PresetEnums::SALES_ACTIVATE = preset("sales", POST);
-// Retried like the spin, so that a passing failure does not lose the player's text.
-const RequestPreset PresetEnums::FEEDBACK_SEND = preset("comments", POST, 2);
+const RequestPreset PresetEnums::FEEDBACK_SEND = preset("comments", POST);
 const RequestPreset PresetEnums::TOURNAMENTS = preset("tournaments", GET);
 const RequestPreset PresetEnums::TOURNAMENTS_JOIN = preset("tournaments/to-participate", POST);
 const RequestPreset PresetEnums::TOURNAMENTS_ARCHIVE = preset("tournaments/archive", GET);

@@ -68,7 +68,7 @@ void postAction(std::string object_id, std::string object_param_name, std::strin
                 refused();
                 return;
             }
-            LoginBox::awaitPermissionEvent(*sdk, [=](bool updated, const std::string&) {
+            LoginBox::awaitPermissionEvent(*sdk, [=](bool updated, const LoginBox::PermissionEvent&) {
                 if (updated)
                     postAction(object_id, object_param_name, space, next, true);
                 else

@@ -1,6 +1,7 @@
 #include "utils/connections/Log.h"
 
 #include "utils/DebugTrace.h"
+#include "utils/Facebook/FacebookConnect.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/user/Player.h"
@@ -19,7 +20,10 @@ void hide(std::string& text, const std::string& secret) {
 
 std::string Log::hideTokens(std::string text) {
     hide(text, MainServerVars::user().authKey());
+    // The social network's token: the launch parameters' copy, and the one the facade holds after
+    // a login on the device (the launch parameters' copy stays empty then).
     hide(text, MainServerVars::FB_ACCESS_TOKEN());
+    if (const auto* facade = FacebookConnect::ofApplication()) hide(text, facade->access_token());
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "Zelvo.h"
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/net/UrlEncoding.h"
 #include "utils/globals/StorePackage.h"
 
@@ -26,8 +27,12 @@ void FacebookPayment::make(std::shared_ptr<StorePackage> package, std::shared_pt
         if (auto r = std::move(responder_)) r->onFail(Json{{"error_code", 1}}, self);
         return;
     }
-    // The hosting page's "hideFlash" and "showFlash" have no page to call on this platform.
-    app->socialSdk().ui("pay", dialogParams(*productUrl), [self](const Json& answer) { self->onDialog(answer); });
+    // A hosting page hides the game while the dialog is up and shows it again once it answered.
+    if (platform::device::HostingPage::available()) platform::device::HostingPage::call("hideFlash");
+    app->socialSdk().ui("pay", dialogParams(*productUrl), [self](const Json& answer) {
+        if (platform::device::HostingPage::available()) platform::device::HostingPage::call("showFlash");
+        self->onDialog(answer);
+    });
 }
 
 void FacebookPayment::onDialog(const Json& answer) {

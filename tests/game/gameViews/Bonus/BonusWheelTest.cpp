@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/components/buttons/LabelShadows.h"
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/SlotFixture.h"
 #include "game/gameViews/SpinWindows.h"
@@ -202,6 +203,7 @@ TEST_F(BonusWheelTest, OOOshStopsTheWheelsOnceAndTheWinPanelWaitsForBothWheels) 
     bonus()->createZelvoReel();
     frames(30);
     const auto& reels = *wheel()->reels()->view();
+    expectLabelShadows(*wheel()->ooosh()->button(), LabelKind::Gold);
     tapOn(stage(), *wheel()->ooosh()->button());
     EXPECT_TRUE(wheel()->ooosh()->pressed());
     EXPECT_EQ(plays(EmbdedSounds::ZELVO_REEL_OOOSH), 1);
@@ -240,6 +242,7 @@ TEST_F(BonusWheelTest, OneWindowPerSpinAndOKEndsTheSpinAfterTheWindowCloses) {
         ms(5000);
         EXPECT_EQ(stops, spin - 1) << "the spin waits for the wheel";
         ASSERT_TRUE(pressToWin());
+        expectLabelShadows(*wheel()->winInformation()->okButton(), LabelKind::Gold);
         // The OK event is sent while the window still stands; the spin ends after it is gone.
         DebugTrace::sink([this](const std::string& line) { trace.push_back(line + (wheel() ? " [open]" : " [closed]")); });
         tapOn(stage(), *wheel()->winInformation()->okButton());

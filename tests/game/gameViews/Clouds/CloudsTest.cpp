@@ -192,11 +192,21 @@ TEST_F(CloudsTest, ATournamentEventRebuildsTheShownCloudInPlaceWithoutANewFade) 
 
 TEST_F(CloudsTest, TheControllerGoingAwayMidFadeStopsEveryTimer) {
     auto c = std::make_unique<FreeSpinsCloud>();
+    int gone = 0;
+    c->host({[this](const auto& v) { layer->addChild(v); }, [&gone] { ++gone; }});
     c->createCloud();
-    rt.advance(100);
+    rt.advance(300);
     c->removeCloud();
+    rt.advance(100);  // both fades under way
+    const std::weak_ptr<BaseCloudModel> model = c->model();
+    const auto view = c->view();
+    ASSERT_TRUE(view) << "still fading out";
+    const double faded = view->alpha();
     c.reset();
+    EXPECT_TRUE(model.expired()) << "no timer keeps the model";
     rt.advance(2000);
+    EXPECT_EQ(view->alpha(), faded) << "the fade stopped where it was";
+    EXPECT_EQ(gone, 0) << "the fade's end never reaches the host of a controller that is gone";
 }
 
 }  // namespace

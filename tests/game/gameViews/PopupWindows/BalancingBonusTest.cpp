@@ -297,17 +297,18 @@ TEST_F(BalancingBonusTest, WithoutAnOfferThereIsNoBuyButtonAndCollectStillEndsTh
     }
 }
 
-TEST_F(BalancingBonusTest, TheBuyLabelBreaksAfterItsFirstSpin) {
+TEST_F(BalancingBonusTest, TheBuyLabelBreaksAfterTheWordHoldingItsFirstSpin) {
     const std::pair<std::string, std::string> cases[] = {
-        {"10 free spins", "10 free spin\ns"},
-        {"Buy spins, more spins", "Buy spin\ns, more spins"},
-        {"spin", "spin\n"},
+        {"10 free spins", "10 free spins"},
+        {"10 spins for 2 coins", "10 spins\nfor 2 coins"},
+        {"Buy spins,  more spins", "Buy spins,\nmore spins"},
         {"Free turns", "Free turns"},
+        {"spin ", "spin "},
         {"", ""},
     };
     for (const auto& [description, label] : cases) EXPECT_EQ(BalancingBonusController::buyLabel(description), label);
-    const auto w = open(5, 0, offer(501, 10, "10 free spins"));
-    EXPECT_EQ(w->buyButton()->label(), "10 free spin\ns");
+    const auto w = open(5, 0, offer(501, 10, "10 spins for 2 coins"));
+    EXPECT_EQ(w->buyButton()->label(), "10 spins\nfor 2 coins");
 }
 
 TEST_F(BalancingBonusTest, ABuyPays2000MsAfterTheClickWithTheOfferOfTheClick) {

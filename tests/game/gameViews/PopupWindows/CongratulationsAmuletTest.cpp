@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/components/buttons/LabelShadows.h"
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/SlotFixture.h"
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowController.h"
@@ -120,6 +121,7 @@ TEST_F(CongratulationsAmuletTest, TheLayoutStandsUnderTheHeaderWithTheButtonsBel
     ASSERT_TRUE(v && v->background());
     const double width = v->background()->width();
     EXPECT_EQ(v->header()->text(), "Congratulations!");
+    expectLabelShadows(*v->okButton(), LabelKind::Purple);
     EXPECT_NE(v->description()->text().find("reached 2nd in"), std::string::npos);
     EXPECT_NE(v->description()->text().find("next 24 hours"), std::string::npos);
     const auto bottom = [](const platform::canvas::GpuTextField& f) { return f.y() + f.textBounds().y + f.textBounds().height; };

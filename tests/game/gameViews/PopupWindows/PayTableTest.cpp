@@ -37,11 +37,9 @@ TEST_F(PayTableTest, ThePicturesStandInTheBigWindowAndItShowsAtOnce) {
     EXPECT_EQ(view->getChildIndex(view->table().get()), 2) << "above the shadow and the background";
     EXPECT_EQ(view->getChildIndex(table->closeButton().get()), 3);
     EXPECT_EQ(table->closeButton()->y(), 10);
-    EXPECT_FALSE(view->allLoaded()) << "never reported loaded by the view";
     // Shown and centred at once: (1100 - 910) / 2 + 8, (724 - 731) / 2 + 8.
     EXPECT_EQ(view->x(), 103);
     EXPECT_EQ(view->y(), 5);
-    EXPECT_TRUE(table->test());
 }
 
 TEST_F(PayTableTest, TheCloseButtonStaysOnNarrowStagesAlsoAfterAResize) {

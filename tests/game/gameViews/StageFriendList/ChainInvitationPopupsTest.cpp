@@ -7,9 +7,11 @@
 #include <algorithm>
 
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
+#include "gameViews/StageFriendList/components/player/PlayerView.h"
 #include "gameViews/StageFriendList/Chain/NumberTimer.h"
 #include "gameViews/GameViews.h"
 #include "gameViews/StageFriendList/FriendsPopUps/CanNotPlayInChain.h"
+#include "gameViews/StageFriendList/FriendsPopUps/PopupSeparator.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndModel.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndView.h"
 #include "gameViews/StageFriendList/FriendsPopUps/ChainEndedController.h"
@@ -229,7 +231,7 @@ TEST_F(ChainInvitationPopupsTest, TheInvitationTextTheSoundAndTheBlock) {
     EXPECT_EQ(plays(EmbdedSounds::INVITATION_PLAY_CHAIN), 2);
     EXPECT_EQ(plays(EmbdedSounds::POPUP_MSG), popupSounds);
     ASSERT_TRUE(fifteen->playerBlock());
-    EXPECT_FALSE(fifteen->playerBlock()->touchable());
+    EXPECT_FALSE(fifteen->playerBlock()->view()->touchable()) << "the block takes no touches";
     EXPECT_EQ(fifteen->playerBlock()->friend_()->id(), 43);
     EXPECT_EQ(fifteen->currentHeight(), WantToChain::HEIGHT);
     // DECLINE on the left, ACCEPT on the right, side by side at the bottom.
@@ -324,6 +326,33 @@ TEST_F(ChainInvitationPopupsTest, TheWaitingPopupsButtons) {
     EXPECT_FALSE(popup->isDisposed());
     EXPECT_EQ(popup->view()->x(), 40);
     EXPECT_EQ(popup->view()->y(), 50);
+}
+
+// The lengths of the separator pictures a popup shows, in the order they were added.
+std::vector<double> separatorLengths(const ProtoSimplePopupController& popup) {
+    std::vector<double> out;
+    const auto& view = *popup.view();
+    for (int i = 0; i < view.numChildren(); ++i)
+        if (const auto line = std::dynamic_pointer_cast<PopupSeparator>(view.getChildAt(i)); line && line->picture())
+            out.push_back(line->picture()->width());
+    return out;
+}
+
+TEST_F(ChainInvitationPopupsTest, TheChainPopupsSeparatorsRun185Pixels) {
+    // A line of 185 px drawn with square caps covers one more pixel at each end.
+    constexpr double drawn = 185 + 2;
+    const auto inviter = invitation(person(45, "Inviter"));
+    EXPECT_EQ(separatorLengths(*inviter), (std::vector<double>{drawn}));
+    closeAll();
+    request(person(46, "Partner"));
+    const auto wait = waiting(30);
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(separatorLengths(*wait), (std::vector<double>{drawn, drawn}));
+    closeAll();
+    chains().rejectChain();
+    const auto notices = open<CanNotPlayInChain>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(separatorLengths(*notices.front()), (std::vector<double>{drawn}));
 }
 
 // --- the can-not-play notice ---
@@ -435,6 +464,13 @@ TEST_F(ChainEndedTest, ALongNameIsCutInBothColumnsAndBothAvatarsCarryTheOnlineMa
     EXPECT_EQ(view->opponentOnline()->y(), view->opponentAvatar()->y());
     EXPECT_EQ(view->currentUserOnline()->x(), view->currentUserAvatar()->x());
     EXPECT_LT(view->currentUserAvatar()->x(), view->opponentAvatar()->x()) << "the player left, the partner right";
+    // Each column's items centred on its middle: 57 px for the player, 159 px for the partner.
+    const auto middle = [&](const platform::display::DisplayObject& item) {
+        const auto b = item.getBounds(view.get());
+        return b.x + b.width / 2;
+    };
+    EXPECT_NEAR(middle(*view->leftName()), 57, 0.5);
+    EXPECT_NEAR(middle(*view->rightName()), 159, 0.5);
 }
 
 TEST_F(ChainEndedTest, SummariesStackTheNewerOnTopAndOkClosesOne) {

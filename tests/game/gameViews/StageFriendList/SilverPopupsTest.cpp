@@ -13,6 +13,9 @@
 #include "gameViews/StageFriendList/FriendsPopUps/SendSilverToController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/SentSilverYouController.h"
 #include "gameViews/StageFriendList/FriendsPopUps/fFriendsPopup.h"
+#include "gameViews/StageFriendList/components/player/InTournamentIcon.h"
+#include "gameViews/StageFriendList/components/player/PlayerController.h"
+#include "gameViews/StageFriendList/components/player/PlayerView.h"
 #include "gameViews/StageFriendList/StageFreandsController.h"
 #include "gameViews/StageFriendList/StageFreandsModel.h"
 #include "gameViews/StageFriendList/lists/IPlayerList.h"
@@ -301,6 +304,18 @@ TEST_F(SilverPopupsTest, TheInvitationRemovesTheFriendWhateverTheDialogAnswers) 
     rt.advance(1);
     rt.runPosted();
     EXPECT_FALSE(storage.getPlayerById(late->id()));
+}
+
+TEST_F(SilverPopupsTest, ThePlayerBlockShowsANameOf21To25CharactersWholeAndThePlaceBadge) {
+    const std::string name = "ABCDEFGHIJKLMNOPQRSTU";  // 21: an untouchable row would cut it
+    const auto player = person(63, name, {{"tournament_place", 4}});
+    const auto popup = open<AskedYouForSilverController>(fFriendsPopup::ASCED_SILVER_YOU, player);
+    const auto& block = popup->playerBlock();
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->nameField()->text(), name);
+    ASSERT_TRUE(block->tournamentBadge());
+    EXPECT_TRUE(block->tournamentBadge()->visible());
+    EXPECT_FALSE(block->view()->touchable()) << "the block takes no touches";
 }
 
 TEST_F(SilverPopupsTest, LongNamesAreCutTo22CharactersAndDots) {

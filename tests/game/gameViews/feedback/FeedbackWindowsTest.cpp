@@ -1,5 +1,5 @@
 // The feedback form and its thank-you popup, and the info window, on the virtual clock: what SEND
-// sends (and what a blank text does not), retries and the local log of a lost send, closing, and
+// sends (and what a blank text does not), a lost send sent once and logged locally, closing, and
 // the info window's title pictures over its scrolling text.
 
 #include <gtest/gtest.h>
@@ -133,7 +133,7 @@ TEST_F(FeedbackWindowsTest, TheTextIsSentAsTypedAndTheThanksReplaceTheForm) {
     EXPECT_TRUE(thanks());
 }
 
-TEST_F(FeedbackWindowsTest, AFailingSendIsRetriedTwiceThenLogged) {
+TEST_F(FeedbackWindowsTest, AFailingSendIsNotRetriedAndIsLogged) {
     ASSERT_TRUE(openForm());
     typeAndSend("The drums are slow");
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -144,7 +144,7 @@ TEST_F(FeedbackWindowsTest, AFailingSendIsRetriedTwiceThenLogged) {
         rt.advance(10);
     }
     const auto sent = comments();
-    ASSERT_EQ(sent.size(), 3u) << "the first try and two retries";
+    ASSERT_EQ(sent.size(), 1u) << "a retried comment could be stored twice";
     for (const auto i : sent) EXPECT_EQ(messageOf(i), "The drums are slow");
     ASSERT_EQ(trace.size(), 1u);
     EXPECT_NE(trace[0].find("feedback not sent"), std::string::npos);
@@ -164,10 +164,6 @@ TEST_F(FeedbackWindowsTest, TheModelReportsTheOutcomeWhileItLives) {
     fake->answer(comments().back(), 200, R"({"data": true})");
     rt.runPosted();
     EXPECT_TRUE(model->send("again"));
-    fake->answer(comments().back(), 500, "oops");
-    rt.runPosted();
-    fake->answer(comments().back(), 500, "oops");
-    rt.runPosted();
     fake->answer(comments().back(), 500, "oops");
     rt.runPosted();
     ASSERT_EQ(heard.size(), 2u);

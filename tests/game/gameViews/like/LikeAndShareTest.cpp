@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game/CommandsManager.h"
-#include "core/game/welcome/commands/FacebookLoginBonus.h"
+#include "gameViews/login/commands/FacebookLoginBonus.h"
 #include "game/gameViews/SlotFixture.h"
 #include "gameViews/PopupWindows/like/LikeBecomeController.h"
 #include "gameViews/PopupWindows/like/LikeReceivedController.h"
@@ -245,17 +245,36 @@ TEST_F(LikeAndShareTest, ShareSendsStepTwoFadesOver25FramesAndTheWidgetGoesOnce)
 }
 
 TEST_F(LikeAndShareTest, TheWidgetGoingFirstCancelsItsLikeTimerAndFade) {
+    // A like pressed, the screen gone before the like counts: no step is sent.
+    viralStep(0);
+    build();
+    check();
+    tapOn(director.stage(), *widget()->progressView()->likeButton());
+    ms(100);
+    screen->dispose();
+    ms(1000);
+    EXPECT_TRUE(viralRequests().empty()) << "the like timer went with the widget";
+
+    // A share fading the widget out, the screen gone mid-fade: the fade stops where it was.
+    screen->removeFromParent();
+    screen = std::make_shared<TestScreen>();
+    screen->preInit();
     viralStep(1);
     build();
     check();
-    auto bar = widget();
-    tapOn(director.stage(), *bar->progressView()->shareButton());
+    const auto view = widget()->progressView();
+    tapOn(director.stage(), *view->shareButton());
     frames(5);
+    const double faded = view->alpha();
+    EXPECT_LT(faded, 1);
+    EXPECT_GT(faded, 0);
     closePopups();
     screen->dispose();
     frames(30);
     ms(600);
-    EXPECT_EQ(bar->view(), nullptr);
+    EXPECT_EQ(view->alpha(), faded) << "the fade went with the widget";
+    ASSERT_EQ(viralRequests().size(), 1u);
+    EXPECT_EQ(viralRequests()[0].second, "2") << "only the share's step";
 }
 
 TEST_F(LikeAndShareTest, ATournamentRunningAtTheCheckBuildsTheWidgetHidden) {

@@ -248,6 +248,13 @@ TEST_F(LoginComponentTest, TheLoginScreenCentresItsContent) {
     const auto& link = screen->guestLink();
     EXPECT_NEAR(link->x() + link->width() / 2, 550, 0.5);
     EXPECT_NEAR(link->y() + 2 * link->height() + 20, 724, 0.5);
+    // "Play as guest" in its brown at rest and under the pointer.
+    for (const auto state : {platform::controls::ButtonState::Up, platform::controls::ButtonState::Hover}) {
+        const auto& pixels = link->texture(state)->pixels();
+        const auto solid = std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+        ASSERT_GT(solid, 0);
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xFFC7812Cu), solid) << "every solid pixel is 0xC7812C";
+    }
 }
 
 // A guest's button on the game screen: hidden while a tournament runs; a press logs in through

@@ -418,7 +418,7 @@ TEST_F(SalesTest, BuyPaysForThePackageACompletedPurchaseShrinksTheWindowOthersLe
     const auto buy = open->windowView()->btnAccept();
     ASSERT_TRUE(buy);
     EXPECT_EQ(buy->label(), "BUY");
-    EXPECT_DOUBLE_EQ(SaleGoldButton::WIDTH, 162);
+    EXPECT_DOUBLE_EQ(buy->width(), 162) << "the sale's wide gold button";
 
     // A failed purchase, then one put on hold: the window stays with BUY enabled.
     const std::vector<std::string> outcomes = {"fail", "deferred"};

@@ -2,6 +2,7 @@
 // set, clip, win line, stone, built-in picture and sound resolves to a generated file.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -136,6 +137,65 @@ TEST_F(Art, EverySkinFillsItsFiveStates) {
             EXPECT_NE(state, nullptr) << name;
         const auto again = skin();
         EXPECT_EQ(again.up, set.up) << name;  // the same shared textures in a new set
+    }
+}
+
+// Which picture each skin shows in each state (up, over, down, disabled, chosen): a swapped
+// state shows another frame's texture than its registry entry's.
+TEST_F(Art, EverySkinShowsItsStatesPictures) {
+    using Skin = TextureStatesForButton (*)();
+    struct Row {
+        const char* name;
+        Skin skin;
+        std::array<const TextureEntry*, 5> states;
+    };
+    const std::vector<Row> rows = {
+        {"scoresTabs", TextursForButtons::scoresTabs, {&MainTextureUI::sScoreTabOn, &MainTextureUI::sScoreTabOver, &MainTextureUI::sScoreTabPress, &MainTextureUI::sScoreTabActive, &MainTextureUI::sScoreTabActive}},
+        {"PopupsOkButton", TextursForButtons::PopupsOkButton, {&MainTextureUI::sPopupBtnBiggoldOn, &MainTextureUI::sPopupBtnBiggoldOver, &MainTextureUI::sPopupBtnBiggoldPress, &MainTextureUI::sPopupBtnBiggoldDis, &MainTextureUI::sPopupBtnBiggoldDis}},
+        {"BigGoldButton", TextursForButtons::BigGoldButton, {&MainTextureUI::sPopupBtnBiggoldOn, &MainTextureUI::sPopupBtnBiggoldOver, &MainTextureUI::sPopupBtnBiggoldPress, &MainTextureUI::sPopupBtnBiggoldDis, &MainTextureUI::sPopupBtnBiggoldDis}},
+        {"MiddleButton", TextursForButtons::MiddleButton, {&MainTextureUI::MIDDLE_BUTTON_ON, &MainTextureUI::MIDDLE_BUTTON_OVER, &MainTextureUI::MIDDLE_BUTTON_PRESS, &MainTextureUI::MIDDLE_BUTTON_DISABLE, &MainTextureUI::MIDDLE_BUTTON_ON}},
+        {"GoldButtonSmall", TextursForButtons::GoldButtonSmall, {&MainTextureUI::sPopupBtnBiggoldSmallOn, &MainTextureUI::sPopupBtnBiggoldSmallOver, &MainTextureUI::sPopupBtnBiggoldSmallPress, &MainTextureUI::sPopupBtnBiggoldSmallDis, &MainTextureUI::sPopupBtnBiggoldSmallDis}},
+        {"PopupsPurpulButton", TextursForButtons::PopupsPurpulButton, {&MainTextureUI::sPopupBtnBigPurpulOn, &MainTextureUI::sPopupBtnBigPurpulOver, &MainTextureUI::sPopupBtnBigPurpulPress, &MainTextureUI::sPopupBtnBiggoldDis, &MainTextureUI::sPopupBtnBiggoldDis}},
+        {"PopupsPurpulButtonSmall", TextursForButtons::PopupsPurpulButtonSmall, {&MainTextureUI::sPopupBtnPurpulSmallOn, &MainTextureUI::sPopupBtnPurpulSmallOver, &MainTextureUI::sPopupBtnPurpulSmallPress, &MainTextureUI::sPopupBtnPurpulSmallOver, &MainTextureUI::sPopupBtnPurpulSmallOver}},
+        {"PopupsPurpulButtonMiddle", TextursForButtons::PopupsPurpulButtonMiddle, {&MainTextureUI::sPopupBtnPurpulMiddleOn, &MainTextureUI::sPopupBtnPurpulMiddleOver, &MainTextureUI::sPopupBtnPurpulMiddlePress, &MainTextureUI::sPopupBtnPurpulMiddleDisabe, &MainTextureUI::sPopupBtnPurpulMiddleOver}},
+        {"gameButtonCollapse", TextursForButtons::gameButtonCollapse, {&MainTextureUI::sCollapseBtnOn, &MainTextureUI::sCollapseBtnOver, &MainTextureUI::sCollapseBtnPress, &MainTextureUI::sCollapseBtnOver, &MainTextureUI::sCollapseBtnOver}},
+        {"gameButtonExpand", TextursForButtons::gameButtonExpand, {&MainTextureUI::sExpandBtnOn, &MainTextureUI::sExpandBtnOver, &MainTextureUI::sExpandBtnPress, &MainTextureUI::sExpandBtnOver, &MainTextureUI::sExpandBtnOver}},
+        {"soundOff", TextursForButtons::soundOff, {&MainTextureUI::sSoundOffBtnOn, &MainTextureUI::sSoundOffBtnOver, &MainTextureUI::sSoundOffBtnPress, &MainTextureUI::sSoundOffBtnOver, &MainTextureUI::sSoundOffBtnOver}},
+        {"soundOn", TextursForButtons::soundOn, {&MainTextureUI::sSoundOnBtnOn, &MainTextureUI::sSoundOnBtnOver, &MainTextureUI::sSoundOnBtnPress, &MainTextureUI::sSoundOnBtnOver, &MainTextureUI::sSoundOnBtnOver}},
+        {"musicOff", TextursForButtons::musicOff, {&MainTextureUI::sMusicOffBtnOn, &MainTextureUI::sMusicOffBtnOver, &MainTextureUI::sMusicOffBtnPress, &MainTextureUI::sMusicOffBtnOver, &MainTextureUI::sMusicOffBtnOver}},
+        {"musicOn", TextursForButtons::musicOn, {&MainTextureUI::sMusicOnBtnOn, &MainTextureUI::sMusicOnBtnOver, &MainTextureUI::sMusicOnBtnPress, &MainTextureUI::sMusicOnBtnOver, &MainTextureUI::sMusicOnBtnOver}},
+        {"popupBtnClose", TextursForButtons::popupBtnClose, {&MainTextureUI::sPopupBtnCloseOn, &MainTextureUI::sPopupBtnCloseOver, &MainTextureUI::sPopupBtnClosePress, &MainTextureUI::sPopupBtnCloseOver, &MainTextureUI::sPopupBtnCloseOver}},
+        {"smallPopupButtonClose", TextursForButtons::smallPopupButtonClose, {&MainTextureUI::sSmallPopupBtnCloseOn, &MainTextureUI::sSmallPopupBtnCloseOver, &MainTextureUI::sSmallPopupBtnClosePress, &MainTextureUI::sSmallPopupBtnCloseOver, &MainTextureUI::sSmallPopupBtnCloseOver}},
+        {"amuletBtnLeft", TextursForButtons::amuletBtnLeft, {&MainTextureUI::sAmuletBtnLeftOn, &MainTextureUI::sAmuletBtnLeftOver, &MainTextureUI::sAmuletBtnLeftPress, &MainTextureUI::sAmuletBtnLeftDisabled, &MainTextureUI::sAmuletBtnLeftDisabled}},
+        {"amuletBtnRight", TextursForButtons::amuletBtnRight, {&MainTextureUI::sAmuletBtnRightOn, &MainTextureUI::sAmuletBtnRightOver, &MainTextureUI::sAmuletBtnRightPress, &MainTextureUI::sAmuletBtnRightDisabled, &MainTextureUI::sAmuletBtnRightDisabled}},
+        {"amuletBtnCheckOff", TextursForButtons::amuletBtnCheckOff, {&MainTextureUI::sAmuletBtnCheckOff, &MainTextureUI::sAmuletBtnCheckOff, &MainTextureUI::sAmuletBtnCheckOffPress, &MainTextureUI::sAmuletBtnCheckOff, &MainTextureUI::sAmuletBtnCheckOff}},
+        {"amuletBtnCheckOn", TextursForButtons::amuletBtnCheckOn, {&MainTextureUI::sAmuletBtnCheckOn, &MainTextureUI::sAmuletBtnCheckOn, &MainTextureUI::sAmuletBtnCheckOnPress, &MainTextureUI::sAmuletBtnCheckOn, &MainTextureUI::sAmuletBtnCheckOn}},
+        {"silverBtnCheckOff", TextursForButtons::silverBtnCheckOff, {&MainTextureUI::sSilverBtnCheckOff, &MainTextureUI::sSilverBtnCheckOff, &MainTextureUI::sSilverBtnCheckOffPress, &MainTextureUI::sSilverBtnCheckOff, &MainTextureUI::sSilverBtnCheckOff}},
+        {"silverBtnCheckOn", TextursForButtons::silverBtnCheckOn, {&MainTextureUI::sSilverBtnCheckOn, &MainTextureUI::sSilverBtnCheckOn, &MainTextureUI::sSilverBtnCheckOnPress, &MainTextureUI::sSilverBtnCheckOn, &MainTextureUI::sSilverBtnCheckOn}},
+        {"gameTopmenuTournament", TextursForButtons::gameTopmenuTournament, {&MainTextureUI::BUTTON_TOURNAMENT_ON, &MainTextureUI::BUTTON_TOURNAMENT_HOVER, &MainTextureUI::BUTTON_TOURNAMENT_DOWN, &MainTextureUI::BUTTON_TOURNAMENT_ON, &MainTextureUI::BUTTON_TOURNAMENT_ON}},
+        {"topMenuHideButtons", TextursForButtons::topMenuHideButtons, {&MainTextureUI::TOURNAMENT_BTN_SLIDE_HIDE_TOP_UP, &MainTextureUI::TOURNAMENT_BTN_SLIDE_HIDE_TOP_HOVER, &MainTextureUI::TOURNAMENT_BTN_SLIDE_HIDE_TOP_DOWN, &MainTextureUI::TOURNAMENT_BTN_SLIDE_HIDE_TOP_UP, &MainTextureUI::TOURNAMENT_BTN_SLIDE_HIDE_TOP_UP}},
+        {"topMenuShowButtons", TextursForButtons::topMenuShowButtons, {&MainTextureUI::TOURNAMENT_BTN_SLIDE_TOP_UP, &MainTextureUI::TOURNAMENT_BTN_SLIDE_TOP_HOVER, &MainTextureUI::TOURNAMENT_BTN_SLIDE_TOP_DOWN, &MainTextureUI::TOURNAMENT_BTN_SLIDE_TOP_UP, &MainTextureUI::TOURNAMENT_BTN_SLIDE_TOP_UP}},
+        {"gameTopmenuScore", TextursForButtons::gameTopmenuScore, {&MainTextureUI::sGameTopmenuScoreOn, &MainTextureUI::sGameTopmenuScoreOver, &MainTextureUI::sGameTopmenuScorePr, &MainTextureUI::sGameTopmenuScoreOn, &MainTextureUI::sGameTopmenuScoreOn}},
+        {"gameTopmenuStore", TextursForButtons::gameTopmenuStore, {&MainTextureUI::sGameTopmenuStoreOn, &MainTextureUI::sGameTopmenuStoreOver, &MainTextureUI::sGameTopmenuStorePr, &MainTextureUI::sGameTopmenuStoreOn, &MainTextureUI::sGameTopmenuStoreOn}},
+        {"spinButtonBlue", TextursForButtons::spinButtonBlue, {&MainTextureUI::BTN_BLUE_ON, &MainTextureUI::BTN_BLUE_OVER, &MainTextureUI::BTN_BLUE_PRESS, &MainTextureUI::BTN_BLUE_DISABLED, &MainTextureUI::BTN_BLUE_CHOOSEN}},
+        {"ScrollDownButton", TextursForButtons::ScrollDownButton, {&MainTextureUI::BTN_DOWN_ARROW_ON, &MainTextureUI::BTN_DOWN_ARROW_OVER, &MainTextureUI::BTN_DOWN_ARROW_DOWN, &MainTextureUI::BTN_DOWN_ARROW_DOWN, &MainTextureUI::BTN_DOWN_ARROW_DOWN}},
+        {"ScrollDownTournamentButton", TextursForButtons::ScrollDownTournamentButton, {&MainTextureUI::TOURNAMENT_BTN_PLAYERS_DOWN_ON, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_DOWN_HOVER, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_DOWN_DOWN, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_DOWN_ON, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_DOWN_ON}},
+        {"ScrollUpButton", TextursForButtons::ScrollUpButton, {&MainTextureUI::BTN_UP_ARROW_ON, &MainTextureUI::BTN_UP_ARROW_OVER, &MainTextureUI::BTN_UP_ARROW_DOWN, &MainTextureUI::BTN_UP_ARROW_DISABLED, &MainTextureUI::BTN_UP_ARROW_DISABLED}},
+        {"ScrollUpTournamentButton", TextursForButtons::ScrollUpTournamentButton, {&MainTextureUI::TOURNAMENT_BTN_PLAYERS_UP_ON, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_UP_HOVER, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_UP_DOWN, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_UP_ON, &MainTextureUI::TOURNAMENT_BTN_PLAYERS_UP_ON}},
+        {"freandsOnStageBtn", TextursForButtons::freandsOnStageBtn, {&MainTextureUI::BTN_TAB_FRIENDS_OFF, &MainTextureUI::BTN_TAB_FRIENDS_OFF, &MainTextureUI::BTN_TAB_FRIENDS_OFF, &MainTextureUI::BTN_TAB_FRIENDS_ON, &MainTextureUI::BTN_TAB_FRIENDS_ON}},
+        {"strangersOnStageBtn", TextursForButtons::strangersOnStageBtn, {&MainTextureUI::BTN_TAB_STRANGERS_ON, &MainTextureUI::BTN_TAB_STRANGERS_ON, &MainTextureUI::BTN_TAB_STRANGERS_ON, &MainTextureUI::BTN_TAB_STRANGERS_OFF, &MainTextureUI::BTN_TAB_STRANGERS_OFF}},
+    };
+    ASSERT_EQ(rows.size(), 34u);
+    const char* stateNames[] = {"up", "over", "down", "disabled", "choosen"};
+    for (const auto& row : rows) {
+        const auto set = row.skin();
+        const std::shared_ptr<platform::display::Texture> shown[] = {set.up, set.over, set.down, set.disabled, set.choosen};
+        for (std::size_t i = 0; i < 5; ++i) {
+            const auto expected = MainTextureUI::textureByName(*row.states[i]);
+            ASSERT_NE(expected, nullptr) << row.name << " " << stateNames[i];
+            EXPECT_EQ(shown[i], expected) << row.name << " " << stateNames[i] << " shows another picture than "
+                                          << row.states[i]->name;
+        }
     }
 }
 

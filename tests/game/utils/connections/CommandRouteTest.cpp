@@ -12,6 +12,9 @@
 
 #include "game/utils/connections/RecordingResponse.h"
 #include "game/utils/connections/RouteFixture.h"
+#include "Zelvo.h"
+#include "platform/display/Director.h"
+#include "utils/Facebook/FacebookConnect.h"
 #include "utils/connections/Log.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/SoketConnect.h"
@@ -326,12 +329,23 @@ TEST_F(CommandRouteTest, LogIsAPostWithTheTokenOnTheUrlAndInTheForm) {
 }
 
 TEST_F(CommandRouteTest, LogHidesTheTokensInItsMessage) {
+    // The social network's token as the launch parameters give it, and as the facade holds it
+    // after a login on the device.
+    platform::display::Director director{rt, 1100, 724};
+    Zelvo app{director};
+    if (!app.facebook()) app.initGameClasses();
+    ASSERT_TRUE(app.facebook());
+    app.facebook()->access_token("fb-session-secret");
     const std::string previous = MainServerVars::FB_ACCESS_TOKEN();
     MainServerVars::FB_ACCESS_TOKEN("fb-token-secret");
     Log::sendLogToServer(Log::CATEGORY_CLIENT,
-                         Json{{"url", std::string("http://x/?access_token=") + TOKEN}, {"fb", "fb-token-secret"}}, "CRASH", 8);
+                         Json{{"url", std::string("http://x/?access_token=") + TOKEN},
+                              {"fb", "fb-token-secret"},
+                              {"graph", "https://graph/me?access_token=fb-session-secret"}},
+                         "CRASH", 8);
     MainServerVars::FB_ACCESS_TOKEN(previous);
-    EXPECT_EQ(value(fake->request(0).form, "message"), R"({"url":"http://x/?access_token=***","fb":"***"})");
+    EXPECT_EQ(value(fake->request(0).form, "message"),
+              R"({"url":"http://x/?access_token=***","fb":"***","graph":"https://graph/me?access_token=***"})");
 }
 
 TEST_F(CommandRouteTest, UnknownCommandSendsNothing) {

@@ -39,6 +39,7 @@ struct PeoplePopups : FriendsPopupController {
         double x = 0;
         double y = 0;
         std::shared_ptr<ProtoSimplePopupController> popup;
+        std::shared_ptr<IPlayer> values;  // the player the popup was built with, if any
     };
     std::vector<std::int32_t> closed;
     std::vector<Opened> opened;
@@ -47,10 +48,18 @@ struct PeoplePopups : FriendsPopupController {
     }
     std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& id, double x, double y,
                                                             const platform::json::Json&) override {
+        return record(id, x, y, nullptr);
+    }
+    std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& id, double x, double y,
+                                                            const std::shared_ptr<IPlayer>& player) override {
+        return record(id, x, y, player);
+    }
+    std::shared_ptr<ProtoSimplePopupController> record(const std::string& id, double x, double y,
+                                                       const std::shared_ptr<IPlayer>& values) {
         std::shared_ptr<ProtoSimplePopupController> popup;
         if (id == SentSilverYouController::NAME) popup = std::make_shared<SentSilverYouController>();
         else popup = std::make_shared<ProtoSimplePopupController>();
-        opened.push_back({id, x, y, popup});
+        opened.push_back({id, x, y, popup, values});
         return popup;
     }
 };

@@ -19,6 +19,7 @@
 #include "storage/player/GameVO.h"
 #include "storage/player/IGame.h"
 #include "storage/player/IPlayerResources.h"
+#include "utils/ExternalTrace.h"
 #include "utils/globals/GlobalChackra.h"
 #include "utils/queue/TaskEnums.h"
 #include "utils/queue/TaskQueue.h"
@@ -386,6 +387,17 @@ TEST_F(PlayerNewsEventsTest, TwoAwardsBeforeTheSpinsEndOpenOneWindowForTheFirst)
     window->close();
 }
 
+TEST_F(PlayerNewsEventsTest, ThePlaceAndAwardHandlersTraceTheirNameAndPayloadToTheHostingPage) {
+    std::vector<std::string> traced;
+    ExternalTrace::page([&](const std::string&, const std::string& text) { traced.push_back(text); });
+    event("position", {{"positionByDay", 4}});
+    event("good_zelvo_amulet", {{"amulet", {{"id", 33}}}});
+    ExternalTrace::page({});
+    GameStorage::getInstance().taskQueue()->clear();
+    EXPECT_EQ(traced, (std::vector<std::string>{R"(ScoreBoardPosition {"positionByDay":4})",
+                                                R"(ChangeGoodZelvoAmulet {"amulet":{"id":33}})"}));
+}
+
 // ---------------------------------------------------------------- silver and chat
 
 TEST_F(PlayerNewsEventsTest, SilverAskedForOpensItsPopupAtTheAskersRowOrTheFallback) {
@@ -397,6 +409,7 @@ TEST_F(PlayerNewsEventsTest, SilverAskedForOpensItsPopupAtTheAskersRowOrTheFallb
     EXPECT_EQ(opened()[0].x, 120);
     EXPECT_EQ(opened()[0].y, 340);
     EXPECT_EQ(opened()[0].popup->userInfo(), asker);
+    EXPECT_EQ(opened()[0].values, asker) << "the stored asker is handed over as the popup's values";
 
     // An unknown asker, who has no row: after the lookup, at the panel's fallback point.
     event("request_silver", {{"user_id", 862}});
@@ -407,6 +420,7 @@ TEST_F(PlayerNewsEventsTest, SilverAskedForOpensItsPopupAtTheAskersRowOrTheFallb
     EXPECT_EQ(opened()[1].x, fallback.x);
     EXPECT_EQ(opened()[1].y, fallback.y);
     EXPECT_EQ(opened()[1].popup->userInfo(), GameStorage::getInstance().playerStorage()->getPlayerById(862));
+    EXPECT_FALSE(opened()[1].values) << "a looked-up asker's popup is opened without values";
 
     // A failed lookup opens nothing; the player himself and 0 ask nothing.
     event("request_silver", {{"user_id", 863}});
@@ -422,6 +436,7 @@ TEST_F(PlayerNewsEventsTest, SilverSentOpensItsPopupWithTheTransactionForAStored
     ASSERT_EQ(opened().size(), 1u);
     EXPECT_EQ(opened()[0].id, "sSentSilverYou");
     EXPECT_EQ(opened()[0].popup->userInfo(), giver);
+    EXPECT_EQ(opened()[0].values, giver);
     const auto gift = std::dynamic_pointer_cast<SentSilverYouController>(opened()[0].popup);
     ASSERT_TRUE(gift);
     EXPECT_EQ(gift->transaction_id(), 9005);

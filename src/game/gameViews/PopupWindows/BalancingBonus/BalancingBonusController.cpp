@@ -36,10 +36,16 @@ BalancingBonusController::BalancingBonusController() { KeyboardController::sWrit
 BalancingBonusController::~BalancingBonusController() = default;
 
 std::string BalancingBonusController::buyLabel(const std::string& description) {
+    // The break follows the whole word that holds the first "spin" ("10 free spins" keeps its
+    // "s"), in place of the blanks after it; a last word gets none.
     std::string label = description;
     const auto at = label.find("spin");
-    if (at != std::string::npos) label.insert(at + 4, "\n");
-    return label;
+    if (at == std::string::npos) return label;
+    const auto end = label.find(' ', at);
+    if (end == std::string::npos) return label;
+    const auto next = label.find_first_not_of(' ', end);
+    if (next == std::string::npos) return label;
+    return label.substr(0, end) + "\n" + label.substr(next);
 }
 
 void BalancingBonusController::initClass(const std::any& obj) {

@@ -34,7 +34,8 @@ public:
     void close() override;
     void dispose() override;
 
-    // The buy button's label: the offer's description with a line break after its first "spin".
+    // The buy button's label: the offer's description with a line break after the word that
+    // holds its first "spin".
     static std::string buyLabel(const std::string& description);
 
     const std::shared_ptr<cButton>& collectButton() const { return collect_; }

@@ -34,14 +34,6 @@ void ProtoPopupController::removeFromManager() {
     if (auto manager = popupManager()) manager->dellPopub(self);
 }
 
-void ProtoPopupController::closeOnNextTurn() {
-    std::weak_ptr<ProtoPopupController> weak = selfAs<ProtoPopupController>();
-    closing_ = platform::core::TimeoutHandle(0, [weak] {
-        auto self = weak.lock();
-        if (self && !self->disposed()) self->close();
-    });
-}
-
 void ProtoPopupController::reposition() {
     if (mModel) mModel->reposition();
 }
@@ -49,7 +41,6 @@ void ProtoPopupController::reposition() {
 void ProtoPopupController::dispose() {
     if (disposed_) return;
     disposed_ = true;
-    closing_.cancel();
     if (mView) {
         mView->removeFromParent();
         mView->dispose();

@@ -57,9 +57,6 @@ protected:
     void removeFromManager();
     // The manager that opened the popup, else the game screen's (none on an empty screen).
     std::shared_ptr<PopupWindowsController> popupManager() const;
-    // Closes the popup (`close()`) on the next turn of the loop, once the manager holds it: for a
-    // popup that shows nothing the player could press to close it. Disposal cancels it.
-    void closeOnNextTurn();
 
     std::shared_ptr<ProtoPopupView> mView;
     std::shared_ptr<ProtoPopupModel> mModel;
@@ -77,7 +74,6 @@ protected:
 
 private:
     std::weak_ptr<PopupWindowsController> manager_;
-    platform::core::TimeoutHandle closing_;
     bool disposed_ = false;
 };
 

@@ -88,7 +88,10 @@ void GiftSendAmuletController::onSendGift(const std::shared_ptr<IScrollItemRende
 void GiftSendAmuletController::onSendGiftNotInGame(const std::shared_ptr<IScrollItemRender>& row) {
     const auto model = giftModel();
     // A row without a social-network id sends nothing; Send waits for another selection.
-    if (!model || !row || pj::readText(row->viewDataObject(), "facebook_id").empty()) return;
+    if (!model || !row || pj::readText(row->viewDataObject(), "facebook_id").empty()) {
+        if (const auto view = giftView()) view->sendDropped();
+        return;
+    }
     auto weak = weakAs<GiftSendAmuletController>();
     model->sendGiftAmuletNotInGame(row, [weak, model](bool sent) { finishSend(weak, model, SendAmuletEvent::NOT_IN_GAME, sent); });
 }

@@ -41,6 +41,9 @@ public:
     void createContent();
     // Enables or disables Send; enabling also ends the wait for a send's result.
     void isEnable(bool value);
+    // The controller sent nothing for the pressed row: Send stays disabled, and the next
+    // selection in either list enables it again.
+    void sendDropped() { sending_ = false; }
     // Whether the press of Send would need the full-screen mode left: an offline in-game friend
     // or an invitable friend is selected.
     bool checkCheckedItemFS() const;

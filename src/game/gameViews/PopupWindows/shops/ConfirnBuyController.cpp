@@ -8,12 +8,13 @@
 #include "gameViews/PopupWindows/shops/TextYouHave.h"
 #include "gameViews/PopupWindows/shops/amulet/states/AmuletWithTimerBuy.h"
 #include "platform/canvas/Fonts.h"
-#include "ui/components/buttons/BaseButton.h"
-#include "ui/components/buttons/SmallGoldButton.h"
 #include "ui/components/buttons/SmallPopupBtnClose.h"
+#include "ui/components/buttons/cButtonWithTwoFonts.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/EmbdedGraphick/TextursForButtons.h"
 #include "utils/Facebook/events/ShopPopupEvent.h"
 #include "utils/connections/serverBridges/StoresBuyPackage.h"
+#include "utils/globals/InterfaceColors.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/SilverController.h"
 #include "utils/globals/StoreItem.h"
@@ -29,6 +30,16 @@ std::shared_ptr<StoreItem> firstItem(const std::shared_ptr<StorePackage>& packag
     if (!package || package->items().empty()) return nullptr;
     return package->items().front();
 }
+
+// The small buttons, their pictures stretched to 99 x 35; their labels: one line in the middle,
+// or BUY moved up over its duration.
+constexpr double BUTTON_WIDTH = 99;
+constexpr double BUTTON_HEIGHT = 35;
+constexpr double LABEL_SIZE = 12;
+constexpr double LABEL_Y = 9;
+constexpr double LABEL_UP_Y = 3;
+constexpr double SECOND_SIZE = 9;
+constexpr double SECOND_Y = 18;
 
 }  // namespace
 
@@ -120,37 +131,68 @@ void ConfirnBuyController::addHeadline(const std::string& text, double height, c
 
 void ConfirnBuyController::createConfirmYour() { addHeadline(CONFIRM_YOUR, 20, InterfaceVars::STORE_POPUPCONFIRM1); }
 
-void ConfirnBuyController::listen(const std::shared_ptr<BaseButton>& button, void (ConfirnBuyController::*handler)()) {
+void ConfirnBuyController::listen(cButton& button, void (ConfirnBuyController::*handler)()) {
     auto weak = weakAs<ConfirnBuyController>();
     // A virtual handler reaches the subclass's step.
-    button->addEventListener(BaseButton::TRIGGERED, [weak, handler] {
+    button.buttonClick([weak, handler] {
         if (auto self = weak.lock(); self && !self->disposed()) ((*self).*handler)();
     });
 }
 
+void ConfirnBuyController::styleSmallButton(cButton& button, const TextureStatesForButton& skin, const std::string& label,
+                                            const TextStatesForButton& colors, const InterfaceColors::ShadowSet& filters) {
+    button.currentWidth(BUTTON_WIDTH);
+    button.currentHeight(BUTTON_HEIGHT);
+    button.initClass(skin);
+    button.text(label);
+    button.fontName(platform::canvas::Fonts::ARIAL);
+    button.fontSize(LABEL_SIZE);
+    button.fontBold(true);
+    button.fontColor(colors);
+    button.fontFilters(filters);
+    button.fontWidth(BUTTON_WIDTH);
+    button.fontY(LABEL_Y);
+}
+
 void ConfirnBuyController::createCancelButton() {
-    cancel_ = std::make_shared<SmallGoldButton>();
-    cancel_->setSize(SmallGoldButton::WIDTH, SmallGoldButton::HEIGHT);
-    cancel_->label(CANCEL);
-    listen(cancel_, &ConfirnBuyController::CancelBtnClick);
+    cancel_ = std::make_shared<cButton>();
+    styleSmallButton(*cancel_, TextursForButtons::GoldButtonSmall(), CANCEL, InterfaceColors::goldButtonText(),
+                     InterfaceColors::goldButtonFilters());
+    listen(*cancel_, &ConfirnBuyController::CancelBtnClick);
 }
 
 void ConfirnBuyController::listenOk() {
-    if (ok_) listen(ok_, &ConfirnBuyController::OkBtnClick);
+    if (ok_) listen(*ok_, &ConfirnBuyController::OkBtnClick);
 }
 
 void ConfirnBuyController::createButtons() {
     createCancelButton();
-    ok_ = std::make_shared<SmallGoldButton>();
-    ok_->setSize(SmallGoldButton::WIDTH, SmallGoldButton::HEIGHT);
+    auto buy = std::make_shared<cButtonWithTwoFonts>();
+    styleSmallButton(*buy, TextursForButtons::GoldButtonSmall(), BUY, InterfaceColors::goldButtonText(),
+                     InterfaceColors::goldButtonFilters());
     const auto item = firstItem(package_);
     const std::string duration = buyLabel(item ? item->limitedTime() : 0);
-    ok_->label(duration.empty() ? std::string(BUY) : std::string(BUY) + "\n" + duration);
+    if (!duration.empty()) {
+        // BUY moves up; under it, smaller, how long the bought copy lasts.
+        buy->fontY(LABEL_UP_Y);
+        buy->secondText(duration);
+        buy->fontSecondName(platform::canvas::Fonts::ARIAL);
+        buy->fontSecondSize(SECOND_SIZE);
+        buy->fontSecondBold(true);
+        buy->fontSecondColor(InterfaceColors::goldButtonText());
+        vButton::FilterMap shadows;
+        for (const auto& [state, shadow] : InterfaceColors::goldButtonFilters()) shadows[state] = shadow;
+        buy->fontSecondFilters(std::move(shadows));
+        buy->fontSecondWidth(BUTTON_WIDTH);
+        buy->fontSecondY(SECOND_Y);
+        buy->fontSecondHalign("center");
+    }
+    ok_ = buy;
     listenOk();
     placeButtons(cancel_, ok_);
 }
 
-void ConfirnBuyController::placeButtons(const std::shared_ptr<BaseButton>& left, const std::shared_ptr<BaseButton>& right) {
+void ConfirnBuyController::placeButtons(const std::shared_ptr<cButton>& left, const std::shared_ptr<cButton>& right) {
     const double width = confirmView()->windowWidth();
     const double pair = left->width() + BUTTONS_GAP + right->width();
     left->x((width - pair) / 2);
@@ -185,7 +227,7 @@ void ConfirnBuyController::CancelBtnClick() {
 void ConfirnBuyController::dispose() {
     if (disposed()) return;
     for (const auto& button : {cancel_, ok_})
-        if (button) button->removeEventListeners(BaseButton::TRIGGERED);
+        if (button) button->buttonClick(nullptr);
     if (close_) close_->buttonClick(nullptr);
     if (funds_) funds_->dispose();
     funds_.reset();

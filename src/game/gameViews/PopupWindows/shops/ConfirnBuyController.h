@@ -6,11 +6,14 @@
 
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
 #include "platform/canvas/GpuTextField.h"
+#include "ui/components/buttons/cButton.h"
+#include "utils/components/buttonStates/TextStatesForButton.h"
+#include "utils/components/buttonStates/TextureStatesForButton.h"
+#include "utils/globals/InterfaceColors.h"
 #include "utils/globals/TextStyle.h"
 
 namespace zelvo {
 
-class BaseButton;
 class ConfirnBuyModel;
 class ConfirnBuyView;
 class PriceElement;
@@ -56,9 +59,9 @@ public:
     const std::shared_ptr<platform::canvas::GpuTextField>& description() const { return description_; }
     const std::shared_ptr<PriceElement>& price() const { return price_; }
     const std::shared_ptr<SmallPopupBtnClose>& closeButton() const { return close_; }
-    const std::shared_ptr<BaseButton>& cancelButton() const { return cancel_; }
-    // BUY, or GET COINS in the not-enough-silver popup.
-    const std::shared_ptr<BaseButton>& okButton() const { return ok_; }
+    const std::shared_ptr<cButton>& cancelButton() const { return cancel_; }
+    // BUY (a cButtonWithTwoFonts), or GET COINS in the not-enough-silver popup.
+    const std::shared_ptr<cButton>& okButton() const { return ok_; }
 
 protected:
     virtual void createComponents();
@@ -73,18 +76,22 @@ protected:
     // Listens to `ok_`: a press runs `OkBtnClick` (the subclass's, where it has one).
     void listenOk();
 
+    // A small state-texture button of `skin` with a bold label in the colours and shadows of its
+    // kind (gold or purple), the label across the button's width.
+    static void styleSmallButton(cButton& button, const TextureStatesForButton& skin, const std::string& label,
+                                 const TextStatesForButton& colors, const InterfaceColors::ShadowSet& filters);
     // Puts the two buttons side by side, centred, at the bottom.
-    void placeButtons(const std::shared_ptr<BaseButton>& left, const std::shared_ptr<BaseButton>& right);
+    void placeButtons(const std::shared_ptr<cButton>& left, const std::shared_ptr<cButton>& right);
     void addHeadline(const std::string& text, double height, const TextStyle& style);
     // The "store_popup" event with the action and the package's name.
     void sendEvent(const std::string& action) const;
 
     std::shared_ptr<StorePackage> package_;
-    std::shared_ptr<BaseButton> cancel_;
-    std::shared_ptr<BaseButton> ok_;
+    std::shared_ptr<cButton> cancel_;
+    std::shared_ptr<cButton> ok_;
 
 private:
-    void listen(const std::shared_ptr<BaseButton>& button, void (ConfirnBuyController::*handler)());
+    void listen(cButton& button, void (ConfirnBuyController::*handler)());
 
     std::int32_t silver_ = 0;
     std::shared_ptr<TextYouHave> funds_;

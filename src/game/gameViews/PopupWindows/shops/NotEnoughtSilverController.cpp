@@ -2,8 +2,8 @@
 
 #include "gameViews/GameMain.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
-#include "ui/components/buttons/SmallGoldButton.h"
-#include "ui/components/buttons/SmallPurpleButton.h"
+#include "utils/EmbdedGraphick/TextursForButtons.h"
+#include "utils/globals/InterfaceColors.h"
 #include "utils/globals/InterfaceVars.h"
 
 namespace zelvo {
@@ -14,9 +14,9 @@ void NotEnoughtSilverController::createConfirmYour() {
 
 void NotEnoughtSilverController::createButtons() {
     createCancelButton();
-    ok_ = std::make_shared<SmallPurpleButton>();
-    ok_->setSize(SmallGoldButton::WIDTH, SmallGoldButton::HEIGHT);
-    ok_->label(GET_COINS);
+    ok_ = std::make_shared<cButton>();
+    styleSmallButton(*ok_, TextursForButtons::PopupsPurpulButtonSmall(), GET_COINS, InterfaceColors::purpulButtonText(),
+                     InterfaceColors::purpulButtonFilters());
     listenOk();
     placeButtons(cancel_, ok_);
 }

@@ -31,13 +31,9 @@ TextYouHave::TextYouHave(std::int32_t silver) {
     addChild(toSpend_);
     touchable(false);
     layout();
-    // Laid out again on the first frame the line is shown in (the stage sends frames down its own
-    // tree only), once its texts have measured themselves there; the texts never change after.
-    frame_ = addEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, [this] {
-        layout();
-        if (frame_) removeEventListener(frame_);
-        frame_ = 0;
-    });
+    // Laid out again on every frame while the line is shown (the stage sends frames down its own
+    // tree only), so it stays centred whenever a text measures itself anew.
+    frame_ = addEventListener(platform::display::EnterFrameEvent::ENTER_FRAME, [this] { layout(); });
 }
 
 void TextYouHave::layout() {

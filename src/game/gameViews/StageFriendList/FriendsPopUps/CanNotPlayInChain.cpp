@@ -34,7 +34,7 @@ void CanNotPlayInChain::createComponents() {
     });
     const auto chain = valuesChain();
     player_ = popupPlayerBlock(*mView, chain ? chain->opponent() : nullptr);
-    separator_ = std::make_shared<PopupSeparator>();
+    separator_ = std::make_shared<PopupSeparator>(PopupSeparator::LONG);
     separator_->x(SEPARATOR_X);
     separator_->y(SEPARATOR_Y);
     separator_->touchable(false);

@@ -131,9 +131,9 @@ void ChainEndView::body() {
     auto vertical = std::make_shared<VerticalLine>();
     vertical->init(static_cast<int>(BODY_HEIGHT));
     place(vertical, columnWidth_, BODY_Y);
-    // The middles of the two columns.
+    // The middles of the two columns, each 51 px from the divider (57 and 159 in 216).
     const double left = columnWidth_ / 2 + margin_;
-    const double right = columnWidth_ + columnWidth_ / 2 + margin_;
+    const double right = columnWidth_ + columnWidth_ / 2 - margin_;
     const double w = columnWidth_ - 2 * margin_;
 
     leftAvatar_ = avatar(currentUser_, left, BODY_Y, leftOnline_);

@@ -18,14 +18,16 @@
 namespace zelvo {
 
 std::shared_ptr<PlayerController> popupPlayerBlock(platform::display::DisplayObjectContainer& parent,
-                                                   const std::shared_ptr<IPlayer>& player) {
+                                                   const std::shared_ptr<IPlayer>& player, bool inert) {
     if (!player) return nullptr;
     auto block = std::make_shared<PlayerController>();
-    block->touchable(false);
+    if (inert) block->touchable(false);
     // An invitable friend's block: the popup has its own INVITE.
     block->hideInvite();
     block->initClass(player);
     if (const auto& v = block->view()) {
+        // Built as a row (the whole name, the place badge), then deaf to touches.
+        v->touchable(false);
         v->x(POPUP_PLAYER_X);
         v->y(POPUP_PLAYER_Y);
         parent.addChild(v);

@@ -29,10 +29,13 @@ constexpr double POPUP_PLAYER_Y = 12;
 // Where the small buttons stand, and their width.
 constexpr double POPUP_BUTTON_X = 13;
 
-// The player block at the top of a friend popup: the player's row, made to take no touches
-// (so a touch on it reaches the popup's back) and without its INVITE button, added to `parent`. None without a player.
+// The player block at the top of a friend popup: the player's row built as the list builds it
+// (the name cut at 25 characters, the tournament place badge), then made to take no touches (so
+// a touch on it reaches the popup's back), without its INVITE button, added to `parent`. An
+// `inert` block is built as an untouchable row instead (the shorter name, no badge). None
+// without a player.
 std::shared_ptr<PlayerController> popupPlayerBlock(platform::display::DisplayObjectContainer& parent,
-                                                   const std::shared_ptr<IPlayer>& player);
+                                                   const std::shared_ptr<IPlayer>& player, bool inert = false);
 
 // A full-width small button at (13, y) of `parent`, calling `action` when tapped.
 std::shared_ptr<BaseButton> popupButton(platform::display::DisplayObjectContainer& parent, const std::string& label,

@@ -42,8 +42,8 @@ public:
     std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& id, double x, double y,
                                                             const std::shared_ptr<IChain>& chain);
     // The same, with a player as the popup's values.
-    std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& id, double x, double y,
-                                                            const std::shared_ptr<IPlayer>& player);
+    virtual std::shared_ptr<ProtoSimplePopupController> createPopub(const std::string& id, double x, double y,
+                                                                    const std::shared_ptr<IPlayer>& player);
     // Opens an incoming chain invitation from that player, unless a chain exists or five are open.
     virtual void createWantToChainPopub(double x, double y, const std::shared_ptr<IPlayer>& player);
     // Closes and disposes the popup (also one that is not open).

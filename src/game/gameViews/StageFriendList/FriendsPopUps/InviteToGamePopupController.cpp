@@ -44,7 +44,7 @@ void InviteToGamePopupController::userInfo(std::shared_ptr<IPlayer> player) {
     friend__ = player;
     if (player_) return;
     player_ = popupPlayerBlock(*mView, player);
-    separator_ = std::make_shared<PopupSeparator>(185);
+    separator_ = std::make_shared<PopupSeparator>(PopupSeparator::LONG);
     separator_->x(SEPARATOR_X);
     separator_->y(SEPARATOR_Y);
     separator_->touchable(false);

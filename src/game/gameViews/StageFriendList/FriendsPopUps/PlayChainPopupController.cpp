@@ -53,7 +53,7 @@ void PlayChainPopupController::userInfo(std::shared_ptr<IPlayer> player) {
     if (gone() || !mView || !player) return;
     ProtoSimplePopupController::userInfo(player);
     _opponent = player;
-    if (!player_) player_ = popupPlayerBlock(*mView, player);
+    if (!player_) player_ = popupPlayerBlock(*mView, player, true);
     // Later changes of the player's online state are not followed.
     play_->isEnabled(player->isOnline() && !pending_);
     if (player->inChain()) {

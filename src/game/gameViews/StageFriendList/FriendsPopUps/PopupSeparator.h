@@ -12,8 +12,11 @@ namespace zelvo {
 class PopupSeparator : public platform::display::Sprite {
 public:
     static constexpr std::uint32_t COLOR = 0xF2D0AA;
+    // The lengths: the chain invitation popups and the game invitation have the longer line.
+    static constexpr int SHORT = 180;
+    static constexpr int LONG = 185;
 
-    explicit PopupSeparator(int length = 180, std::uint32_t color = COLOR);
+    explicit PopupSeparator(int length = SHORT, std::uint32_t color = COLOR);
 
     const std::shared_ptr<platform::display::Image>& picture() const { return picture_.image(); }
 

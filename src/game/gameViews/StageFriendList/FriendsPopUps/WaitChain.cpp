@@ -71,13 +71,13 @@ void WaitChain::createComponents() {
 void WaitChain::createUserInfo() {
     if (gone() || !mView || !partner_ || player_) return;
     player_ = popupPlayerBlock(*mView, partner_);
-    part(std::make_shared<PopupSeparator>(), SEPARATOR_X, SEPARATOR_Y);
+    part(std::make_shared<PopupSeparator>(PopupSeparator::LONG), SEPARATOR_X, SEPARATOR_Y);
     text_ = std::make_shared<platform::canvas::GpuTextField>(180, TEXT_HEIGHT,
                                                              TEXT + StringUtils::cutString(partner_->name(), NAME_SYMBOLS));
     InterfaceVars::setTextFieldStyle(*text_, InterfaceVars::MAIN_GRAY_TEXT);
     part(text_, TEXT_X, TEXT_Y);
     // In the 10 px between CANCEL REQUEST and ASK FOR SILVER COINS.
-    part(std::make_shared<PopupSeparator>(), SEPARATOR_X, CANCEL_Y + 34 + 5);
+    part(std::make_shared<PopupSeparator>(PopupSeparator::LONG), SEPARATOR_X, CANCEL_Y + 34 + 5);
 }
 
 void WaitChain::createTimer(int seconds) {

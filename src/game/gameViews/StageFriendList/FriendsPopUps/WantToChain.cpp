@@ -89,7 +89,7 @@ void WantToChain::userInfo(std::shared_ptr<IPlayer> player) {
         mView->addChild(icon);
         icon_ = icon;
     }
-    separator_ = std::make_shared<PopupSeparator>();
+    separator_ = std::make_shared<PopupSeparator>(PopupSeparator::LONG);
     separator_->x(ICON_X);
     separator_->y(SEPARATOR_Y);
     separator_->touchable(false);

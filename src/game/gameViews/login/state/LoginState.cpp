@@ -30,8 +30,8 @@ void LoginState::init() {
     addChild(group_);
 
     guestLink_ = std::make_shared<LinkButton>();
-    guestLink_->init(GUEST_LABEL, pj::Json{{"up", {{"size", LINK_SIZE}, {"underline", true}}},
-                                           {"over", {{"size", LINK_SIZE}, {"underline", false}}}});
+    guestLink_->init(GUEST_LABEL, pj::Json{{"up", {{"size", LINK_SIZE}, {"color", LINK_COLOR}, {"underline", true}}},
+                                           {"over", {{"size", LINK_SIZE}, {"color", LINK_COLOR}, {"underline", false}}}});
     guestLink_->x(centreX() - guestLink_->width() / 2);
     guestLink_->y(InterfaceVars::progectHeight() - (LINK_BOTTOM + guestLink_->height()) - guestLink_->height());
     guestLink_->addEventListener(LinkButton::TRIGGERED, [this] { onGuest(); });

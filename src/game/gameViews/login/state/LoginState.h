@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "gameViews/login/state/BaseState.h"
@@ -22,6 +23,7 @@ public:
     static constexpr double SPINNER_DOWN = 50;
     static constexpr double LINK_BOTTOM = 20;
     static constexpr double LINK_SIZE = 19;
+    static constexpr std::uint32_t LINK_COLOR = 0xC7812C;
 
     using BaseState::BaseState;
 

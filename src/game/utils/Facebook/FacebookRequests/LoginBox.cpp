@@ -13,16 +13,16 @@ std::shared_ptr<LoginBox> LoginBox::start(std::string scope, Callback next) {
     auto box = std::make_shared<LoginBox>(std::move(scope), std::move(next));
     auto* sdk = FacebookConnect::sdk();
     if (!sdk) return box;
-    awaitPermissionEvent(*sdk, [box](bool, const std::string& names) { box->answer(names); });
+    awaitPermissionEvent(*sdk, [box](bool, const PermissionEvent& event) { box->answer(event); });
     sdk->requestPermissions(box->scope_, false);
     return box;
 }
 
 LoginBox::LoginBox(std::string scope, Callback next) : scope_(std::move(scope)), next_(std::move(next)) {}
 
-void LoginBox::awaitPermissionEvent(pdev::SocialSdk& sdk, std::function<void(bool, const std::string&)> heard) {
+void LoginBox::awaitPermissionEvent(pdev::SocialSdk& sdk, std::function<void(bool, const PermissionEvent&)> heard) {
     struct Waiting {
-        std::function<void(bool, const std::string&)> heard;
+        std::function<void(bool, const PermissionEvent&)> heard;
         platform::core::ListenerId updated = 0;
         platform::core::ListenerId failed = 0;
     };
@@ -35,8 +35,8 @@ void LoginBox::awaitPermissionEvent(pdev::SocialSdk& sdk, std::function<void(boo
         source->removeEventListener(waiting->failed);
         auto call = std::move(waiting->heard);
         waiting->heard = nullptr;
-        const auto* names = event.dataAs<std::string>();
-        call(updated, names ? *names : std::string());
+        const auto* carried = event.dataAs<PermissionEvent>();
+        call(updated, carried ? *carried : PermissionEvent{});
     };
     waiting->updated = sdk.addEventListener(pdev::SocialSdk::PERMISSION_UPDATED,
                                             [onEvent](platform::core::Event& e) { onEvent(true, e); });
@@ -44,20 +44,22 @@ void LoginBox::awaitPermissionEvent(pdev::SocialSdk& sdk, std::function<void(boo
                                            [onEvent](platform::core::Event& e) { onEvent(false, e); });
 }
 
-void LoginBox::answer(const std::string& names) {
+void LoginBox::answer(const PermissionEvent& event) {
     Json result = Json::array();
-    std::stringstream in(names);
+    std::stringstream in(event.permissions);
     std::string name;
     while (std::getline(in, name, ',')) {
         const auto b = name.find_first_not_of(' ');
         if (b == std::string::npos) continue;
         result.push_back(Json{{"permission", name.substr(b, name.find_last_not_of(' ') - b + 1)}, {"status", "granted"}});
     }
-    // The SDK's permission events carry the names only, no error code or message: the error
-    // record stays empty.
+    // The SDK's error is handed on only when it has both a code and a message.
+    Json error = Json::object();
+    if (event.errorCode != 0 && !event.errorMessage.empty())
+        error = Json{{"code", event.errorCode}, {"message", event.errorMessage}};
     auto call = std::move(next_);
     next_ = nullptr;
-    if (call) call(result, Json::object());
+    if (call) call(result, error);
 }
 
 }  // namespace zelvo

@@ -23,14 +23,16 @@ public:
     // Made by `start`, which asks the SDK.
     LoginBox(std::string scope, Callback next);
 
+    using PermissionEvent = platform::device::SocialSdk::PermissionEvent;
+
     // Waits for the first of the SDK's permission events (updated or failed), then stops
-    // listening to both and hands on whether it was an update and the permission names it
-    // carries. The waiting listeners hold `heard`; they go with the SDK.
+    // listening to both and hands on whether it was an update and what the event carries. The
+    // waiting listeners hold `heard`; they go with the SDK.
     static void awaitPermissionEvent(platform::device::SocialSdk& sdk,
-                                     std::function<void(bool updated, const std::string& names)> heard);
+                                     std::function<void(bool updated, const PermissionEvent& event)> heard);
 
 private:
-    void answer(const std::string& names);
+    void answer(const PermissionEvent& event);
 
     std::string scope_;
     Callback next_;

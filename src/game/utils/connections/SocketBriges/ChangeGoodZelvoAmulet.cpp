@@ -9,6 +9,7 @@
 #include "storage/amulet/AmuletVO.h"
 #include "storage/vo/Vo.h"
 #include "utils/DebugTrace.h"
+#include "utils/ExternalTrace.h"
 #include "utils/queue/TaskEnums.h"
 #include "utils/queue/TaskQueue.h"
 
@@ -17,6 +18,7 @@ namespace zelvo {
 namespace pj = platform::json;
 
 void ChangeGoodZelvoAmulet::parseResponse(const Json& payload) {
+    ExternalTrace("ChangeGoodZelvoAmulet " + pj::stringify(payload));
     const Json* record = payload.is_object() ? pj::find(payload, "amulet") : nullptr;
     if (!record || !record->is_object()) {
         DebugTrace::write("good_zelvo_amulet: no amulet record");

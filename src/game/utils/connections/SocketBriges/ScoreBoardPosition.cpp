@@ -1,7 +1,7 @@
 #include "utils/connections/SocketBriges/ScoreBoardPosition.h"
 
 #include "gameViews/TopButtonPanel/notification/ChangeNotificationController.h"
-#include "utils/DebugTrace.h"
+#include "utils/ExternalTrace.h"
 #include "utils/globals/MainServerVars.h"
 #include "utils/globals/Places.h"
 #include "utils/globals/Scores.h"
@@ -11,7 +11,7 @@ namespace zelvo {
 namespace pj = platform::json;
 
 void ScoreBoardPosition::parseResponse(const Json& payload) {
-    DebugTrace::write(std::string("ScoreBoardPosition ") + payload.dump());
+    ExternalTrace("ScoreBoardPosition " + pj::stringify(payload));
     if (!payload.is_object()) return;
     auto& places = *MainServerVars::scores().places();
     places.byAllTime(pj::readInt(payload, "positionByAllTime"));

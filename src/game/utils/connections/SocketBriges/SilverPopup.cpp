@@ -24,7 +24,7 @@ std::optional<platform::display::Point> chainRowPoint(std::int32_t id) {
 }  // namespace
 
 std::shared_ptr<ProtoSimplePopupController> openPlayerPopup(const std::string& name,
-                                                            const std::shared_ptr<IPlayer>& player) {
+                                                            const std::shared_ptr<IPlayer>& player, bool asValues) {
     const auto screen = GameMain::main();
     const auto& panel = screen->stageFreands();
     const auto& popups = screen->friendsPopup();
@@ -32,7 +32,7 @@ std::shared_ptr<ProtoSimplePopupController> openPlayerPopup(const std::string& n
     auto point = screen->calculateUserPopupPoint(player->id());
     if (!point) point = chainRowPoint(player->id());
     if (!point) point = panel->popupFallbackPoint();
-    auto popup = popups->createPopub(name, point->x, point->y);
+    auto popup = asValues ? popups->createPopub(name, point->x, point->y, player) : popups->createPopub(name, point->x, point->y);
     if (popup) popup->userInfo(player);
     return popup;
 }

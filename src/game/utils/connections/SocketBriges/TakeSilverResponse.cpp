@@ -22,7 +22,7 @@ void TakeSilverResponse::parseResponse(const Json& payload) {
     // A giver the storage does not hold gets no popup: the gift waits among the received gifts.
     const auto giver = GameStorage::getInstance().playerStorage()->getPlayerById(id);
     if (!giver) return;
-    const auto popup = openPlayerPopup(SentSilverYouController::NAME, giver);
+    const auto popup = openPlayerPopup(SentSilverYouController::NAME, giver, true);
     if (const auto gift = std::dynamic_pointer_cast<SentSilverYouController>(popup))
         gift->transaction_id(pj::readInt(payload, "transaction_id"));
 }

@@ -15,8 +15,9 @@
 #include "core/game/welcome/WelcomeCommandEnums.h"
 #include "core/game/welcome/WelcomeSteps.h"
 #include "core/game/welcome/commands/BonusCommand.h"
-#include "core/game/welcome/commands/FacebookLoginBonus.h"
+#include "gameViews/login/commands/FacebookLoginBonus.h"
 #include "core/game/welcome/commands/FullScreenCommand.h"
+#include "core/game/welcome/commands/GiftCommand.h"
 #include "core/game/welcome/commands/FriendStrangerSwitcher.h"
 #include "core/game/welcome/commands/SaleCommand.h"
 #include "core/game/welcome/commands/Tournament.h"
@@ -48,6 +49,7 @@ protected:
         WelcomeSteps::define(E::TOURNAMENT, [] { return std::make_shared<Tournament>(); });
         WelcomeSteps::define(E::BONUS, [] { return std::make_shared<BonusCommand>(); });
         WelcomeSteps::define(E::FB_BONUS, [] { return std::make_shared<FacebookLoginBonus>(); });
+        WelcomeSteps::define(E::GIFT, [] { return std::make_shared<GiftCommand>(); });
         WelcomeSteps::define(E::TUTORIAL_STEP_1, [] { return std::make_shared<TutorialCommand>(); });
         WelcomeSteps::define(E::TUTORIAL_STEP_2, [] { return std::make_shared<TutorialStep2Command>(); });
         WelcomeSteps::define(E::SALE, [] { return std::make_shared<SaleCommand>(); });
@@ -109,15 +111,13 @@ TEST_F(WelcomeChainTest, TheNineStepsRunInOrderEachWaitingForTheOneBefore) {
 }
 
 TEST_F(WelcomeChainTest, StepsNotDefinedYetAreLeftOutAndTheOthersKeepTheirOrder) {
-    // and the bonus, social-login bonus, full-screen, friends-tab, sale and second tutorial steps
-    // of their subsystems
+    // Only three subsystems have defined their steps so far.
+    for (const char* name : E::ORDER) WelcomeSteps::undefine(name);
     define({E::TUTORIAL_STEP_1, E::TOURNAMENT, E::GIFT});
     WelcomeChain chain;
     std::vector<std::string> listed;
     for (const auto& c : chain.commands()) listed.push_back(c->name());
-    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "bonus", "fb_bonus", "gift", "fullscreen",
-                                               "friends_strangers_switcher", "sale", "tutorial_step_1",
-                                               "tutorial_step_2"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"tournament", "gift", "tutorial_step_1"}));
     EXPECT_EQ(chain.delay(), 1);
     EXPECT_TRUE(chain.autoRemove());
     EXPECT_EQ(chain.name(), "welcome");

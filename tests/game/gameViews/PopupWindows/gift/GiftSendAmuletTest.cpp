@@ -252,6 +252,19 @@ TEST_F(GiftSendAmuletTest, DeselectingTheOnlyFriendLeavesSendEnabledAndAPressThe
     EXPECT_FALSE(popup->disposed());
 }
 
+TEST_F(GiftSendAmuletTest, AnInvitableRowWithoutAnIdKeepsSendDisabledUntilAnotherRowIsSelected) {
+    auto popup = openSend();
+    select(*invitableRow(*popup, "Nobody Ann"));
+    pressSend(*popup);
+    EXPECT_FALSE(sendEnabled(*popup));
+    EXPECT_TRUE(dialogs().empty());
+    select(*invitableRow(*popup, "Hannah Brandt"));
+    ASSERT_TRUE(sendEnabled(*popup)) << "a new selection enables Send again";
+    pressSend(*popup);
+    ASSERT_EQ(dialogs().size(), 1u);
+    EXPECT_EQ(pj::readText(dialogs()[0], "data"), "token=tok1&amulet_id=50");
+}
+
 TEST_F(GiftSendAmuletTest, EachRoadSendsWhatItShouldAndOnlyAnAcceptedGiftCountsAsSent) {
     struct Case {
         std::string name;

@@ -25,9 +25,10 @@
 #include "gameViews/userProfileAndFunds/silver/SilverInfoView.h"
 #include "ui/components/buttons/AnimatedButton.h"
 #include "ui/components/images/ExternalResourceImage.h"
-#include "ui/components/buttons/SmallGoldButton.h"
+#include "ui/components/buttons/cButtonWithTwoFonts.h"
 #include "ui/components/buttons/SmallPopupBtnClose.h"
-#include "ui/components/buttons/SmallPurpleButton.h"
+#include "ui/components/buttons/vButtonWithTwoFonts.h"
+#include "game/ui/components/buttons/LabelShadows.h"
 #include "utils/connections/serverBridges/StoresBuyPackage.h"
 
 namespace zelvo::test {
@@ -45,7 +46,18 @@ protected:
         return std::dynamic_pointer_cast<ConfirnBuyController>(screen->popupWindows()->createPopub(kind, package));
     }
     static std::shared_ptr<StorePackage> package(const Json& record) { return std::make_shared<StorePackage>(record); }
-    static void press(BaseButton& button) { button.dispatchEventWith(BaseButton::TRIGGERED); }
+    static void press(cButton& button) {
+        ASSERT_TRUE(button.buttonClick());
+        button.buttonClick()();
+    }
+    // A button's label as shown: its text, and the second line of a two-line button.
+    static std::string label(const cButton& button) {
+        std::string text = button.view()->text();
+        if (const auto two = std::dynamic_pointer_cast<vButtonWithTwoFonts>(button.view()))
+            if (const auto& second = two->secondField(0); second && !second->text().empty()) text += "\n" + second->text();
+        return text;
+    }
+
     // The purchases sent, in order.
     std::vector<std::size_t> purchases() const { return sentTo("stores/buy-package/"); }
     void answer(std::size_t sent, int status, const Json& body) {
@@ -84,8 +96,11 @@ TEST_F(SilverPurchaseTest, TheConfirmationShowsItsPartsInOrderAndTheNotEnoughPop
     EXPECT_EQ(popup->description()->text(), "Luck");
     EXPECT_EQ(popup->description()->width(), 217);
     ASSERT_TRUE(popup->price());
-    EXPECT_EQ(popup->cancelButton()->label(), "CANCEL");
-    EXPECT_EQ(popup->okButton()->label(), "BUY");
+    EXPECT_EQ(label(*popup->cancelButton()), "CANCEL");
+    EXPECT_EQ(label(*popup->okButton()), "BUY");
+    EXPECT_TRUE(std::dynamic_pointer_cast<cButtonWithTwoFonts>(popup->okButton()));
+    expectLabelShadows(*popup->cancelButton(), LabelKind::Gold);
+    expectLabelShadows(*popup->okButton(), LabelKind::Gold);
     EXPECT_LT(popup->cancelButton()->x(), popup->okButton()->x());
     // Top to bottom, in the order they were added.
     const std::vector<double> ys = {popup->funds()->y(), view->line()->y(), popup->headline()->y(), popup->picture()->y(),
@@ -106,9 +121,10 @@ TEST_F(SilverPurchaseTest, TheConfirmationShowsItsPartsInOrderAndTheNotEnoughPop
     EXPECT_EQ(short_->headline()->text(), "Not enough silver to buy");
     EXPECT_EQ(short_->headline()->height(), 30);
     EXPECT_EQ(short_->headline()->color(), InterfaceVars::STORE_POPUP_NOT_ENOUGTH.color);
-    EXPECT_EQ(short_->cancelButton()->label(), "CANCEL");
-    EXPECT_EQ(short_->okButton()->label(), "GET COINS");
-    EXPECT_TRUE(std::dynamic_pointer_cast<SmallPurpleButton>(short_->okButton()));
+    EXPECT_EQ(label(*short_->cancelButton()), "CANCEL");
+    EXPECT_EQ(label(*short_->okButton()), "GET COINS");
+    expectLabelShadows(*short_->cancelButton(), LabelKind::Gold);
+    expectLabelShadows(*short_->okButton(), LabelKind::Purple);
     EXPECT_EQ(short_->funds()->amount()->text(), "5000 coins");
     EXPECT_EQ(short_->confirmView()->numChildren(), 11);
 }
@@ -125,7 +141,7 @@ TEST_F(SilverPurchaseTest, BuyNamesTheTimeABoughtCopyLasts) {
                                            {0, "BUY"}}) {
         SCOPED_TRACE(c.limited);
         auto popup = confirm(package(offer(1, 50, 2, {}, {{"limited_time", c.limited}})));
-        EXPECT_EQ(popup->okButton()->label(), c.label);
+        EXPECT_EQ(label(*popup->okButton()), c.label);
         closePopups();
     }
 }
@@ -136,11 +152,20 @@ TEST_F(SilverPurchaseTest, TheFundsLineKeepsTheSilverOfTheOpeningAndStaysCentred
     frames(3);
     const auto& funds = *popup->funds();
     EXPECT_EQ(funds.amount()->text(), "5000 coins");
-    EXPECT_EQ(funds.x(), 317 / 2.0);
-    const double total = funds.youHave()->width() + 2 + funds.amount()->width() + 2 + funds.toSpend()->width();
-    EXPECT_DOUBLE_EQ(funds.youHave()->x(), -total / 2);
-    EXPECT_DOUBLE_EQ(funds.amount()->x(), funds.youHave()->x() + funds.youHave()->width() + 2);
-    EXPECT_DOUBLE_EQ(funds.toSpend()->x(), funds.amount()->x() + funds.amount()->width() + 2);
+    const auto view = popup->confirmView();
+    // The line's middle on the popup's middle, the three texts side by side without overlap.
+    const auto centred = [&] {
+        const auto left = funds.youHave()->getBounds(view.get());
+        const auto right = funds.toSpend()->getBounds(view.get());
+        EXPECT_NEAR((left.x + right.x + right.width) / 2, 317 / 2.0, 0.01);
+        EXPECT_LE(left.x + left.width, funds.amount()->getBounds(view.get()).x);
+        EXPECT_LE(funds.amount()->getBounds(view.get()).x + funds.amount()->width(), right.x);
+    };
+    centred();
+    // A text that measures itself anew while the window shows is centred again on the next frame.
+    funds.amount()->text("1234567890 coins");
+    frames(2);
+    centred();
 }
 
 TEST_F(SilverPurchaseTest, EachButtonSendsItsAnalyticsAndEscapeAndGetCoinsNone) {

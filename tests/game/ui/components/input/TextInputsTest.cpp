@@ -86,8 +86,20 @@ TEST_F(TextInputsTest, FontsPaddingsBackgroundsAndPrompts) {
 }
 
 TEST_F(TextInputsTest, TheAreaKeepsItsTextTenPixelsInsideItsScrollingView) {
-    auto area = std::make_shared<CustomTextArea>();
-    EXPECT_EQ(area->innerPadding(), 10);
+    // The same long text of short lines scrolls 20 px further than with no inset: 10 px above
+    // and 10 px below the text.
+    std::string lines;
+    for (int i = 0; i < 30; ++i) lines += "line\n";
+    const auto make = [&](bool inset) {
+        auto area = std::make_shared<CustomTextArea>();
+        if (!inset) area->innerPadding(0);
+        area->setSize(300, 100);
+        area->text(lines);
+        return area;
+    };
+    const auto inset = make(true), flush = make(false);
+    ASSERT_GT(flush->maxVerticalScrollPosition(), 0);
+    EXPECT_NEAR(inset->maxVerticalScrollPosition() - flush->maxVerticalScrollPosition(), 20, 0.5);
 }
 
 TEST_F(TextInputsTest, TheSearchIconSitsFivePixelsInFromTheRightAndCentred) {

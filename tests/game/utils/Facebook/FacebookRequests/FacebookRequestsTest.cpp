@@ -325,24 +325,34 @@ TEST_F(FacebookRequestsTest, LoginBoxAnswersTheFirstPermissionEventOnly) {
     struct Row {
         const char* scope;
         const char* outcome;
+        Json sdkError;  // the SDK's failure, as its settings give it
         Json result;
+        Json error;
     };
+    const Json refused{{"code", 200}, {"message", "Permissions error"}};
     const std::vector<Row> rows = {
-        {"user_likes", "grant", Json::parse(R"([{"permission": "user_likes", "status": "granted"}])")},
-        {"user_likes, email", "refuse",
-         Json::parse(R"([{"permission": "user_likes", "status": "granted"}, {"permission": "email", "status": "granted"}])")},
-        {"", "grant", Json::array()},
+        {"user_likes", "grant", refused, Json::parse(R"([{"permission": "user_likes", "status": "granted"}])"),
+         Json::object()},
+        {"user_likes, email", "refuse", refused,
+         Json::parse(R"([{"permission": "user_likes", "status": "granted"}, {"permission": "email", "status": "granted"}])"),
+         refused},
+        {"user_likes", "refuse", Json{{"code", 200}}, Json::parse(R"([{"permission": "user_likes", "status": "granted"}])"),
+         Json::object()},
+        {"user_likes", "refuse", Json{{"message", "no code"}},
+         Json::parse(R"([{"permission": "user_likes", "status": "granted"}])"), Json::object()},
+        {"", "grant", Json::object(), Json::array(), Json::object()},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.scope);
+        SCOPED_TRACE(std::string(row.scope) + " " + row.outcome + " " + row.sdkError.dump());
         make(Json::array());
         sdk().script("permissions", Json{{"user_likes", row.outcome}});
+        sdk().script("permissionError", row.sdkError);
         std::vector<std::pair<Json, Json>> heard;
         LoginBox::start(row.scope, [&](const Json& result, const Json& error) { heard.push_back({result, error}); });
         settle();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].first, row.result);
-        EXPECT_EQ(heard[0].second, Json::object());
+        EXPECT_EQ(heard[0].second, row.error) << "the SDK's code and message, only when it gives both";
         sdk().requestPermissions("email", false);
         settle();
         EXPECT_EQ(heard.size(), 1u) << "a later event calls nobody";

@@ -1,4 +1,4 @@
-#include "core/game/welcome/commands/FacebookLoginBonus.h"
+#include "gameViews/login/commands/FacebookLoginBonus.h"
 
 #include <set>
 
