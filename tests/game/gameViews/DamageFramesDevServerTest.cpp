@@ -292,6 +292,7 @@ TEST_F(DamageFramesDevServerTest, DamageDrawnFramesEqualWholeFramesThroughSpinsW
 
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(compared, 500);
+    RecordProperty("frames_compared", compared);
     for (const auto& player : friends) storage.remove(player);
 }
 
