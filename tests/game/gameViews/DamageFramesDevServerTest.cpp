@@ -2,7 +2,9 @@
 // drawn two ways at its drawing time: as the host draws it (only what changed, onto the last
 // frame) and the whole stage anew by a second renderer. The two pictures must be the same to the
 // last pixel through spins with wins, count-ups and flying points, a storm, a window opening and
-// closing, the friends panel scrolled and the tournaments window scrolled.
+// closing, the friends panel scrolled and the tournaments window scrolled. Set ZELVO_SCREEN_SHOTS
+// to a folder to keep a frame of each (damage_spin.png, damage_window.png, damage_friends.png,
+// damage_tournaments.png) and, on a difference, both pictures (damage_whole.png, damage_drawn.png).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -154,6 +156,11 @@ protected:
                     return;
                 }
     }
+    // With ZELVO_SCREEN_SHOTS set to a folder, the last frame drawn is kept there as `name`.
+    void keepShot(const std::string& name) {
+        if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS"))
+            platform::render::savePng(damaged->lastFrame(), std::string(dir) + "/" + name);
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) frame();
     }
@@ -233,6 +240,7 @@ TEST_F(DamageFramesDevServerTest, DamageDrawnFramesEqualWholeFramesThroughSpinsW
 
     step = "a winning spin";
     spin();
+    keepShot("damage_spin.png");
     step = "a storm";
     Json storm = kWinningSpin;
     storm["isZelvoStorm"] = true;
@@ -243,6 +251,7 @@ TEST_F(DamageFramesDevServerTest, DamageDrawnFramesEqualWholeFramesThroughSpinsW
     GameMain::main()->popupWindows()->createPopub(PopupWindowsController::ERROR_POPUP,
                                                   Json{{"message", "Oops!<br>Something<br>went wrong."}});
     frames(36);
+    keepShot("damage_window.png");
     key(kKeyEscape);
     ASSERT_TRUE(runUntil([] { return !popupOpen(); }));
     frames(36);
@@ -266,6 +275,7 @@ TEST_F(DamageFramesDevServerTest, DamageDrawnFramesEqualWholeFramesThroughSpinsW
         tap(*down);
         frames(12);
     }
+    keepShot("damage_friends.png");
 
     step = "the tournaments window scrolled";
     for (int i = 0; i < 8; ++i)
@@ -286,6 +296,7 @@ TEST_F(DamageFramesDevServerTest, DamageDrawnFramesEqualWholeFramesThroughSpinsW
         list->verticalScrollPosition(std::min(list->maxVerticalScrollPosition(), list->verticalScrollPosition() + 9.5));
         frame();
     }
+    keepShot("damage_tournaments.png");
     key(kKeyEscape);
     ASSERT_TRUE(runUntil([] { return !popupOpen(); }));
     frames(24);
