@@ -21,8 +21,13 @@
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
 //
+// The screen at rest and the spins run both ways, side by side: `/damage:1` draws only what
+// changed in each frame onto the last one (the client's way), `/damage:0` the whole stage in every
+// frame that changed. Every other benchmark draws the damage.
+//
 // Counters per frame: draw calls, quads, texture uploads and heap allocations (operator new),
-// and the longest frame (`max_ms`).
+// the output pixels drawn (`pixels`) and the rectangles they were drawn in (`rects`), and the
+// longest frame (`max_ms`).
 //
 // With ZELVO_TRACE_ALLOCATIONS=1 the allocations of the measured frames are also grouped by their
 // call stacks, and the commonest stacks are printed at the end (as executable offsets, for
@@ -305,7 +310,7 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
     auto& display = c.host->displayRenderer();
     auto& batcher = c.host->renderer().batcher();
     double mainMs = 0, maxMs = 0;
-    std::uint64_t uploads = 0, allocations = 0, drawCalls = 0, quads = 0, frames = 0;
+    std::uint64_t uploads = 0, allocations = 0, drawCalls = 0, quads = 0, frames = 0, pixels = 0, rects = 0;
     for (auto _ : state) {
         state.PauseTiming();
         before();
@@ -324,6 +329,8 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
         mainMs += cpu;
         maxMs = std::max(maxMs, wall);
         uploads += display.stats().uploads;
+        pixels += display.stats().pixelsDrawn;
+        rects += display.stats().damageRects;
         allocations += gAllocations.load() - allocBefore;
         drawCalls += batcher.drawCalls();
         quads += batcher.quads();
@@ -338,23 +345,34 @@ void measureFrames(benchmark::State& state, Client& c, Before before) {
     state.counters["allocs"] = allocations / n;
     state.counters["draw_calls"] = drawCalls / n;
     state.counters["quads"] = quads / n;
+    state.counters["pixels"] = pixels / n;
+    state.counters["rects"] = rects / n;
+}
+
+// The argument of the benchmarks drawn both ways: 1 draws only the damage of each frame onto the
+// last (as the client does), 0 the whole stage every frame that changed.
+void drawDamage(benchmark::State& state, Client& c) {
+    c.host->displayRenderer().damageTracking(state.range(0) != 0);
+    state.SetLabel(state.range(0) ? "damage" : "whole");
 }
 
 void BM_GameScreenAtRest(benchmark::State& state) {
     Client& c = Client::get();
+    drawDamage(state, c);
     c.toRest();
     measureFrames(state, c, [] {});
 }
-BENCHMARK(BM_GameScreenAtRest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+BENCHMARK(BM_GameScreenAtRest)->ArgName("damage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
 
 void BM_GameScreenSpin(benchmark::State& state) {
     Client& c = Client::get();
+    drawDamage(state, c);
     measureFrames(state, c, [&c] {
         if (Client::popupOpen()) c.key(kKeyEscape);
         if (Client::canSpin()) c.key(kKeyRight);
     });
 }
-BENCHMARK(BM_GameScreenSpin)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1440);
+BENCHMARK(BM_GameScreenSpin)->ArgName("damage")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1440);
 
 void BM_GameScreenErrorWindow(benchmark::State& state) {
     Client& c = Client::get();

@@ -8,6 +8,7 @@
 
 #include "platform/display/RenderSupport.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/render/Damage.h"
 #include "platform/render/Renderer.h"
 
 namespace platform::display {
@@ -23,6 +24,12 @@ namespace platform::render {
 // pixels, which become premultiplied vertices in the renderer's batcher. Display textures get
 // their GPU texture lazily, kept in their native slot and uploaded again when their pixels change.
 // Filtered objects are drawn through off-screen textures.
+//
+// With damage tracking on, a frame draws only what changed: the walk first gathers what the frame
+// draws (the quads and filtered objects in order, each with what its pixels depend on and the
+// pixels it may touch), the damage tracker compares that with the last frame's, and the parts
+// that differ are drawn again, clipped to a few rectangles, into a canvas kept from frame to
+// frame, which then becomes the output. A frame in which nothing changed draws nothing.
 class DisplayRenderer : public display::RenderSupport {
 public:
     explicit DisplayRenderer(Renderer& renderer);
@@ -42,12 +49,25 @@ public:
     Pixels readTexture(display::Texture& target);
 
     // Draws a frame of the stage into the window: the stage fitted with its proportions kept and
-    // centred, black bands around it, its content clipped to its area.
-    void renderStage(display::Stage& stage);
+    // centred, black bands around it, its content clipped to its area. With damage tracking, only
+    // what changed since the last frame is drawn (everything on the first frame, after a change of
+    // the output's size, the stage's fit or colour, and after `invalidate`); returns false when
+    // nothing changed, so nothing was drawn and the output need not be presented. Without
+    // damage tracking it draws everything and returns true.
+    bool renderStage(display::Stage& stage);
+    // Damage tracking, off unless turned on.
+    void damageTracking(bool on);
+    bool damageTracking() const { return damageTracking_; }
+    // The next frame draws the whole output: what was drawn before is lost (a lost context, a
+    // window uncovered or restored).
+    void invalidate();
     // Whether the stage would draw exactly what the last call found (the same quads of the same
     // pictures, filters and fit): a frame in which nothing moved or changed need not be drawn.
-    // Walks the tree without drawing.
+    // Walks the tree without drawing (pictures not on the GPU yet are uploaded).
     bool sameAsLastFrame(display::Stage& stage);
+    // The last frame as the output shows it (opaque pixels of the whole output), read back without
+    // drawing: from the canvas with damage tracking, else from the output.
+    Pixels lastFrame();
     // Draws a frame of the stage and reads it back (opaque pixels of the whole output).
     Pixels captureStage(display::Stage& stage);
     // The same frame as a PNG file's bytes.
@@ -80,11 +100,16 @@ public:
     struct Stats {
         std::uint64_t uploads = 0;
         std::uint64_t uploadedBytes = 0;
+        // Output pixels drawn by renderStage (a whole frame counts all of the output), and the
+        // rectangles they were drawn in.
+        std::uint64_t pixelsDrawn = 0;
+        std::uint64_t damageRects = 0;
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
 
 private:
+    class FrameRecorder;
     struct PoolEntry {
         std::unique_ptr<GpuTexture> texture;
         int unusedFrames = 0;
@@ -93,6 +118,11 @@ private:
     GpuTexture& takeTarget(int width, int height);
     GpuTexture& staticFrom(const Pixels& pixels);
     void releaseAll();
+    // The whole stage into the current target, as renderStage does without damage tracking.
+    void drawWholeStage(display::Stage& stage, const StageFit& fit);
+    bool drawDamage(display::Stage& stage, const StageFit& fit);
+    // Draws the recorded frame's items, those touching `area` only when one is given.
+    void drawRecorded(const std::optional<SDL_Rect>& area);
     void drawImageQuad(GpuTexture& texture, double x, double y, double w, double h, double alpha,
                        BlendMode blend, const std::optional<SDL_Rect>& clip);
 
@@ -105,6 +135,17 @@ private:
     std::uint64_t lastDigest_ = 0;
     bool haveDigest_ = false;
     Stats stats_;
+    std::unique_ptr<FrameRecorder> recorder_;
+    bool damageTracking_ = false;
+    DamageTracker tracker_;
+    std::vector<SDL_Rect> damage_;
+    // While damage is drawn: the rectangle every quad drawn onto the canvas is clipped to.
+    std::optional<SDL_Rect> damageClip_;
+    // The canvas the stage is drawn into with damage tracking, and what it shows.
+    std::unique_ptr<GpuTexture> canvas_;
+    bool canvasValid_ = false;
+    StageFit canvasFit_;
+    std::uint32_t canvasColor_ = 0;
 };
 
 // The pixel rectangle whose pixel centres lie inside `clip` (target pixels); empty when none do.

@@ -25,6 +25,8 @@ constexpr std::int64_t kCompilerCodeReleaseFrames = 48;
 std::atomic<bool> gWindowExposed{false};
 
 int noteExposure(void*, SDL_Event* event) {
+    // The renderer's targets (the canvas of the stage among them) or the whole device were lost.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) gWindowExposed = true;
     if (event->type == SDL_WINDOWEVENT) {
         switch (event->window.event) {
             case SDL_WINDOWEVENT_EXPOSED:
@@ -115,6 +117,8 @@ Host::Host(const HostOptions& options, double stageWidth, double stageHeight, st
     display_->serveRenderTextures();
     // The host's renderer lives as long as the program: the GPU copy of a picture is the one kept.
     display_->releaseUploadedPixels(true);
+    // A frame draws only what changed in it, and nothing when nothing did.
+    display_->damageTracking(true);
     // The driver's shader compiler came with the GL library; it runs when a frame first meets a
     // drawing state (the first frames of a screen, a new filter or blend) and rests after.
     compilerCode_ = IdleCodePages::find("libLLVM");
@@ -171,8 +175,16 @@ void Host::drawFrame(display::Stage& s) {
         renderer_->present();
         writeShot(options_.screenshot, px);
         options_.screenshot.clear();
+    } else if (display_->damageTracking()) {
+        if (gWindowExposed.exchange(false)) display_->invalidate();
+        if (!display_->renderStage(s)) {
+            // Nothing moved or changed: the last picture stands, and the rasteriser rests.
+            ++framesSkipped_;
+            if (last) finish();
+            return;
+        }
+        renderer_->present();
     } else if (display_->sameAsLastFrame(s) && !gWindowExposed.exchange(false)) {
-        // Nothing moved or changed: the last picture stands, and the rasteriser rests.
         ++framesSkipped_;
         if (last) finish();
         return;

@@ -497,3 +497,153 @@ TEST_F(StageScene, UnscaledPicturesOnWholePixelsShowTheirTexelsExactly) {
     // Scaled: between two texel centres the colours mix.
     EXPECT_TRUE(colorNear(out.at(103, 34), 0x800080, 40));
 }
+
+namespace {
+
+// The first pixel at which two pictures differ, as a message; success when they are equal.
+::testing::AssertionResult samePixels(const Pixels& want, const Pixels& got) {
+    if (want.width != got.width || want.height != got.height)
+        return ::testing::AssertionFailure() << "size " << got.width << "x" << got.height << ", want " << want.width
+                                             << "x" << want.height;
+    for (int y = 0; y < want.height; ++y)
+        for (int x = 0; x < want.width; ++x)
+            if (want.at(x, y) != got.at(x, y))
+                return ::testing::AssertionFailure() << std::hex << "pixel (" << std::dec << x << ", " << y << ") 0x"
+                                                     << std::hex << got.at(x, y) << ", want 0x" << want.at(x, y);
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// Every kind of change, drawn as damage onto the last frame, gives the pixels of the whole frame
+// drawn anew; a frame without a change draws nothing, and a small change draws a small part.
+TEST_F(StageScene, DamageDrawnOntoTheLastFrameEqualsTheWholeFrame) {
+    DisplayRenderer damaged(renderer);
+    damaged.damageTracking(true);
+    // The whole frames are drawn the same way, onto a canvas, every one anew (a screenshot's).
+    display.damageTracking(true);
+    auto art = [](int w, int h, std::uint32_t seed) {
+        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h);
+        for (int i = 0; i < w * h; ++i)
+            px[static_cast<std::size_t>(i)] =
+                Texture::premultiply(((i * 37u + seed) % 200 + 55) << 24 | ((seed * 2654435761u) ^ (i * 7919u)) >> 8);
+        return px;
+    };
+    stage->addChild(std::make_shared<Quad>(200, 150, 0x203040));
+    auto picture = Texture::fromPixels(16, 16, art(16, 16, 1));
+    auto turned = image(picture, 40.37, 30.61);
+    turned->rotation(0.4);
+    turned->scale(1.7);
+    turned->color(0xFFC080);
+    turned->alpha(0.8);
+    auto window = stage->addChild(std::make_shared<Sprite>());
+    window->x(90);
+    window->y(20);
+    window->clipRect(display::Rectangle(0, 0, 60, 45));
+    std::vector<std::shared_ptr<Image>> symbols;
+    for (int i = 0; i < 4; ++i) {
+        symbols.push_back(window->addChild(std::make_shared<Image>(Texture::fromPixels(20, 20, art(20, 20, 10 + i)))));
+        symbols.back()->x(i * 17.5 - 5);
+        symbols.back()->y(i * 3.25);
+    }
+    auto shadowed = image(Texture::fromPixels(24, 12, art(24, 12, 3)), 30, 100.5);
+    shadowed->filter(std::make_shared<display::DropShadowFilter>(3, 0.7, 0x000000, 0.6, 2, 1));
+    auto nine = stage->addChild(std::make_shared<display::Scale9Image>(Texture::fromPixels(30, 30, art(30, 30, 4)),
+                                                                       display::Rectangle(10, 10, 10, 10)));
+    nine->x(120);
+    nine->y(90);
+    nine->width(70);
+    nine->height(40);
+    auto target = display::RenderTexture::create(30, 30);
+    Quad drawnInto(12, 12, 0x00FF80);
+    target->draw(drawnInto);
+    auto shown = image(target, 150, 5);
+    bool arrived = false;
+    auto late = Texture::fromSource(10, 10, [&] {
+        return arrived ? std::vector<std::uint32_t>(100, 0xFFFF00FFu) : std::vector<std::uint32_t>{};
+    });
+    image(late, 5, 130);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first frame", [] {}},
+        {"nothing", [] {}},
+        {"moved by a fraction", [&] { turned->x(41.12); }},
+        {"scaled", [&] { turned->scale(1.3); }},
+        {"turned", [&] { turned->rotation(1.1); }},
+        {"tinted", [&] { turned->color(0x80FFFF); }},
+        {"faded", [&] { turned->alpha(0.35); }},
+        {"hidden", [&] { symbols[1]->visible(false); }},
+        {"shown", [&] { symbols[1]->visible(true); }},
+        {"drums turn in their window", [&] {
+             for (auto& s : symbols) s->y(s->y() + 6.5);
+         }},
+        {"another picture", [&] { symbols[2]->texture(Texture::fromPixels(20, 20, art(20, 20, 99))); }},
+        {"pixels changed", [&] { picture->setPixels(16, 16, art(16, 16, 77)); }},
+        {"added", [&] { image(Texture::fromPixels(8, 8, art(8, 8, 5)), 60, 60)->alpha(0.5); }},
+        {"brought to the front", [&] { stage->setChildIndex(turned, stage->numChildren() - 1); }},
+        {"sent behind", [&] { stage->setChildIndex(turned, 1); }},
+        {"removed", [&] { symbols[3]->removeFromParent(); }},
+        {"clip changed", [&] { window->clipRect(display::Rectangle(5, 5, 40, 30)); }},
+        {"clip gone", [&] { window->clipRect(std::nullopt); }},
+        {"filter moved", [&] { shadowed->x(33.5); }},
+        {"filter's colour", [&] {
+             std::static_pointer_cast<display::DropShadowFilter>(shadowed->filter())->color = 0xFF0000;
+         }},
+        {"filter's object changed", [&] { shadowed->scaleX(1.4); }},
+        {"a glow", [&] { symbols[0]->filter(std::make_shared<display::GlowFilter>(0xFFFF00, 1.0, 3.0)); }},
+        {"filter gone", [&] { shadowed->filter(nullptr); }},
+        {"nine-slice resized", [&] { nine->width(50); }},
+        {"render texture redrawn", [&] {
+             drawnInto.x(10);
+             target->draw(drawnInto);
+         }},
+        {"render texture moved", [&] { shown->x(140.5); }},
+        {"pixels arrived", [&] { arrived = true; }},
+        {"blend mode", [&] { turned->blendMode(display::BlendMode::Add); }},
+        {"stage colour", [&] { stage->color(0x102030); }},
+        {"nothing again", [] {}},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        change();
+        damaged.resetStats();
+        const bool drew = damaged.renderStage(*stage);
+        const std::string name = what;
+        if (name.rfind("nothing", 0) == 0) {
+            EXPECT_FALSE(drew);
+            EXPECT_EQ(damaged.stats().pixelsDrawn, 0u);
+        } else {
+            EXPECT_TRUE(drew);
+            if (name == "moved by a fraction" || name == "render texture redrawn" || name == "pixels arrived") {
+                EXPECT_LT(damaged.stats().pixelsDrawn, 200u * 150u / 4);
+            }
+        }
+        // The whole frame, drawn anew.
+        const Pixels whole = display.captureStage(*stage);
+        EXPECT_TRUE(samePixels(whole, damaged.lastFrame()));
+    }
+}
+
+// What was drawn before is not trusted after a resize, an invalidation or for a screenshot.
+TEST_F(StageScene, DamageTrackingDrawsEverythingWhenThePictureMayBeLost) {
+    display.damageTracking(true);
+    image(Texture::fromColor(20, 20, 0xFFFF0000), 10, 10);
+    const std::uint64_t all = 200u * 150u;
+    auto drawn = [&] {
+        display.resetStats();
+        display.renderStage(*stage);
+        return display.stats().pixelsDrawn;
+    };
+    EXPECT_EQ(drawn(), all);
+    EXPECT_EQ(drawn(), 0u);
+    display.invalidate();
+    EXPECT_EQ(drawn(), all);
+    stage->resize(180, 150);  // the fit changes: new bands
+    EXPECT_EQ(drawn(), all);
+    EXPECT_EQ(drawn(), 0u);
+    display.resetStats();
+    const Pixels shot = display.captureStage(*stage);
+    EXPECT_EQ(display.stats().pixelsDrawn, all);
+    EXPECT_TRUE(colorNear(shot.at(25, 20), 0xFF0000));
+    EXPECT_EQ(drawn(), 0u);
+}
