@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include <atomic>
 #include <csetjmp>
+#include <exception>
 
 #include <cstring>
 #include <cstdint>
@@ -320,6 +322,51 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
 }
 
 namespace {
+std::atomic<std::uint64_t> gPreparedMisses{0};
+}  // namespace
+
+std::function<std::vector<std::uint32_t>()> PreparedPixels::source(std::shared_ptr<PreparedPixels> pixels) {
+    return [pixels = std::move(pixels)] { return pixels->take(); };
+}
+
+std::vector<std::uint32_t> PreparedPixels::take() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const bool ready = state_ == State::Ready;
+        state_ = State::Taken;
+        if (ready) return std::move(pixels_);
+    }
+    ++gPreparedMisses;
+    return make_ ? make_() : std::vector<std::uint32_t>{};
+}
+
+bool PreparedPixels::ready() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Ready;
+}
+
+std::uint64_t PreparedPixels::misses() { return gPreparedMisses.load(); }
+
+bool PreparedPixels::begin() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Idle) return false;
+    state_ = State::Preparing;
+    return true;
+}
+
+bool PreparedPixels::cancelled() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ != State::Preparing;
+}
+
+void PreparedPixels::made(std::vector<std::uint32_t> pixels) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Preparing) return;  // taken meanwhile: made by the taker
+    pixels_ = std::move(pixels);
+    state_ = State::Ready;
+}
+
+namespace {
 // Runs `work` over `bytes` on a worker and hands its result to `done` on the loop thread.
 template <class T, class Work>
 void runOn(WorkQueue& queue, std::shared_ptr<const std::vector<std::uint8_t>> bytes, Work work,
@@ -339,6 +386,24 @@ void ImageDecoder::decode(std::vector<std::uint8_t> bytes, Done done) {
 
 void ImageDecoder::decode(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Done done) {
     runOn<Bitmap>(work_, std::move(bytes), [](std::span<const std::uint8_t> b) { return decodeImage(b); }, std::move(done));
+}
+
+void ImageDecoder::prepare(std::shared_ptr<PreparedPixels> pixels, std::function<void()> ready) {
+    if (!pixels || !pixels->begin()) {
+        if (ready) ready();
+        return;
+    }
+    work_.run([pixels, ready = std::move(ready)]() -> WorkQueue::Completion {
+        // Only the pixels are touched here, never what draws them. A making that fails (memory
+        // short) leaves them to be made when needed, and the preparation still ends.
+        try {
+            if (!pixels->cancelled() && pixels->make_) pixels->made(pixels->make_());
+        } catch (const std::exception&) {
+        }
+        return [ready] {
+            if (ready) ready();
+        };
+    });
 }
 
 void ImageDecoder::check(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Checked done) {

@@ -80,6 +80,11 @@ public:
     struct Stats {
         std::uint64_t uploads = 0;
         std::uint64_t uploadedBytes = 0;
+        // Uploads whose pixels were not in memory and came from the texture's source there, on
+        // the loop thread: pixels prepared ahead and taken, a region of an atlas drawn apart
+        // inflated, or a decoding (a picture not prepared, or made again after its GPU texture
+        // was lost).
+        std::uint64_t madeAtUpload = 0;
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }

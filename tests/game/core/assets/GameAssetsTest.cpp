@@ -125,6 +125,20 @@ TEST_F(StartUpLoad, ProgressStaysBelowOneAndTheEndIsAnnouncedOnce) {
     EXPECT_NE(assets.getAtlas("small_320"), nullptr);
 }
 
+// The end of the load waits for the pictures decoded ahead on the decoder's threads: the first
+// draw of an atlas takes its pixels, decoding nothing on the loop thread.
+TEST_F(StartUpLoad, ThePicturesAreDecodedBeforeTheEndIsAnnounced) {
+    serveAll();
+    ASSERT_TRUE(loadAll());
+    const auto misses = platform::media::PreparedPixels::misses();
+    for (const auto& name : allAtlases()) {
+        const auto atlas = GameAssets::getInstance().getAtlas(name);
+        ASSERT_NE(atlas, nullptr) << name;
+        EXPECT_FALSE(atlas->getTexture("a.png")->pixels().empty()) << name;
+    }
+    EXPECT_EQ(platform::media::PreparedPixels::misses(), misses);
+}
+
 TEST_F(StartUpLoad, ABrokenFileIsLoggedOnceAndTheRestLoad) {
     struct Case {
         const char* what;
