@@ -201,11 +201,11 @@ struct Client {
         double ms = 0;
         std::string doing;
         int frameOfStep = 0;
-        std::uint64_t uploads = 0, uploadedBytes = 0, madeAtUpload = 0;
+        std::uint64_t uploads = 0, uploadedBytes = 0, madeAtUpload = 0, decodedHere = 0;
     };
     std::string doing = "start-up to the game screen";
     int frameOfStep = 0;
-    Longest longest;
+    std::map<std::string, Longest> longestOf;  // by what the frames did
     // Names what the frames from now on do, for the longest frame's report.
     void step(std::string what) {
         doing = std::move(what);
@@ -293,15 +293,17 @@ struct Client {
         auto& rt = host->runtime();
         auto& display = host->displayRenderer();
         const auto before = display.stats();
+        const auto misses = platform::media::PreparedPixels::misses();
         const auto t0 = Clock::now();
         const std::int64_t f = rt.frameCount();
         for (int ms = 0; ms < 1000 && rt.frameCount() == f; ++ms) rt.advance(1);
         const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         ++frameOfStep;
+        Longest& longest = longestOf[doing];
         if (wall > longest.ms) {
             const auto& after = display.stats();
             longest = {wall, doing, frameOfStep, after.uploads - before.uploads, after.uploadedBytes - before.uploadedBytes,
-                       after.madeAtUpload - before.madeAtUpload};
+                       after.madeAtUpload - before.madeAtUpload, platform::media::PreparedPixels::misses() - misses};
         }
     }
 
@@ -596,12 +598,15 @@ void BM_WindowTour(benchmark::State& state) {
         {"sale with time", &PW::SALES_WITH_TIME},
     };
     int opened = 0;
-    // Closes what stands over the screen, as toRest does, but gives up on a window that Escape
-    // does not close.
+    // Closes what stands over the screen, as toRest does; a window that Escape does not close
+    // is removed by the popup manager.
     auto rest = [&c] {
         for (int i = 0; i < 480 && !Client::canSpin(); ++i) {
             c.key(kKeyEscape);
             c.frame();
+            if (i == 96)
+                for (const auto popups = zelvo::GameMain::main()->popupWindows(); popups->popupOpen();)
+                    popups->dellPopub(popups->windows().back());
         }
         if (!Client::canSpin()) throw std::runtime_error("the tour's window did not close: " + c.doing);
     };
@@ -625,21 +630,22 @@ void BM_WindowTour(benchmark::State& state) {
             rest();
         }
     }
-    const auto& l = c.longest;
-    std::printf("longest frame %.1f ms: %s, frame %d of it; %llu uploads (%.1f MB), %llu of them made then\n", l.ms,
-                l.doing.c_str(), l.frameOfStep, static_cast<unsigned long long>(l.uploads), l.uploadedBytes / 1e6,
-                static_cast<unsigned long long>(l.madeAtUpload));
-    // The pictures decoded and never drawn: still on the CPU.
-    double held = 0;
-    std::string heldNames;
-    for (const auto* list : {&zelvo::AssetTextureEnums::files(), &zelvo::AssetTextureEnums::files_tournaments()})
-        for (const auto& record : *list)
-            if (const auto atlas = zelvo::GameAssets::getInstance().getAtlas(record.file); atlas && atlas->texture()->pixelsInMemory()) {
-                held += atlas->texture()->pixelWidth() * atlas->texture()->pixelHeight() * 4.0;
-                heldNames += " " + record.file;
-            }
-    std::printf("atlas pixels on the CPU after the tour: %.1f MB (%s )\n", held / 1e6, heldNames.c_str());
+    std::vector<Client::Longest> longest;
+    for (const auto& [what, l] : c.longestOf) longest.push_back(l);
+    std::sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
+    double tourMs = 0;
+    for (const auto& l : longest) {
+        if (l.doing != "start-up to the game screen") tourMs = std::max(tourMs, l.ms);
+        if (&l - longest.data() >= 8) continue;
+        std::printf("longest frame %.1f ms: %s, frame %d of it; %llu uploads (%.1f MB), %llu of them from a source then, "
+                    "%llu prepared pictures decoded then\n",
+                    l.ms, l.doing.c_str(), l.frameOfStep, static_cast<unsigned long long>(l.uploads), l.uploadedBytes / 1e6,
+                    static_cast<unsigned long long>(l.madeAtUpload), static_cast<unsigned long long>(l.decodedHere));
+    }
+    std::printf("prepared pixels never drawn, still on the CPU: %.1f MB\n", platform::media::PreparedPixels::heldBytes() / 1e6);
+    const Client::Longest l = longest.empty() ? Client::Longest{} : longest.front();
     state.counters["max_ms"] = l.ms;
+    state.counters["tour_max_ms"] = tourMs;  // the start-up left out
     state.counters["windows"] = opened;
 }
 BENCHMARK(BM_WindowTour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -323,7 +323,13 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
 
 namespace {
 std::atomic<std::uint64_t> gPreparedMisses{0};
+std::atomic<std::uint64_t> gPreparedBytes{0};
+std::uint64_t bytesOf(const std::vector<std::uint32_t>& pixels) { return pixels.size() * sizeof(std::uint32_t); }
 }  // namespace
+
+PreparedPixels::~PreparedPixels() {
+    if (state_ == State::Ready) gPreparedBytes -= bytesOf(pixels_);
+}
 
 std::function<std::vector<std::uint32_t>()> PreparedPixels::source(std::shared_ptr<PreparedPixels> pixels) {
     return [pixels = std::move(pixels)] { return pixels->take(); };
@@ -334,7 +340,10 @@ std::vector<std::uint32_t> PreparedPixels::take() {
         std::lock_guard<std::mutex> lock(mutex_);
         const bool ready = state_ == State::Ready;
         state_ = State::Taken;
-        if (ready) return std::move(pixels_);
+        if (ready) {
+            gPreparedBytes -= bytesOf(pixels_);
+            return std::move(pixels_);
+        }
     }
     ++gPreparedMisses;
     return make_ ? make_() : std::vector<std::uint32_t>{};
@@ -346,6 +355,7 @@ bool PreparedPixels::ready() const {
 }
 
 std::uint64_t PreparedPixels::misses() { return gPreparedMisses.load(); }
+std::uint64_t PreparedPixels::heldBytes() { return gPreparedBytes.load(); }
 
 bool PreparedPixels::begin() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -363,6 +373,7 @@ void PreparedPixels::made(std::vector<std::uint32_t> pixels) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (state_ != State::Preparing) return;  // taken meanwhile: made by the taker
     pixels_ = std::move(pixels);
+    gPreparedBytes += bytesOf(pixels_);
     state_ = State::Ready;
 }
 

@@ -49,6 +49,9 @@ class PreparedPixels {
 public:
     using Make = std::function<std::vector<std::uint32_t>()>;
     explicit PreparedPixels(Make make) : make_(std::move(make)) {}
+    ~PreparedPixels();
+    PreparedPixels(const PreparedPixels&) = delete;
+    PreparedPixels& operator=(const PreparedPixels&) = delete;
 
     static std::function<std::vector<std::uint32_t>()> source(std::shared_ptr<PreparedPixels> pixels);
     // The prepared pixels once, else pixels made here.
@@ -57,6 +60,8 @@ public:
     bool ready() const;
     // Takes of the process that found no prepared pixels and made them on their caller's thread.
     static std::uint64_t misses();
+    // Bytes of the process's prepared pixels waiting to be taken.
+    static std::uint64_t heldBytes();
 
 private:
     friend class ImageDecoder;

@@ -125,11 +125,14 @@ TEST_F(StartUpLoad, ProgressStaysBelowOneAndTheEndIsAnnouncedOnce) {
     EXPECT_NE(assets.getAtlas("small_320"), nullptr);
 }
 
-// The end of the load waits for the pictures decoded ahead on the decoder's threads: the first
-// draw of an atlas takes its pixels, decoding nothing on the loop thread.
+// The end of the load waits for the pictures decoded ahead on the decoder's threads (all but the
+// three atlases drawn region by region, whose regions are cut instead): the first draw of an
+// atlas takes its pixels, decoding nothing on the loop thread, and keeps no second copy.
 TEST_F(StartUpLoad, ThePicturesAreDecodedBeforeTheEndIsAnnounced) {
     serveAll();
+    const auto held = platform::media::PreparedPixels::heldBytes();
     ASSERT_TRUE(loadAll());
+    EXPECT_EQ(platform::media::PreparedPixels::heldBytes() - held, (allAtlases().size() - 3) * 32 * 32 * 4);
     const auto misses = platform::media::PreparedPixels::misses();
     for (const auto& name : allAtlases()) {
         const auto atlas = GameAssets::getInstance().getAtlas(name);
@@ -137,6 +140,7 @@ TEST_F(StartUpLoad, ThePicturesAreDecodedBeforeTheEndIsAnnounced) {
         EXPECT_FALSE(atlas->getTexture("a.png")->pixels().empty()) << name;
     }
     EXPECT_EQ(platform::media::PreparedPixels::misses(), misses);
+    EXPECT_EQ(platform::media::PreparedPixels::heldBytes(), held);
 }
 
 TEST_F(StartUpLoad, ABrokenFileIsLoggedOnceAndTheRestLoad) {
