@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <csetjmp>
@@ -324,11 +325,31 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
 namespace {
 std::atomic<std::uint64_t> gPreparedMisses{0};
 std::atomic<std::uint64_t> gPreparedBytes{0};
-std::uint64_t bytesOf(const std::vector<std::uint32_t>& pixels) { return pixels.size() * sizeof(std::uint32_t); }
+
+// Pixels deflated at zlib's fastest level; none when that fails.
+std::vector<std::uint8_t> deflated(const std::vector<std::uint32_t>& pixels) {
+    const uLong size = static_cast<uLong>(pixels.size() * sizeof(std::uint32_t));
+    std::vector<std::uint8_t> out(compressBound(size));
+    uLongf outSize = static_cast<uLongf>(out.size());
+    if (compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(pixels.data()), size, 1) != Z_OK) return {};
+    out.resize(outSize);
+    out.shrink_to_fit();
+    return out;
+}
+
+// `count` pixels inflated from `packed`; none when they do not inflate to that.
+std::vector<std::uint32_t> inflated(const std::vector<std::uint8_t>& packed, std::size_t count) {
+    std::vector<std::uint32_t> out(count);
+    uLongf size = static_cast<uLongf>(count * sizeof(std::uint32_t));
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        size != count * sizeof(std::uint32_t))
+        return {};
+    return out;
+}
 }  // namespace
 
 PreparedPixels::~PreparedPixels() {
-    if (state_ == State::Ready) gPreparedBytes -= bytesOf(pixels_);
+    if (state_ == State::Ready) gPreparedBytes -= packed_.size();
 }
 
 std::function<std::vector<std::uint32_t>()> PreparedPixels::source(std::shared_ptr<PreparedPixels> pixels) {
@@ -336,14 +357,20 @@ std::function<std::vector<std::uint32_t>()> PreparedPixels::source(std::shared_p
 }
 
 std::vector<std::uint32_t> PreparedPixels::take() {
+    std::vector<std::uint8_t> packed;
+    std::size_t count = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const bool ready = state_ == State::Ready;
-        state_ = State::Taken;
-        if (ready) {
-            gPreparedBytes -= bytesOf(pixels_);
-            return std::move(pixels_);
+        if (state_ == State::Ready) {
+            gPreparedBytes -= packed_.size();
+            packed = std::move(packed_);
+            count = count_;
         }
+        state_ = State::Taken;
+    }
+    if (!packed.empty()) {
+        auto pixels = inflated(packed, count);
+        if (!pixels.empty()) return pixels;
     }
     ++gPreparedMisses;
     return make_ ? make_() : std::vector<std::uint32_t>{};
@@ -370,10 +397,15 @@ bool PreparedPixels::cancelled() const {
 }
 
 void PreparedPixels::made(std::vector<std::uint32_t> pixels) {
+    if (pixels.empty()) return;
+    std::vector<std::uint8_t> packed = deflated(pixels);
+    const std::size_t count = pixels.size();
+    std::vector<std::uint32_t>().swap(pixels);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ != State::Preparing) return;  // taken meanwhile: made by the taker
-    pixels_ = std::move(pixels);
-    gPreparedBytes += bytesOf(pixels_);
+    if (state_ != State::Preparing || packed.empty()) return;  // taken meanwhile: made by the taker
+    packed_ = std::move(packed);
+    count_ = count;
+    gPreparedBytes += packed_.size();
     state_ = State::Ready;
 }
 

@@ -39,8 +39,9 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
 
 // A picture's pixels made once ahead of their first need, off the loop thread: the source of a
 // texture kept in its file's form (`Texture::fromSource(w, h, PreparedPixels::source(p))`).
-// `ImageDecoder::prepare` makes them on the decoder's threads; the source's first call takes them
-// (a move, no decoding) when they came in time, and otherwise makes them itself on its caller's
+// `ImageDecoder::prepare` makes them on the decoder's threads and keeps them deflated (pictures
+// of flat colour and transparency shrink tenfold and more); the source's first call takes them
+// (an inflating, no decoding) when they came in time, and otherwise makes them itself on its caller's
 // thread, cancelling the preparation (what a worker makes afterwards is dropped): the pixels are
 // never held twice, nor kept after their first need. Later calls make them anew (a texture
 // uploaded again after its GPU texture was lost). `make` runs on a worker and may run on the loop
@@ -60,7 +61,7 @@ public:
     bool ready() const;
     // Takes of the process that found no prepared pixels and made them on their caller's thread.
     static std::uint64_t misses();
-    // Bytes of the process's prepared pixels waiting to be taken.
+    // Bytes of the process's prepared pixels waiting to be taken (deflated).
     static std::uint64_t heldBytes();
 
 private:
@@ -73,7 +74,8 @@ private:
     Make make_;
     mutable std::mutex mutex_;
     State state_ = State::Idle;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint8_t> packed_;  // the pixels, deflated
+    std::size_t count_ = 0;             // and how many
 };
 
 // Reads a picture as `decodeImage` does, with the same refusals, but keeps no pixels: whether it
