@@ -20,6 +20,10 @@
 //                              bubbles made as earlier ones fade out
 //   BM_GameScreenFloor         the quads of one spin frame drawn by raw SDL_RenderGeometry calls,
 //                              as bench_frame's floor does
+//   BM_WindowTour              one pass over start-up, a spin with a win and every window of the
+//                              game screen, each opened for the first time: the longest frame on
+//                              the wall clock (`max_ms`), and what it was doing, printed. Run it
+//                              alone (--benchmark_filter=WindowTour) for first openings to be first.
 //
 // The screen at rest and the spins run both ways, side by side: `/damage:1` draws only what
 // changed in each frame onto the last one (the client's way), `/damage:0` the whole stage in every
@@ -59,6 +63,7 @@
 #include "Zelvo.h"
 #include "ZelvoScene.h"
 #include "core/assets/GameAssets.h"
+#include "core/assets/enums/AssetTextureEnums.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
@@ -196,6 +201,22 @@ struct Client {
     std::unique_ptr<platform::media::StandardFetcher> fetcher;
     std::shared_ptr<zelvo::Zelvo> app;
 
+    // The longest frame since the client was made, on the wall clock, and what it was doing.
+    struct Longest {
+        double ms = 0;
+        std::string doing;
+        int frameOfStep = 0;
+        std::uint64_t uploads = 0, uploadedBytes = 0, madeAtUpload = 0, decodedHere = 0;
+    };
+    std::string doing = "start-up to the game screen";
+    int frameOfStep = 0;
+    std::map<std::string, Longest> longestOf;  // by what the frames did
+    // Names what the frames from now on do, for the longest frame's report.
+    void step(std::string what) {
+        doing = std::move(what);
+        frameOfStep = 0;
+    }
+
     // Made at the first benchmark's start and ended by main(), while the program's own statics
     // (the tweens' transitions among them) still stand.
     static std::unique_ptr<Client>& instance() {
@@ -275,8 +296,20 @@ struct Client {
     // One frame of the runtime with the timers that fall in it, drawn (and finished) by the host.
     void frame() {
         auto& rt = host->runtime();
+        auto& display = host->displayRenderer();
+        const auto before = display.stats();
+        const auto misses = platform::media::PreparedPixels::misses();
+        const auto t0 = Clock::now();
         const std::int64_t f = rt.frameCount();
         for (int ms = 0; ms < 1000 && rt.frameCount() == f; ++ms) rt.advance(1);
+        const double wall = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        ++frameOfStep;
+        Longest& longest = longestOf[doing];
+        if (wall > longest.ms) {
+            const auto& after = display.stats();
+            longest = {wall, doing, frameOfStep, after.uploads - before.uploads, after.uploadedBytes - before.uploadedBytes,
+                       after.madeAtUpload - before.madeAtUpload, platform::media::PreparedPixels::misses() - misses};
+        }
     }
 
     static bool popupOpen() {
@@ -549,6 +582,91 @@ void BM_GameScreenRowNotices(benchmark::State& state) {
     for (int i = 0; i < 24; ++i) c.frame();
 }
 BENCHMARK(BM_GameScreenRowNotices)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(480);
+
+// Every window of the game screen, opened the first time, one after another: the longest frame
+// from the client's start to the tour's end, and what it was doing.
+void BM_WindowTour(benchmark::State& state) {
+    Client& c = Client::get();
+    using PW = zelvo::PopupWindowsController;
+    const std::vector<std::pair<const char*, const zelvo::PopupKind*>> windows = {
+        {"pay table", &PW::PAY_TABLE},
+        {"daily bonus", &PW::DAILY_BONUS},
+        {"welcome bonus", &PW::WELCOME_BONUS},
+        {"scores", &PW::SCORES},
+        {"not enough silver", &PW::NOT_ENOUGTH_SILVER},
+        {"to unlock you need", &PW::TO_UNLOCK_YOU_NEED},
+        {"balancing bonus", &PW::BALANCING_BONUS},
+        {"talisman store", &PW::STORES},
+        {"silver shop", &PW::SILVER_STORES},
+        {"buy congratulation", &PW::BUY_CONGRATULATION},
+        {"buy x5 congratulation", &PW::BUY_X5_CONGRATULATION},
+        {"buy spins congratulation", &PW::BUY_SPINS_CONGRATULATION},
+        {"new chakra", &PW::NEW_CHAKRA},
+        {"talisman congratulation", &PW::CONGRATULATIONS_AMULET},
+        {"received gifts", &PW::GIFT_RECEIVED},
+        {"send talisman", &PW::GIFT_SEND_AMULET},
+        {"send free silver", &PW::GIFT_SEND_SILVER},
+        {"error", &PW::ERROR_POPUP},
+        {"run out of coins", &PW::RUN_OUT_OF_COINS},
+        {"confirm talisman", &PW::CONFIRM_SEND_TALISMAN},
+        {"like become", &PW::LIKE_BECOME},
+        {"like received", &PW::LIKE_RECEIVED},
+        {"info", &PW::INFO},
+        {"sale", &PW::SALES},
+        {"sale with time", &PW::SALES_WITH_TIME},
+    };
+    int opened = 0;
+    // Closes what stands over the screen, as toRest does; a window that Escape does not close
+    // is removed by the popup manager.
+    auto rest = [&c] {
+        for (int i = 0; i < 480 && !Client::canSpin(); ++i) {
+            c.key(kKeyEscape);
+            c.frame();
+            if (i == 96)
+                for (const auto popups = zelvo::GameMain::main()->popupWindows(); popups->popupOpen();)
+                    popups->dellPopub(popups->windows().back());
+        }
+        if (!Client::canSpin()) throw std::runtime_error("the tour's window did not close: " + c.doing);
+    };
+    for (auto _ : state) {
+        rest();
+        c.step("a spin with a win");
+        c.key(kKeyRight);
+        for (int i = 0; i < 240; ++i) c.frame();
+        rest();
+        // The tournaments window, from the top panel's button.
+        c.step("tournaments window");
+        c.host->stage().pointerDown(354, 35);
+        c.host->stage().pointerUp(354, 35);
+        for (int i = 0; i < 96; ++i) c.frame();
+        rest();
+        for (const auto& [name, kind] : windows) {
+            c.step(std::string(name) + " window");
+            if (zelvo::GameMain::main()->popupWindows()->createPopub(*kind)) ++opened;
+            for (int i = 0; i < 72; ++i) c.frame();
+            c.step(std::string("closing the ") + name + " window");
+            rest();
+        }
+    }
+    std::vector<Client::Longest> longest;
+    for (const auto& [what, l] : c.longestOf) longest.push_back(l);
+    std::sort(longest.begin(), longest.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
+    double tourMs = 0;
+    for (const auto& l : longest) {
+        if (l.doing != "start-up to the game screen") tourMs = std::max(tourMs, l.ms);
+        if (&l - longest.data() >= 8) continue;
+        std::printf("longest frame %.1f ms: %s, frame %d of it; %llu uploads (%.1f MB), %llu of them from a source then, "
+                    "%llu prepared pictures decoded then\n",
+                    l.ms, l.doing.c_str(), l.frameOfStep, static_cast<unsigned long long>(l.uploads), l.uploadedBytes / 1e6,
+                    static_cast<unsigned long long>(l.madeAtUpload), static_cast<unsigned long long>(l.decodedHere));
+    }
+    std::printf("prepared pixels never drawn, still on the CPU: %.1f MB\n", platform::media::PreparedPixels::heldBytes() / 1e6);
+    const Client::Longest l = longest.empty() ? Client::Longest{} : longest.front();
+    state.counters["max_ms"] = l.ms;
+    state.counters["tour_max_ms"] = tourMs;  // the start-up left out
+    state.counters["windows"] = opened;
+}
+BENCHMARK(BM_WindowTour)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_GameScreenFloor(benchmark::State& state) {
     Client& c = Client::get();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <pugixml.hpp>
 #include <stdexcept>
@@ -37,7 +38,8 @@ struct TextureAtlas::Apart {
     AtlasRows atlasRows;
     int atlasWidth = 0, atlasHeight = 0;
     std::vector<PixelRect> wanted;  // the regions cut out at the reading
-    std::map<PixelRect, std::vector<std::uint8_t>> packed;
+    using Packed = std::map<PixelRect, std::vector<std::uint8_t>>;
+    Packed packed;
 
     std::vector<std::uint32_t> pixels(const PixelRect& r) {
         auto it = packed.find(r);
@@ -89,11 +91,20 @@ struct TextureAtlas::Apart {
 
     // Reads the atlas's rows and keeps every wanted region (and `also`) deflated.
     void cutOut(const PixelRect& also) {
+        std::vector<PixelRect> rects;
+        for (const PixelRect& r : wanted)
+            if (!packed.count(r)) rects.push_back(r);
+        if (!packed.count(also)) rects.push_back(also);
+        for (auto& [r, bytes] : cut(atlasRows, atlasWidth, atlasHeight, rects)) packed.emplace(r, std::move(bytes));
+    }
+
+    // The regions `rects` of the atlas read by `atlasRows`, each deflated; none when the rows do
+    // not match the atlas's size. Touches nothing else, so it may run on any thread.
+    static Packed cut(const AtlasRows& atlasRows, int atlasWidth, int atlasHeight, const std::vector<PixelRect>& rects) {
+        Packed packed;
         std::vector<std::unique_ptr<Deflating>> cutting;
-        std::vector<PixelRect> cut = wanted;
-        cut.push_back(also);
-        for (const PixelRect& r : cut)
-            if (!packed.count(r) && std::none_of(cutting.begin(), cutting.end(), [&](const auto& d) { return !(d->rect < r) && !(r < d->rect); }))
+        for (const PixelRect& r : rects)
+            if (std::none_of(cutting.begin(), cutting.end(), [&](const auto& d) { return !(d->rect < r) && !(r < d->rect); }))
                 cutting.push_back(std::make_unique<Deflating>(r));
         int rows = 0;
         bool sameSize = true;
@@ -105,13 +116,14 @@ struct TextureAtlas::Apart {
                 if (y >= d->rect.y && y < d->rect.y + d->rect.height)
                     d->feed(row + d->rect.x, static_cast<std::size_t>(d->rect.width) * 4, Z_NO_FLUSH);
         });
-        if (!read || !sameSize || rows != atlasHeight) return;
+        if (!read || !sameSize || rows != atlasHeight) return packed;
         for (auto& d : cutting) {
             d->feed(nullptr, 0, Z_FINISH);
             if (!d->ok) continue;
             d->out.shrink_to_fit();
             packed[d->rect] = std::move(d->out);
         }
+        return packed;
     }
 
     // The region's pixels in the atlas, inside the atlas's bounds.
@@ -220,6 +232,32 @@ void TextureAtlas::drawRegionsApart(AtlasRows atlasRows) {
         apart_->wanted.push_back(apart_->pixelRect(e.region, texture_->scale()));
         e.texture = nullptr;
     }
+}
+
+void TextureAtlas::prepareRegions(const Offload& offload, std::function<void()> ready) {
+    std::vector<Apart::PixelRect> rects;
+    if (apart_)
+        for (const Apart::PixelRect& r : apart_->wanted)
+            if (!apart_->packed.count(r)) rects.push_back(r);
+    if (!offload || !apart_ || !apart_->atlasRows || rects.empty()) {
+        if (ready) ready();
+        return;
+    }
+    offload([rows = apart_->atlasRows, width = apart_->atlasWidth, height = apart_->atlasHeight, rects,
+             weak = std::weak_ptr<Apart>(apart_), ready = std::move(ready)]() -> Completion {
+        auto packed = std::make_shared<Apart::Packed>();
+        try {
+            *packed = Apart::cut(rows, width, height, rects);
+        } catch (const std::exception&) {
+            // Memory short: the regions are cut when first drawn; the preparation still ends.
+        }
+        return [weak, packed, ready] {
+            // Regions cut on the loop thread meanwhile stay as they are; a disposed atlas takes none.
+            if (auto apart = weak.lock(); apart && apart->atlasRows)
+                for (auto& [r, bytes] : *packed) apart->packed.emplace(r, std::move(bytes));
+            if (ready) ready();
+        };
+    });
 }
 
 void TextureAtlas::dispose() {

@@ -61,6 +61,18 @@ public:
     // picture. Call it before the first getTexture.
     void drawRegionsApart(AtlasRows atlasRows);
 
+    // Runs `work` off the loop thread and then, on the loop thread, the function it returns (a
+    // worker queue's `run`, as platform::media::ImageDecoder::run).
+    using Completion = std::function<void()>;
+    using Offload = std::function<void(std::function<Completion()> work)>;
+    // For regions drawn apart: cuts every region known from the atlas's rows ahead of their first
+    // draw, through `offload`, so that a region's first draw only inflates its own pixels. The
+    // worker reads the rows (`atlasRows` must allow that: it reads only what nothing changes) and
+    // touches nothing of the atlas; the regions join it on the loop thread, unless it was disposed
+    // by then, and a region cut meanwhile (a draw that came first) stays as it is. `ready` runs on
+    // the loop thread when that is over; at once, inside the call, when there is nothing to cut.
+    void prepareRegions(const Offload& offload, std::function<void()> ready = {});
+
     // Disposes the atlas texture (its keeper's call: every image over it stops drawing).
     void dispose();
 

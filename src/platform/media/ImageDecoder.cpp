@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <atomic>
 #include <csetjmp>
+#include <exception>
 
 #include <cstring>
 #include <cstdint>
@@ -320,6 +323,93 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
 }
 
 namespace {
+std::atomic<std::uint64_t> gPreparedMisses{0};
+std::atomic<std::uint64_t> gPreparedBytes{0};
+
+// Pixels deflated at zlib's fastest level; none when that fails.
+std::vector<std::uint8_t> deflated(const std::vector<std::uint32_t>& pixels) {
+    const uLong size = static_cast<uLong>(pixels.size() * sizeof(std::uint32_t));
+    std::vector<std::uint8_t> out(compressBound(size));
+    uLongf outSize = static_cast<uLongf>(out.size());
+    if (compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(pixels.data()), size, 1) != Z_OK) return {};
+    out.resize(outSize);
+    out.shrink_to_fit();
+    return out;
+}
+
+// `count` pixels inflated from `packed`; none when they do not inflate to that.
+std::vector<std::uint32_t> inflated(const std::vector<std::uint8_t>& packed, std::size_t count) {
+    std::vector<std::uint32_t> out(count);
+    uLongf size = static_cast<uLongf>(count * sizeof(std::uint32_t));
+    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        size != count * sizeof(std::uint32_t))
+        return {};
+    return out;
+}
+}  // namespace
+
+PreparedPixels::~PreparedPixels() {
+    if (state_ == State::Ready) gPreparedBytes -= packed_.size();
+}
+
+std::function<std::vector<std::uint32_t>()> PreparedPixels::source(std::shared_ptr<PreparedPixels> pixels) {
+    return [pixels = std::move(pixels)] { return pixels->take(); };
+}
+
+std::vector<std::uint32_t> PreparedPixels::take() {
+    std::vector<std::uint8_t> packed;
+    std::size_t count = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ == State::Ready) {
+            gPreparedBytes -= packed_.size();
+            packed = std::move(packed_);
+            count = count_;
+        }
+        state_ = State::Taken;
+    }
+    if (!packed.empty()) {
+        auto pixels = inflated(packed, count);
+        if (!pixels.empty()) return pixels;
+    }
+    ++gPreparedMisses;
+    return make_ ? make_() : std::vector<std::uint32_t>{};
+}
+
+bool PreparedPixels::ready() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Ready;
+}
+
+std::uint64_t PreparedPixels::misses() { return gPreparedMisses.load(); }
+std::uint64_t PreparedPixels::heldBytes() { return gPreparedBytes.load(); }
+
+bool PreparedPixels::begin() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Idle) return false;
+    state_ = State::Preparing;
+    return true;
+}
+
+bool PreparedPixels::cancelled() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ != State::Preparing;
+}
+
+void PreparedPixels::made(std::vector<std::uint32_t> pixels) {
+    if (pixels.empty()) return;
+    std::vector<std::uint8_t> packed = deflated(pixels);
+    const std::size_t count = pixels.size();
+    std::vector<std::uint32_t>().swap(pixels);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Preparing || packed.empty()) return;  // taken meanwhile: made by the taker
+    packed_ = std::move(packed);
+    count_ = count;
+    gPreparedBytes += packed_.size();
+    state_ = State::Ready;
+}
+
+namespace {
 // Runs `work` over `bytes` on a worker and hands its result to `done` on the loop thread.
 template <class T, class Work>
 void runOn(WorkQueue& queue, std::shared_ptr<const std::vector<std::uint8_t>> bytes, Work work,
@@ -339,6 +429,24 @@ void ImageDecoder::decode(std::vector<std::uint8_t> bytes, Done done) {
 
 void ImageDecoder::decode(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Done done) {
     runOn<Bitmap>(work_, std::move(bytes), [](std::span<const std::uint8_t> b) { return decodeImage(b); }, std::move(done));
+}
+
+void ImageDecoder::prepare(std::shared_ptr<PreparedPixels> pixels, std::function<void()> ready) {
+    if (!pixels || !pixels->begin()) {
+        if (ready) ready();
+        return;
+    }
+    work_.run([pixels, ready = std::move(ready)]() -> WorkQueue::Completion {
+        // Only the pixels are touched here, never what draws them. A making that fails (memory
+        // short) leaves them to be made when needed, and the preparation still ends.
+        try {
+            if (!pixels->cancelled() && pixels->make_) pixels->made(pixels->make_());
+        } catch (const std::exception&) {
+        }
+        return [ready] {
+            if (ready) ready();
+        };
+    });
 }
 
 void ImageDecoder::check(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Checked done) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -36,6 +37,47 @@ std::function<bool(const RowSink&)> rowsFrom(std::shared_ptr<const std::vector<s
 // memory runs short): the source of a picture kept in its file's form until it is drawn.
 std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std::vector<std::uint8_t>> file);
 
+// A picture's pixels made once ahead of their first need, off the loop thread: the source of a
+// texture kept in its file's form (`Texture::fromSource(w, h, PreparedPixels::source(p))`).
+// `ImageDecoder::prepare` makes them on the decoder's threads and keeps them deflated (pictures
+// of flat colour and transparency shrink tenfold and more); the source's first call takes them
+// (an inflating, no decoding) when they came in time, and otherwise makes them itself on its caller's
+// thread, cancelling the preparation (what a worker makes afterwards is dropped): the pixels are
+// never held twice, nor kept after their first need. Later calls make them anew (a texture
+// uploaded again after its GPU texture was lost). `make` runs on a worker and may run on the loop
+// thread at the same time: it must only read what nothing changes (`pixelsFrom` does).
+class PreparedPixels {
+public:
+    using Make = std::function<std::vector<std::uint32_t>()>;
+    explicit PreparedPixels(Make make) : make_(std::move(make)) {}
+    ~PreparedPixels();
+    PreparedPixels(const PreparedPixels&) = delete;
+    PreparedPixels& operator=(const PreparedPixels&) = delete;
+
+    static std::function<std::vector<std::uint32_t>()> source(std::shared_ptr<PreparedPixels> pixels);
+    // The prepared pixels once, else pixels made here.
+    std::vector<std::uint32_t> take();
+    // Whether prepared pixels wait to be taken.
+    bool ready() const;
+    // Takes of the process that found no prepared pixels and made them on their caller's thread.
+    static std::uint64_t misses();
+    // Bytes of the process's prepared pixels waiting to be taken (deflated).
+    static std::uint64_t heldBytes();
+
+private:
+    friend class ImageDecoder;
+    enum class State { Idle, Preparing, Ready, Taken };
+    bool begin();
+    bool cancelled() const;
+    void made(std::vector<std::uint32_t> pixels);
+
+    Make make_;
+    mutable std::mutex mutex_;
+    State state_ = State::Idle;
+    std::vector<std::uint8_t> packed_;  // the pixels, deflated
+    std::size_t count_ = 0;             // and how many
+};
+
 // Reads a picture as `decodeImage` does, with the same refusals, but keeps no pixels: whether it
 // can be decoded, and its size. A PNG file is read row by row through a single row.
 struct ImageSize {
@@ -63,6 +105,13 @@ public:
     void decode(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Done done);
     // `checkImage` off the loop thread, `done` as for `decode`.
     void check(std::shared_ptr<const std::vector<std::uint8_t>> bytes, Checked done);
+    // Makes `pixels` on a worker, ahead of their first need; `ready` runs on the loop thread when
+    // that is over, or was cancelled by an earlier take (at once, inside the call, when the pixels
+    // were prepared or taken before).
+    void prepare(std::shared_ptr<PreparedPixels> pixels, std::function<void()> ready = {});
+    // Other picture work on the decoder's threads, as WorkQueue::run (the cutting of an atlas
+    // drawn region by region ahead of its first draw).
+    void run(WorkQueue::Work work) { work_.run(std::move(work)); }
 
 private:
     WorkQueue work_;

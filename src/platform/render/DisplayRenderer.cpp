@@ -666,6 +666,7 @@ GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
     // Up to date on the GPU: drawn from there, whether or not the CPU still holds a copy.
     if (usable && root.nativeVersion() == root.version()) return gpu;
     if (!root.hasPixels()) return nullptr;
+    if (!root.pixelsInMemory()) ++stats_.madeAtUpload;
     const int w = root.pixelWidth(), h = root.pixelHeight();
     if (w <= 0 || h <= 0 || root.pixels().size() < static_cast<std::size_t>(w) * h) return nullptr;
     // Quads waiting in the batch draw the pixels they were queued with.

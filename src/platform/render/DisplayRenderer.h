@@ -104,6 +104,11 @@ public:
         // rectangles they were drawn in.
         std::uint64_t pixelsDrawn = 0;
         std::uint64_t damageRects = 0;
+        // Uploads whose pixels were not in memory and came from the texture's source there, on
+        // the loop thread: pixels prepared ahead and taken, a region of an atlas drawn apart
+        // inflated, or a decoding (a picture not prepared, or made again after its GPU texture
+        // was lost).
+        std::uint64_t madeAtUpload = 0;
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <thread>
 #include <utility>
 #include <vector>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/media/ImageDecoder.h"
 #include "platform/render/DisplayRenderer.h"
 
 using namespace platform;
@@ -422,6 +426,135 @@ TEST_F(StageScene, AnAtlasDrawnApartUploadsOnlyTheRegionsDrawn) {
     EXPECT_EQ(decoded, 2);
     apart.dispose();
     EXPECT_TRUE(apart.getTexture("white")->root().disposed());
+}
+
+// Pictures made ahead of their first draw on the image decoder's worker, as the game's assets are.
+class PreparedPictures : public StageScene {
+protected:
+    PreparedPictures() { display.releaseUploadedPixels(true); }
+
+    // Pixels of `argb` made ahead, counting where they were made; off the loop thread the making
+    // first waits for `hold` (when given).
+    std::shared_ptr<media::PreparedPixels> pixels(std::uint32_t argb, std::shared_future<void> hold = {}) {
+        return std::make_shared<media::PreparedPixels>([this, argb, hold] {
+            if (std::this_thread::get_id() == loop) {
+                ++onLoop;
+            } else {
+                if (hold.valid()) hold.wait();
+                ++offLoop;
+            }
+            return std::vector<std::uint32_t>(400, argb);
+        });
+    }
+    static std::shared_ptr<Texture> textureOf(const std::shared_ptr<media::PreparedPixels>& p) {
+        return Texture::fromSource(20, 20, media::PreparedPixels::source(p));
+    }
+
+    core::Runtime rt{core::ClockKind::Virtual};
+    media::ImageDecoder decoder{rt, 1};
+    const display::TextureAtlas::Offload offload = [this](std::function<display::TextureAtlas::Completion()> work) {
+        decoder.run(std::move(work));
+    };
+    const std::thread::id loop = std::this_thread::get_id();
+    std::atomic<int> onLoop{0}, offLoop{0};
+    int ready = 0;
+    std::function<void()> countReady = [this] { ++ready; };
+};
+
+// A prepared picture, and an atlas drawn apart, are decoded on the worker only, and their first
+// frame shows them; the decoded pixels leave the CPU with the upload.
+TEST_F(PreparedPictures, ArePreparedOffTheLoopThreadAndDrawnOnTheirFirstFrame) {
+    const auto blue = pixels(0xFF0000FFu);
+    // 40 x 20: red on the left, green on the right, read row by row as an atlas's file is.
+    std::atomic<int> rowsOnLoop{0}, rowsOffLoop{0};
+    display::TextureAtlas apart(Texture::fromSource(40, 20, [] { return std::vector<std::uint32_t>(); }),
+                                R"(<TextureAtlas imagePath="a.png">
+                                     <SubTexture name="red" x="0" y="0" width="20" height="20"/>
+                                     <SubTexture name="green" x="20" y="0" width="20" height="20"/>
+                                   </TextureAtlas>)");
+    apart.drawRegionsApart([&](const display::TextureAtlas::RowSink& sink) {
+        ++(std::this_thread::get_id() == loop ? rowsOnLoop : rowsOffLoop);
+        std::vector<std::uint32_t> row(40);
+        for (int x = 0; x < 40; ++x) row[x] = x < 20 ? 0xFFFF0000u : 0xFF00FF00u;
+        for (int y = 0; y < 20; ++y) sink(y, row.data(), 40);
+        return true;
+    });
+    const auto misses = media::PreparedPixels::misses();
+    decoder.prepare(blue, countReady);
+    apart.prepareRegions(offload, countReady);
+    EXPECT_EQ(ready, 0);  // never inside the calls
+    ASSERT_TRUE(rt.waitFor([&] { return ready == 2; }));
+    EXPECT_TRUE(blue->ready());
+
+    const auto blueTexture = textureOf(blue);
+    image(blueTexture, 10, 10);
+    image(apart.getTexture("red"), 50, 10);
+    image(apart.getTexture("green"), 80, 10);
+    const Pixels px = shot();
+    EXPECT_TRUE(colorNear(px.at(20, 20), 0x0000FF));
+    EXPECT_TRUE(colorNear(px.at(60, 20), 0xFF0000));
+    EXPECT_TRUE(colorNear(px.at(90, 20), 0x00FF00));
+    EXPECT_EQ(offLoop, 1);
+    EXPECT_EQ(onLoop, 0);
+    EXPECT_EQ(media::PreparedPixels::misses(), misses);
+    EXPECT_EQ(rowsOffLoop, 1);
+    EXPECT_EQ(rowsOnLoop, 0);  // the regions were cut on the worker: a first draw only inflates one
+    EXPECT_FALSE(blue->ready());
+    EXPECT_FALSE(blueTexture->pixelsInMemory());  // one copy: on the GPU
+    // Prepared once: a second preparation starts nothing.
+    decoder.prepare(blue, countReady);
+    EXPECT_EQ(ready, 3);
+}
+
+// Pictures disposed, or let go, while the worker decodes them end quietly (the worker touches
+// only their pixels); one drawn before its pixels came is made by the draw (no blank frame), and
+// its preparation is cancelled, so no second copy is kept.
+TEST_F(PreparedPictures, EndQuietlyOnceGoneAndAreNeverBlankWhenDrawnEarly) {
+    std::promise<void> release;
+    const std::shared_future<void> hold = release.get_future().share();
+    const std::vector<std::shared_ptr<media::PreparedPixels>> made = {pixels(0xFF00FF00u, hold), pixels(0xFF00FF00u, hold),
+                                                                      pixels(0xFFFF0000u, hold)};
+    auto disposed = textureOf(made[0]);
+    auto dropped = textureOf(made[1]);
+    auto early = textureOf(made[2]);
+    for (const auto& p : made) decoder.prepare(p, countReady);
+    disposed->dispose();
+    dropped.reset();
+    image(early, 10, 10);
+    EXPECT_TRUE(colorNear(shot().at(20, 20), 0xFF0000));  // drawn on its first frame, made there
+    EXPECT_EQ(onLoop, 1);
+
+    release.set_value();
+    ASSERT_TRUE(rt.waitFor([&] { return ready == 3; }));
+    EXPECT_EQ(offLoop, 2);  // the early one was not made again
+    EXPECT_FALSE(made[2]->ready());
+    EXPECT_FALSE(early->pixelsInMemory());
+    EXPECT_FALSE(disposed->hasPixels());
+    EXPECT_TRUE(colorNear(shot().at(20, 20), 0xFF0000));
+}
+
+// A prepared picture whose GPU texture is lost with its renderer is made again from its file and
+// uploaded to the next renderer.
+TEST_F(PreparedPictures, AreUploadedAgainWhenTheirGpuTextureIsLost) {
+    const auto blue = pixels(0xFF0000FFu);
+    decoder.prepare(blue, countReady);
+    ASSERT_TRUE(rt.waitFor([&] { return ready == 1; }));
+    const auto texture = textureOf(blue);
+    image(texture, 10, 10);
+    const auto misses = media::PreparedPixels::misses();
+    for (int context = 0; context < 2; ++context) {
+        SCOPED_TRACE(context);
+        Renderer lost(RendererOptions{TargetKind::Headless, 200, 150});
+        DisplayRenderer lostDisplay(lost);
+        lostDisplay.releaseUploadedPixels(true);
+        EXPECT_TRUE(colorNear(lostDisplay.captureStage(*stage).at(20, 20), 0x0000FF));
+        EXPECT_FALSE(texture->pixelsInMemory());
+        EXPECT_EQ(lostDisplay.stats().uploads, 1u);
+        EXPECT_EQ(lostDisplay.stats().madeAtUpload, 1u);
+    }
+    EXPECT_EQ(offLoop, 1);
+    EXPECT_EQ(onLoop, 1);  // made again for the second renderer only
+    EXPECT_EQ(media::PreparedPixels::misses(), misses + 1);
 }
 
 // A frame in which nothing moved or changed is recognised; any change of place, tint, picture

@@ -1,5 +1,6 @@
 #include "core/assets/AssetManager.h"
 
+#include <chrono>
 #include <set>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@ namespace zelvo {
 using platform::media::BatchLoader;
 using platform::media::LoadItem;
 using platform::media::LoadKind;
+using platform::media::PreparedPixels;
 
 namespace {
 
@@ -90,14 +92,21 @@ void AssetManager::onLoaded() {
     auto keep = shared_from_this();
     const auto items = loader_->items();
     // Pictures first, so that every description finds the picture it names.
+    std::vector<std::shared_ptr<PreparedPixels>> pictures;
     for (const auto& item : items) {
         if (!item->loaded() || item->kind() != LoadKind::EncodedImage || !item->bytes()) continue;
-        // An atlas is decoded when first drawn, and leaves the CPU once uploaded: a screen draws
-        // a few of them, and each one decoded holds up to 16 MB. The loader decoded it once
-        // already, so a file that cannot be read failed here, with the load.
-        textures_[baseName(item->url())] = platform::display::Texture::fromSource(
-            item->imageWidth(), item->imageHeight(), platform::media::pixelsFrom(item->bytes()));
-        if (verbose_) DebugTrace::write("AssetManager: texture " + baseName(item->url()));
+        // An atlas is decoded from its file ahead of its first draw (prepareAll), and leaves the
+        // CPU once uploaded. The loader checked the file already, so a file that cannot be read
+        // failed here, with the load. An atlas drawn apart is drawn by its regions, cut from its
+        // rows: its own texture is never drawn.
+        const std::string name = baseName(item->url());
+        auto pixels = platform::media::pixelsFrom(item->bytes());
+        if (!drawnApart(name)) {
+            pictures.push_back(std::make_shared<PreparedPixels>(std::move(pixels)));
+            pixels = PreparedPixels::source(pictures.back());
+        }
+        textures_[name] = platform::display::Texture::fromSource(item->imageWidth(), item->imageHeight(), std::move(pixels));
+        if (verbose_) DebugTrace::write("AssetManager: texture " + name);
     }
     // A description whose picture failed was reported with the picture: it is left out quietly.
     std::set<std::string> failedPictures;
@@ -115,10 +124,41 @@ void AssetManager::onLoaded() {
     }
     loader_->dispose();
     loader_.reset();
-    if (onProgress_) {
-        Progress done = std::move(onProgress_);
+    prepareAll(pictures);
+}
+
+void AssetManager::prepareAll(const std::vector<std::shared_ptr<PreparedPixels>>& pictures) {
+    auto* decoder = platform::media::ImageDecoder::current();
+    platform::display::TextureAtlas::Offload offload;
+    if (decoder) offload = [decoder](std::function<platform::display::TextureAtlas::Completion()> work) { decoder->run(std::move(work)); };
+    const int round = ++loadRound_;
+    const auto started = std::chrono::steady_clock::now();
+    auto pending = std::make_shared<int>(1);
+    std::weak_ptr<AssetManager> weak = std::static_pointer_cast<AssetManager>(shared_from_this());
+    auto ended = [weak, pending, round, started] {
+        if (--*pending > 0) return;
+        auto self = weak.lock();
+        if (!self || self->loadRound_ != round || !self->onProgress_) return;
+        if (self->verbose_) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+            DebugTrace::write("AssetManager: pictures prepared in " + std::to_string(ms) + " ms");
+        }
+        Progress done = std::move(self->onProgress_);
         done(1.0);
+    };
+    for (const auto& picture : pictures) {
+        ++*pending;
+        if (decoder) {
+            decoder->prepare(picture, ended);
+        } else {
+            ended();  // decoded when first drawn
+        }
     }
+    for (const auto& [name, atlas] : atlases_) {
+        ++*pending;
+        atlas->prepareRegions(offload, ended);
+    }
+    ended();
 }
 
 void AssetManager::makeAtlas(const std::string& url, const std::vector<std::uint8_t>& bytes,

@@ -12,6 +12,10 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/media/BatchLoader.h"
 
+namespace platform::media {
+class PreparedPixels;
+}
+
 namespace zelvo {
 
 // The asset manager of the display framework as the game uses it: queued files (paths in the
@@ -22,7 +26,9 @@ namespace zelvo {
 // A file that fails (not read, not decoded, a malformed atlas description, a region outside its
 // picture) is dispatched as "ioError" (or "securityError" for an address this platform refuses)
 // with a record of the failure as data, and the rest load. The load reports its ratio of ended
-// files below 1 and reports 1 once, after the atlases are made.
+// files below 1 and reports 1 once, after the atlases are made and their pictures decoded ahead
+// of their first draw on the image decoder's threads (without a decoder they are decoded when
+// first drawn): a screen or window that draws them never decodes on the loop thread.
 class AssetManager : public platform::core::EventDispatcher {
   public:
     static constexpr const char* IO_ERROR = "ioError";
@@ -51,6 +57,8 @@ class AssetManager : public platform::core::EventDispatcher {
 
   private:
     void onLoaded();
+    // Has every picture made ahead of its first draw, then reports 1.
+    void prepareAll(const std::vector<std::shared_ptr<platform::media::PreparedPixels>>& pictures);
     void fail(const std::string& type, const std::string& url, int errorId, const std::string& text);
     void makeAtlas(const std::string& url, const std::vector<std::uint8_t>& xml,
                    const std::set<std::string>& failedPictures);
@@ -61,6 +69,7 @@ class AssetManager : public platform::core::EventDispatcher {
     std::vector<std::string> queue_;
     std::shared_ptr<platform::media::BatchLoader> loader_;
     Progress onProgress_;
+    int loadRound_ = 0;  // which load's preparation may report its end
     std::map<std::string, std::shared_ptr<platform::display::Texture>> textures_;
     std::map<std::string, std::shared_ptr<platform::display::TextureAtlas>> atlases_;
 };

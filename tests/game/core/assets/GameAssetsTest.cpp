@@ -140,6 +140,24 @@ TEST_F(StartUpLoad, ReinitLoadsEveryAtlasAgainAndAnnouncesTheEndAgain) {
     EXPECT_NE(assets.getAtlas("small_320"), first);
 }
 
+// The end of the load waits for the pictures decoded ahead on the decoder's threads (all but the
+// three atlases drawn region by region, whose regions are cut instead): the first draw of an
+// atlas takes its pixels, decoding nothing on the loop thread, and keeps no second copy.
+TEST_F(StartUpLoad, ThePicturesAreDecodedBeforeTheEndIsAnnounced) {
+    serveAll();
+    const auto held = platform::media::PreparedPixels::heldBytes();
+    ASSERT_TRUE(loadAll());
+    EXPECT_GT(platform::media::PreparedPixels::heldBytes(), held);
+    const auto misses = platform::media::PreparedPixels::misses();
+    for (const auto& name : allAtlases()) {
+        const auto atlas = GameAssets::getInstance().getAtlas(name);
+        ASSERT_NE(atlas, nullptr) << name;
+        EXPECT_FALSE(atlas->getTexture("a.png")->pixels().empty()) << name;
+    }
+    EXPECT_EQ(platform::media::PreparedPixels::misses(), misses);
+    EXPECT_EQ(platform::media::PreparedPixels::heldBytes(), held);
+}
+
 TEST_F(StartUpLoad, ABrokenFileIsLoggedOnceAndTheRestLoad) {
     struct Case {
         const char* what;
