@@ -323,6 +323,14 @@ const std::map<std::string, Painter>& painters() {
              disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill, c.f.alpha);
              if (c.look.ring) ring(c.g, c.w, c.h, 0xffffff, std::max(2.0, c.w / 20));
          }},
+        {"muted",
+         [](Canvas& c) {  // a switch that is off: the disc struck through, its label kept
+             disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill, c.f.alpha);
+             c.g.lineStyle(std::max(2.0, c.w / 10), 0xd02020, 1, false);
+             c.g.moveTo(c.w * 0.2, c.h * 0.8);
+             c.g.lineTo(c.w * 0.8, c.h * 0.2);
+             c.g.lineStyle();
+         }},
         {"ring",
          [](Canvas& c) {
              ring(c.g, c.w, c.h, c.look.fill, std::max(2.0, c.w / 12));
