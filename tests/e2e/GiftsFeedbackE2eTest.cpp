@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "GatedRun.h"
 
 namespace {
 
@@ -38,18 +39,6 @@ constexpr int kSendSilverX = 103 + 344 + 103, kSendSilverY = 5 + 540 + 37;
 constexpr const char* kToken = "gifts-social-token";
 constexpr int kMenuX = 38, kMenuY = 704, kFeedbackItemX = 120, kFeedbackItemY = 598;
 constexpr int kAreaX = 573, kAreaY = 403, kSendX = 718, kSendY = 528, kBackX = 558, kBackY = 461;
-
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-// A step of the run: once the client's trace shows `trace`, the test does `before`, then lets
-// the script go on with `script`.
-struct Step {
-    std::string trace;
-    std::string script;
-    std::function<void()> before = {};
-};
 
 TEST(GiftsFeedbackE2e, ASocialPlayerCollectsHisGiftsSendsFreeSilverToFiftyFriendsThenSendsFeedback) {
     DevServer& server = DevServer::shared();
@@ -93,29 +82,8 @@ TEST(GiftsFeedbackE2e, ASocialPlayerCollectsHisGiftsSendsFreeSilverToFiftyFriend
         {"feedback sent", "frames 24\nshot " + thanks.string() + "\n" + tap(kBackX, kBackY) + "frames 24\n"},
     };
     const fs::path trace = dir / "gifts-trace.txt";
-    fs::remove(trace);
-    const fs::path script = dir / "gifts-steps.txt";
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / ("gifts-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
-    ASSERT_GT(client, 0);
-    bool allSeen = true;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const bool seen = waitForTrace(trace, steps[i].trace, std::chrono::seconds(90));
-        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\"";
-        allSeen = allSeen && seen;
-        if (seen && steps[i].before) steps[i].before();
-        std::ofstream(gates[i]) << "go";
-    }
-    EXPECT_EQ(waitClient(client), 0);
-    ASSERT_TRUE(allSeen);
+    runSteps(dir, "gifts", settings, trace, steps);
+    ASSERT_FALSE(HasFailure());
 
     // The two gifts collected were accepted, the talisman switched on; the friend's silver waits.
     EXPECT_EQ(linesWith(trace, "popup opened: GiftReceivedWindowController").size(), 1u);

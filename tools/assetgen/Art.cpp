@@ -296,6 +296,14 @@ const std::map<std::string, Painter>& painters() {
              if (c.look.ring) border(c.g, 3, 3, c.w - 6, c.h - 6, r - 2, 0xffffff, 3);
              c.label.clear();  // the buttons write their own text over the skin
          }},
+        {"topbutton",
+         [](Canvas& c) {
+             // A button of the top panel, whose word the picture carries in its top strip (what
+             // the button shows, a talisman carousel or a label, stands below it).
+             const std::string word = c.label;
+             painters().at("button")(c);
+             c.label = word;
+         }},
         {"nine",
          [](Canvas& c) {
              // Corners inside the grid's insets; edges and centre of one colour along the
@@ -795,6 +803,10 @@ BitmapData drawFrame(const FrameSpec& f) {
              root->graphics(),
              f.label == "-" ? "" : defaultLabel(f)};
     it->second(c);
+    if (f.shape == "topbutton" && !c.label.empty()) {
+        addText(*root, c.label, 4, 4, f.width - 8, 20, 13);
+        c.label.clear();
+    }
     if (!c.label.empty()) addLabel(*root, f, c.look, c.label);
     if (f.shape == "sectors") addSectorLabels(*root, f);
     if (f.shape == "paytable") addPayTableLabels(*root, f);
