@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
 #include "GatedRun.h"
 
 namespace {
@@ -28,10 +29,9 @@ using testsupport::DevServer;
 constexpr int kStartSilver = 5000;
 constexpr int kSaleSilver = 500;  // product 801
 
-// On the 1100 x 724 stage: the profile panel's "BUY"; the sale window at (295, 154), 526 by 432,
+// On the 1100 x 724 stage (the profile panel's BUY in Screens.h): the sale window at (295, 154), 526 by 432,
 // its close button at the top right and BUY at the bottom; the sales layer at (10, 514) with its
 // 72 x 64 icon and the countdown 67 below the icon's top.
-constexpr int kShopBuyX = 1064, kShopBuyY = 129;
 constexpr int kCloseX = 791, kCloseY = 184;
 constexpr int kSaleBuyX = 558, kSaleBuyY = 535;
 constexpr int kIconX = 46, kIconY = 546;
@@ -88,7 +88,7 @@ TEST(SaleE2e, AGuestMeetsATimedSaleAfterTheShopClosesAndBuysItFromTheIcon) {
 
     const SaleRun run = play(
         "sale-timed",
-        {{"sale: asked for the sale", tap(kShopBuyX, kShopBuyY)},
+        {{"sale: asked for the sale", screens::tap(screens::kProfileBuy)},
          {"silver shop: 3 packages shown", "", [&] { EXPECT_EQ(server.release("/sales"), 1); }},
          {"sale: window waits for the other popups", "frames 12\nshot " + waiting.string() + "\nkey 27\n"},
          {"sale: window shown, timed",

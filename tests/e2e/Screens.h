@@ -63,4 +63,7 @@ constexpr Place kMenuPayTable{120, 657};
 constexpr Place kFriendsTab{854, 202};
 constexpr Place kMoreTab{962, 202};
 
+// A quick tap at a place of the phone stage.
+inline std::string tap(Place p) { return e2e::tap(p.x, p.y); }
+
 }  // namespace e2e::screens

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
 #include "GatedRun.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr int kBought = 1000;
 // On the 1100 x 724 stage: the profile panel's "BUY", the first row's radio mark and "Buy Coins"
 // (the shop stands at (103, 5), its rows from (178, 207), 87 high) and the congratulation's "Back
 // to game" (its window at (399, 199)).
-constexpr int kBuyX = 1064, kBuyY = 129;
 constexpr int kFirstRadioX = 228, kFirstRadioY = 250;
 constexpr int kBuyCoinsX = 550, kBuyCoinsY = 632;
 constexpr int kBackX = 557, kBackY = 470;
@@ -79,7 +79,7 @@ TEST(SilverShopE2e, AGuestBuysAnotherPackageAndBackToGameClosesTheCongratulation
                    after = dir / "silver-shop-after.png";
     for (const auto& f : {shop, congratulation, after}) fs::remove(f);
     const ShopRun run = play("silver-shop-buy",
-                         {{"tutorial: hint 0 shown", tap(kBuyX, kBuyY)},
+                         {{"tutorial: hint 0 shown", screens::tap(screens::kProfileBuy)},
                           {"silver shop: 3 packages shown", "frames 24\nshot " + shop.string() + "\n" +
                                                                  tap(kFirstRadioX, kFirstRadioY) + "frames 2\n" +
                                                                  tap(kBuyCoinsX, kBuyCoinsY)},
@@ -124,7 +124,7 @@ TEST(SilverShopE2e, ACancelledPurchaseEnablesBuyCoinsAgainAndOpensNothing) {
     const fs::path shot = outputDir() / "silver-shop-cancelled.png";
     fs::remove(shot);
     const ShopRun run = play("silver-shop-cancel",
-                         {{"tutorial: hint 0 shown", tap(kBuyX, kBuyY)},
+                         {{"tutorial: hint 0 shown", screens::tap(screens::kProfileBuy)},
                           {"silver shop: 3 packages shown", "frames 12\n" + tap(kBuyCoinsX, kBuyCoinsY)},
                           {"silver shop: purchase ended, not granted", "frames 24\nshot " + shot.string() + "\n"}},
                          "cancelled");
