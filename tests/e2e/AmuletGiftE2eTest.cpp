@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "GatedRun.h"
 
 namespace {
 
@@ -45,17 +46,10 @@ constexpr int kConfirmBuyX = 399 + 166 + 49, kConfirmBuyY = 199 + 285 + 17;
 constexpr int kFirstFriendX = 103 + 142 + 14, kFirstFriendY = 5 + 232 + 5 + 12;
 constexpr int kSendX = 103 + 344 + 103, kSendY = 5 + 538 + 37;
 
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-std::string shot(const fs::path& file, int frames = 48) {
+// The script's lines of a picture `frames` frames after the state the step waited for.
+std::string picture(const fs::path& file, int frames = 48) {
     return "frames " + std::to_string(frames) + "\nshot " + file.string() + "\n";
 }
-
-struct Step {
-    std::string trace;
-    std::string script;
-};
 
 TEST(AmuletGiftE2e, ASocialPlayerBuysAnAmuletForSilverSeesTheLockedOnesChakraAndSendsItToHisOnlineFriend) {
     DevServer& server = DevServer::shared();
@@ -82,34 +76,15 @@ TEST(AmuletGiftE2e, ASocialPlayerBuysAnAmuletForSilverSeesTheLockedOnesChakraAnd
     const std::vector<Step> steps = {
         {"tutorial: hint 0 shown", tap(kBadgeX, kBadgeY)},
         {"amulet store: 12 columns shown", "frames 72\n" + tap(kLockedX, kLockedY)},
-        {"amulet store: to-unlock bubble for package 1004", shot(bubble) + tap(kRightX, kArrowY) + "frames 72\n" + tap(kBuyX, kBuyY)},
-        {"popup opened: ConfirnBuyController", shot(confirm) + tap(kConfirmBuyX, kConfirmBuyY)},
-        {"silver purchase: amulet 51 recorded", shot(bought) + tap(kSendToFriendX, kSendToFriendY)},
-        {"popup opened: GiftSendAmuletController", "frames 96\n" + tap(kFirstFriendX, kFirstFriendY) + shot(send, 12) + tap(kSendX, kSendY)},
-        {"popup opened: ConfirmationTalismanController", shot(sent) + "key 27\n"},
-        {"popup closed: ConfirmationTalismanController", shot(after)},
+        {"amulet store: to-unlock bubble for package 1004", picture(bubble) + tap(kRightX, kArrowY) + "frames 72\n" + tap(kBuyX, kBuyY)},
+        {"popup opened: ConfirnBuyController", picture(confirm) + tap(kConfirmBuyX, kConfirmBuyY)},
+        {"silver purchase: amulet 51 recorded", picture(bought) + tap(kSendToFriendX, kSendToFriendY)},
+        {"popup opened: GiftSendAmuletController", "frames 96\n" + tap(kFirstFriendX, kFirstFriendY) + picture(send, 12) + tap(kSendX, kSendY)},
+        {"popup opened: ConfirmationTalismanController", picture(sent) + "key 27\n"},
+        {"popup closed: ConfirmationTalismanController", picture(after)},
     };
-    const fs::path script = dir / "amulet-gift-steps.txt";
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / ("amulet-gift-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
-    ASSERT_GT(client, 0);
-    bool allSeen = true;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const bool seen = waitForTrace(trace, steps[i].trace, std::chrono::seconds(90));
-        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\"";
-        allSeen = allSeen && seen;
-        std::ofstream(gates[i]) << "go";
-    }
-    EXPECT_EQ(waitClient(client), 0);
-    ASSERT_TRUE(allSeen);
+    runSteps(dir, "amulet-gift", settings, trace, steps);
+    ASSERT_FALSE(HasFailure());
 
     // The purchase: 1,200 taken at once, to what the server holds; the amulet held once and worn.
     EXPECT_EQ(linesWith(trace, "silver purchase: package 1012 for 1200, silver 3800").size(), 1u);
@@ -157,28 +132,12 @@ TEST(AmuletGiftE2e, AGuestShortOfSilverSeesTheNotEnoughPopupAndATimedAmuletsConf
     const std::vector<Step> steps = {
         {"tutorial: hint 0 shown", tap(kBadgeX, kBadgeY)},
         {"amulet store: 12 columns shown", "frames 72\n" + tap(kFifthBuyX, kBuyY)},
-        {"popup opened: NotEnoughtSilverController", shot(shortOf) + tap(kCancelX, kCancelY)},
+        {"popup opened: NotEnoughtSilverController", picture(shortOf) + tap(kCancelX, kCancelY)},
         {"popup closed: NotEnoughtSilverController", "frames 12\n" + tap(kSixthBuyX, kBuyY)},
-        {"popup opened: ConfirnBuyController", shot(timed) + "key 27\n"},
+        {"popup opened: ConfirnBuyController", picture(timed) + "key 27\n"},
         {"popup closed: ConfirnBuyController", "frames 12\n"},
     };
-    const fs::path script = dir / "amulet-short-steps.txt";
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / ("amulet-short-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
-    ASSERT_GT(client, 0);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        EXPECT_TRUE(waitForTrace(trace, steps[i].trace, std::chrono::seconds(90))) << "the trace never showed \"" << steps[i].trace << "\"";
-        std::ofstream(gates[i]) << "go";
-    }
-    EXPECT_EQ(waitClient(client), 0);
+    runSteps(dir, "amulet-short", settings, trace, steps);
     for (const auto& request : server.requests())
         EXPECT_EQ(request["path"].get<std::string>().find("buy-package"), std::string::npos) << "nothing is bought";
     for (const auto& f : {shortOf, timed}) EXPECT_TRUE(readPng(f)) << f;

@@ -11,20 +11,13 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
 
 namespace {
 
 using namespace e2e;
 using testsupport::DevServer;
 
-// The big window stands at (103, 5); its buttons at y 465 in it, 206 x 74: x5 at x 237, Collect
-// at 455.
-constexpr int kCollectX = 103 + 455 + 103, kButtonsY = 5 + 465 + 37;
-constexpr int kX5X = 103 + 237 + 103;
-
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 
 // The balance the client's trace reports after the last Collect; -1 without one.
 int collectedSilver(const fs::path& trace) {
@@ -55,7 +48,7 @@ TEST(BonusE2e, AFreshGuestCollectsTheWelcomeBonusAndTheNextLoginBuysTheDailyBonu
     const fs::path script = dir / "bonus-steps.txt";
     std::ofstream(script) << "frames 600\nshot " << (dir / names[0]).string() << "\n"
                           << "frames 600\nshot " << (dir / names[1]).string() << "\n"
-                          << tap(kCollectX, kButtonsY) << "frames 96\nshot " << (dir / names[2]).string() << "\n";
+                          << screens::tap(screens::kBonusCollect) << "frames 96\nshot " << (dir / names[2]).string() << "\n";
     const fs::path trace = dir / "bonus-trace.txt";
     ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace), 0);
     EXPECT_EQ(linesWith(trace, "popup opened: WelcomeBonusController").size(), 1u);
@@ -68,7 +61,7 @@ TEST(BonusE2e, AFreshGuestCollectsTheWelcomeBonusAndTheNextLoginBuysTheDailyBonu
     server.control("POST", "game/bonus", Json{{"kind", "daily"}});
     const fs::path again = dir / "bonus-again-steps.txt";
     std::ofstream(again) << "frames 1200\nshot " << (dir / names[3]).string() << "\n"
-                         << tap(kX5X, kButtonsY) << "frames 240\nshot " << (dir / names[4]).string() << "\n";
+                         << screens::tap(screens::kBonusX5) << "frames 240\nshot " << (dir / names[4]).string() << "\n";
     const fs::path trace2 = dir / "bonus-trace2.txt";
     ASSERT_EQ(runClient({"--settings", settings.string(), "--headless", "--script", again.string()}, trace2), 0);
     EXPECT_EQ(linesWith(trace2, "popup opened: DailyBonusController").size(), 1u);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <random>
 #include <string>
 #include <thread>
@@ -74,6 +75,21 @@ inline int waitClient(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// A field of /proc/PID/status in kB ("VmRSS", "VmHWM"); -1 when the process is gone.
+inline long procStatusKb(pid_t pid, const std::string& field) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(field + ":", 0) == 0) {
+            std::istringstream value(line.substr(field.size() + 1));
+            long kb = -1;
+            value >> kb;
+            return kb;
+        }
+    }
+    return -1;
+}
+
 // A client started without waiting for it: the test goes on beside it (scripting the stand-in,
 // creating the files its script awaits) and waits for it, or stops it, later. A client still
 // running when the handle goes is stopped.
@@ -86,6 +102,7 @@ public:
     ClientProcess& operator=(const ClientProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     // Waits for the client to end; its exit status, or -1 (also when it was waited for before).
     int wait() {
         const int status = waitClient(pid_);
@@ -161,14 +178,55 @@ inline std::vector<std::string> linesWith(const fs::path& file, const std::strin
     return found;
 }
 
-// Waits until the client's trace has a line with `part` (or the deadline passes).
-inline bool waitForTrace(const fs::path& trace, const std::string& part, std::chrono::seconds deadline) {
+// Waits until the client's trace has `count` lines with `part` (or the deadline passes).
+inline bool waitForTrace(const fs::path& trace, const std::string& part, std::chrono::seconds deadline,
+                         std::size_t count = 1) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (std::chrono::steady_clock::now() < end) {
-        if (!linesWith(trace, part).empty()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (linesWith(trace, part).size() >= count) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+// Waits for the `count`th trace line with `part`, then creates `file` for the script awaiting it;
+// whether the line came. The file is created either way, so that the script goes on and the
+// client ends.
+inline bool release(const fs::path& trace, const std::string& part, const fs::path& file, std::size_t count = 1,
+                    std::chrono::seconds deadline = std::chrono::seconds(120)) {
+    const bool seen = waitForTrace(trace, part, deadline, count);
+    std::ofstream(file) << "go";
+    return seen;
+}
+
+// Waits until `file` is there (a picture the script takes), or the deadline passes.
+inline bool waitForFile(const fs::path& file, std::chrono::seconds deadline = std::chrono::seconds(120)) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (std::chrono::steady_clock::now() < end) {
+        if (fs::exists(file)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
+
+// The index of the first (or the last) trace line with `part`, or -1.
+inline long indexOf(const fs::path& trace, const std::string& part, bool last = false) {
+    std::ifstream in(trace);
+    std::string line;
+    long found = -1;
+    for (long i = 0; std::getline(in, line); ++i) {
+        if (line.find(part) == std::string::npos) continue;
+        found = i;
+        if (!last) break;
+    }
+    return found;
+}
+inline long lastIndexOf(const fs::path& trace, const std::string& part) { return indexOf(trace, part, true); }
+
+// The last trace line with `part`, or "".
+inline std::string lastLine(const fs::path& trace, const std::string& part) {
+    const auto lines = linesWith(trace, part);
+    return lines.empty() ? "" : lines.back();
 }
 
 // A parameter of a recorded request, from its query or its form; "" when it has none.

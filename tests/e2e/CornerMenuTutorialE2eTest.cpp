@@ -19,7 +19,7 @@ using testsupport::DevServer;
 
 // Where things stand on the 1100 x 724 stage: the first hint (600 x 300) centred on (550, 464),
 // looked at on its left strip, where no drum stands beneath it;
-// the sound switch at (1060, 684), 57 pixels a side (its right part beyond the stage); the menu button at (2, 684) and, once open,
+// the sound switch at (1060, 684), 34 pixels a side; the menu button at (2, 684) and, once open,
 // its "Paytable" item at (7, 627), 240 x 60.
 constexpr Area kHint{258, 330, 70, 270};
 constexpr Area kSoundSwitch{1076, 700, 20, 20};

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <fstream>
@@ -104,6 +105,9 @@ public:
     bool finished() const { return next_ >= steps_.size() && !process_; }
     // The steps whose gates opened so far.
     std::size_t passed() const { return next_; }
+    // The most resident memory any run of the client held (its high-water mark as last seen while
+    // it ran), in kB; -1 before the first look.
+    long peakResidentKb() const { return peakKb_; }
     // What the client waits for (for a report when the run stalls).
     std::string waitingFor() const {
         if (next_ >= steps_.size()) return prefix_ + ": the end of its script";
@@ -121,6 +125,7 @@ public:
     // Opens the next step's gate when it holds, and sees whether a run ended; whether anything
     // moved.
     bool advance() {
+        if (process_) peakKb_ = std::max(peakKb_, procStatusKb(process_->pid(), "VmHWM"));
         if (process_) {
             if (const auto status = process_->exited()) {
                 process_.reset();
@@ -191,6 +196,7 @@ private:
     std::vector<Step> steps_;
     std::size_t next_ = 0;
     int runs_ = 0;
+    long peakKb_ = -1;
     std::unique_ptr<ClientProcess> process_;
 };
 

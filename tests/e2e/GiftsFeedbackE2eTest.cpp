@@ -19,37 +19,21 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
+#include "GatedRun.h"
 
 namespace {
 
 using namespace e2e;
 using testsupport::DevServer;
 
-// On the 1100 x 724 stage: the big window at (103, 5), its list at (150, 115) with rows of 90 and
-// each row's Collect (150 x 40) at x 760 in the list, 25 below the row's top; the close button at
-// (943, 10), 66 a side. The menu button at (2, 684), its "Send Feedback" item at (7, 568), 240 x 60.
-// The feedback form at (295, 154): its text area at (378, 303), 390 x 200, SEND at (669, 511);
+// On the 1100 x 724 stage (the gifts window's Collect and close button and the bottom-left menu in
+// Screens.h): the feedback form at (295, 154): its text area at (378, 303), 390 x 200, SEND at (669, 511);
 // the thanks' "BACK TO GAME" at (477, 432), 162 x 58.
-constexpr int kCollectX = 835;
-constexpr int collectY(int row) { return 115 + 90 * row + 45; }
-constexpr int kCloseX = 976, kCloseY = 43;
 // The send-free-silver window at (103, 5): "Send Silver" (206 x 74) at (344, 540) in it.
 constexpr int kSendSilverX = 103 + 344 + 103, kSendSilverY = 5 + 540 + 37;
 constexpr const char* kToken = "gifts-social-token";
-constexpr int kMenuX = 38, kMenuY = 704, kFeedbackItemX = 120, kFeedbackItemY = 598;
 constexpr int kAreaX = 573, kAreaY = 403, kSendX = 718, kSendY = 528, kBackX = 558, kBackY = 461;
-
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-// A step of the run: once the client's trace shows `trace`, the test does `before`, then lets
-// the script go on with `script`.
-struct Step {
-    std::string trace;
-    std::string script;
-    std::function<void()> before = {};
-};
 
 TEST(GiftsFeedbackE2e, ASocialPlayerCollectsHisGiftsSendsFreeSilverToFiftyFriendsThenSendsFeedback) {
     DevServer& server = DevServer::shared();
@@ -81,41 +65,20 @@ TEST(GiftsFeedbackE2e, ASocialPlayerCollectsHisGiftsSendsFreeSilverToFiftyFriend
     const std::string text = "  More drums, fewer clouds & 2+2=4 ça va  ";
 
     const std::vector<Step> steps = {
-        {"gifts window: 3 rows shown", "frames 24\nshot " + gifts.string() + "\n" + tap(kCollectX, collectY(0))},
+        {"gifts window: 3 rows shown", "frames 24\nshot " + gifts.string() + "\n" + screens::tap(screens::giftCollect(0))},
         {"free silver: 120 friends, 50 ticked",
          "frames 24\nshot " + sendSilver.string() + "\n" + tap(kSendSilverX, kSendSilverY)},
-        {"popup closed: GiftSendSilverController", "frames 12\n" + tap(kCollectX, collectY(1))},
+        {"popup closed: GiftSendSilverController", "frames 12\n" + screens::tap(screens::giftCollect(1))},
         {"gifts window: row " + std::to_string(talisman) + " done",
-         "frames 24\nshot " + collected.string() + "\n" + tap(kCloseX, kCloseY)},
-        {"complete: gift", "frames 24\n" + tap(kMenuX, kMenuY) + "frames 24\n" + tap(kFeedbackItemX, kFeedbackItemY)},
+         "frames 24\nshot " + collected.string() + "\n" + screens::tap(screens::kBigWindowClose)},
+        {"complete: gift", "frames 24\n" + screens::tap(screens::kMenuButton) + "frames 24\n" + screens::tap(screens::kMenuFeedback)},
         {"popup opened: CFeedbackWindow",
          "frames 24\n" + tap(kAreaX, kAreaY) + "text \"" + text + "\"\nframes 12\nshot " + form.string() + "\n" + tap(kSendX, kSendY)},
         {"feedback sent", "frames 24\nshot " + thanks.string() + "\n" + tap(kBackX, kBackY) + "frames 24\n"},
     };
     const fs::path trace = dir / "gifts-trace.txt";
-    fs::remove(trace);
-    const fs::path script = dir / "gifts-steps.txt";
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / ("gifts-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, trace);
-    ASSERT_GT(client, 0);
-    bool allSeen = true;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const bool seen = waitForTrace(trace, steps[i].trace, std::chrono::seconds(90));
-        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\"";
-        allSeen = allSeen && seen;
-        if (seen && steps[i].before) steps[i].before();
-        std::ofstream(gates[i]) << "go";
-    }
-    EXPECT_EQ(waitClient(client), 0);
-    ASSERT_TRUE(allSeen);
+    runSteps(dir, "gifts", settings, trace, steps);
+    ASSERT_FALSE(HasFailure());
 
     // The two gifts collected were accepted, the talisman switched on; the friend's silver waits.
     EXPECT_EQ(linesWith(trace, "popup opened: GiftReceivedWindowController").size(), 1u);

@@ -23,21 +23,6 @@
 
 namespace e2e {
 
-// A field of /proc/PID/status in kB ("VmRSS", "VmHWM"); -1 when the process is gone.
-inline long procStatusKb(pid_t pid, const std::string& field) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(field + ":", 0) == 0) {
-            std::istringstream value(line.substr(field.size() + 1));
-            long kb = -1;
-            value >> kb;
-            return kb;
-        }
-    }
-    return -1;
-}
-
 struct MemoryRun {
     struct Point {
         int spins;     // spins the server had answered when the sample was taken

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
+#include "GatedRun.h"
 
 namespace {
 
@@ -27,10 +29,9 @@ using testsupport::DevServer;
 constexpr int kStartSilver = 5000;
 constexpr int kSaleSilver = 500;  // product 801
 
-// On the 1100 x 724 stage: the profile panel's "BUY"; the sale window at (295, 154), 526 by 432,
+// On the 1100 x 724 stage (the profile panel's BUY in Screens.h): the sale window at (295, 154), 526 by 432,
 // its close button at the top right and BUY at the bottom; the sales layer at (10, 514) with its
 // 72 x 64 icon and the countdown 67 below the icon's top.
-constexpr int kShopBuyX = 1064, kShopBuyY = 129;
 constexpr int kCloseX = 791, kCloseY = 184;
 constexpr int kSaleBuyX = 558, kSaleBuyY = 535;
 constexpr int kIconX = 46, kIconY = 546;
@@ -39,22 +40,8 @@ constexpr Area kIcon{10, 514, 72, 64};
 constexpr std::uint32_t kIconRed = 0xD02828;
 constexpr std::uint32_t kBackgroundGold = 0xD08A20;
 
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-// A step of the run: once the client's trace shows `trace`, the test does `before` (on the
-// server), then lets the script go on with `script`.
-struct Step {
-    std::string trace;
-    std::string script;
-    std::function<void()> before = {};
-};
-
 struct SaleRun {
     fs::path trace;
-    bool allSeen = true;
-    int status = -1;
 };
 
 SaleRun play(const std::string& name, const std::vector<Step>& steps) {
@@ -64,27 +51,7 @@ SaleRun play(const std::string& name, const std::vector<Step>& steps) {
     devices["androidBilling"] = {{"default", {{"outcome", "success"}}}};
     const fs::path settings = writeSettings(server, dir / (name + "-settings.json"), freshDeviceId(), devices);
     SaleRun run{dir / (name + "-trace.txt")};
-    fs::remove(run.trace);
-    const fs::path script = dir / (name + "-steps.txt");
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / (name + "-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, run.trace);
-    EXPECT_GT(client, 0);
-    for (std::size_t i = 0; i < steps.size() && client > 0; ++i) {
-        const bool seen = waitForTrace(run.trace, steps[i].trace, std::chrono::seconds(90));
-        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\"";
-        run.allSeen = run.allSeen && seen;
-        if (seen && steps[i].before) steps[i].before();
-        std::ofstream(gates[i]) << "go";
-    }
-    run.status = waitClient(client);
+    runSteps(dir, name, settings, run.trace, steps);
     return run;
 }
 
@@ -121,7 +88,7 @@ TEST(SaleE2e, AGuestMeetsATimedSaleAfterTheShopClosesAndBuysItFromTheIcon) {
 
     const SaleRun run = play(
         "sale-timed",
-        {{"sale: asked for the sale", tap(kShopBuyX, kShopBuyY)},
+        {{"sale: asked for the sale", screens::tap(screens::kProfileBuy)},
          {"silver shop: 3 packages shown", "", [&] { EXPECT_EQ(server.release("/sales"), 1); }},
          {"sale: window waits for the other popups", "frames 12\nshot " + waiting.string() + "\nkey 27\n"},
          {"sale: window shown, timed",
@@ -130,8 +97,7 @@ TEST(SaleE2e, AGuestMeetsATimedSaleAfterTheShopClosesAndBuysItFromTheIcon) {
          {"sale: icon shown", "frames 24\nshot " + icon.string() + "\n" + tap(kIconX, kIconY)},
          {"sale: icon tapped", "frames 24\n" + tap(kSaleBuyX, kSaleBuyY)},
          {"sale window: purchase ended, granted", "frames 48\nshot " + bought.string() + "\n"}});
-    EXPECT_EQ(run.status, 0);
-    ASSERT_TRUE(run.allSeen);
+    ASSERT_FALSE(HasFailure());
 
     // Fetched once with the platform, activated once, after the shop had opened.
     const Json fetched = server.requests("/sales");

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
+#include "GatedRun.h"
 
 namespace {
 
@@ -32,7 +34,6 @@ constexpr int kBought = 1000;
 // On the 1100 x 724 stage: the profile panel's "BUY", the first row's radio mark and "Buy Coins"
 // (the shop stands at (103, 5), its rows from (178, 207), 87 high) and the congratulation's "Back
 // to game" (its window at (399, 199)).
-constexpr int kBuyX = 1064, kBuyY = 129;
 constexpr int kFirstRadioX = 228, kFirstRadioY = 250;
 constexpr int kBuyCoinsX = 550, kBuyCoinsY = 632;
 constexpr int kBackX = 557, kBackY = 470;
@@ -40,21 +41,10 @@ constexpr int kBackX = 557, kBackY = 470;
 constexpr Area kBuyCoins{460, 600, 180, 60};
 constexpr std::uint32_t kGold = 0xE0A830;
 
-std::string tap(int x, int y) {
-    return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-
-// A run of the client as a fresh guest whose script waits for the named steps; `steps` pairs each
-// trace text to wait for with the script lines that follow it.
-struct Step {
-    std::string trace;   // the client's trace line that lets the lines run
-    std::string script;  // what the script does then
-};
-
+// A run of the client as a fresh guest whose script waits for the named steps (each a trace text to
+// wait for and the script lines that follow it).
 struct ShopRun {
     fs::path trace;
-    bool allSeen = true;
-    int status = -1;
 };
 
 ShopRun play(const std::string& name, const std::vector<Step>& steps, const std::string& billingOutcome,
@@ -72,26 +62,7 @@ ShopRun play(const std::string& name, const std::vector<Step>& steps, const std:
         std::ofstream(settings) << written.dump(2);
     }
     ShopRun run{dir / (name + "-trace.txt")};
-    fs::remove(run.trace);
-    const fs::path script = dir / (name + "-steps.txt");
-    std::vector<fs::path> gates;
-    {
-        std::ofstream out(script);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            gates.push_back(dir / (name + "-gate-" + std::to_string(i)));
-            fs::remove(gates.back());
-            out << "await " << gates.back().string() << "\n" << steps[i].script;
-        }
-    }
-    const pid_t client = spawnClient({"--settings", settings.string(), "--headless", "--script", script.string()}, run.trace);
-    EXPECT_GT(client, 0);
-    for (std::size_t i = 0; i < steps.size() && client > 0; ++i) {
-        const bool seen = waitForTrace(run.trace, steps[i].trace, std::chrono::seconds(90));
-        EXPECT_TRUE(seen) << "the trace never showed \"" << steps[i].trace << "\"";
-        run.allSeen = run.allSeen && seen;
-        std::ofstream(gates[i]) << "go";
-    }
-    run.status = waitClient(client);
+    runSteps(dir, name, settings, run.trace, steps);
     return run;
 }
 
@@ -108,7 +79,7 @@ TEST(SilverShopE2e, AGuestBuysAnotherPackageAndBackToGameClosesTheCongratulation
                    after = dir / "silver-shop-after.png";
     for (const auto& f : {shop, congratulation, after}) fs::remove(f);
     const ShopRun run = play("silver-shop-buy",
-                         {{"tutorial: hint 0 shown", tap(kBuyX, kBuyY)},
+                         {{"tutorial: hint 0 shown", screens::tap(screens::kProfileBuy)},
                           {"silver shop: 3 packages shown", "frames 24\nshot " + shop.string() + "\n" +
                                                                  tap(kFirstRadioX, kFirstRadioY) + "frames 2\n" +
                                                                  tap(kBuyCoinsX, kBuyCoinsY)},
@@ -116,8 +87,7 @@ TEST(SilverShopE2e, AGuestBuysAnotherPackageAndBackToGameClosesTheCongratulation
                            "frames 24\nshot " + congratulation.string() + "\n" + tap(kBackX, kBackY)},
                           {"popup closed: SilverShopController", "frames 48\nshot " + after.string() + "\n"}},
                          "success");
-    EXPECT_EQ(run.status, 0);
-    ASSERT_TRUE(run.allSeen);
+    ASSERT_FALSE(HasFailure());
 
     // The rows of the server, the first owned (3002) selected; the player chose 3001.
     EXPECT_EQ(linesWith(run.trace, "silver shop: 3 packages shown, package 3002 selected").size(), 1u);
@@ -154,12 +124,11 @@ TEST(SilverShopE2e, ACancelledPurchaseEnablesBuyCoinsAgainAndOpensNothing) {
     const fs::path shot = outputDir() / "silver-shop-cancelled.png";
     fs::remove(shot);
     const ShopRun run = play("silver-shop-cancel",
-                         {{"tutorial: hint 0 shown", tap(kBuyX, kBuyY)},
+                         {{"tutorial: hint 0 shown", screens::tap(screens::kProfileBuy)},
                           {"silver shop: 3 packages shown", "frames 12\n" + tap(kBuyCoinsX, kBuyCoinsY)},
                           {"silver shop: purchase ended, not granted", "frames 24\nshot " + shot.string() + "\n"}},
                          "cancelled");
-    EXPECT_EQ(run.status, 0);
-    ASSERT_TRUE(run.allSeen);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(linesWith(run.trace, "silver shop: payment of package 3002").size(), 1u);
     EXPECT_TRUE(linesWith(run.trace, "BuyCongratulationController").empty());
     EXPECT_TRUE(linesWith(run.trace, "PaymentsErrorController").empty());
@@ -186,8 +155,7 @@ TEST(SilverShopE2e, OnAnIpadTheShopFitsTheNarrowerStage) {
                              {{"tutorial: hint 0 shown", tap(kIpadBuyX, kIpadBuyY)},
                               {"silver shop: 3 packages shown", "frames 24\nshot " + shot.string() + "\n"}},
                              "success", "iPad");
-    EXPECT_EQ(run.status, 0);
-    ASSERT_TRUE(run.allSeen);
+    ASSERT_FALSE(HasFailure());
     const Json catalogue = server.requests("/stores/3");
     ASSERT_EQ(catalogue.size(), 1u);
     EXPECT_EQ(param(catalogue[0], "platform"), "ipad");

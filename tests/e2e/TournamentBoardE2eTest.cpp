@@ -32,15 +32,6 @@ constexpr Area kHeadTime{501, 87, 90, 26};
 constexpr Area kHead{309, 0, 470, 118};
 constexpr std::uint32_t kTournamentBackground = 0x1F5F80;
 
-bool waitForFile(const fs::path& file, std::chrono::seconds deadline) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (fs::exists(file)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 bool waitForLine(const fs::path& trace, const std::string& part, std::chrono::seconds deadline) {
     const auto end = std::chrono::steady_clock::now() + deadline;
     while (std::chrono::steady_clock::now() < end) {

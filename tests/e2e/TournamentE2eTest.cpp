@@ -94,16 +94,6 @@ long firstFrame(const fs::path& trace, const std::string& part) {
     return lines.empty() ? -1 : frameOf(lines.front());
 }
 
-// Waits until the trace has a line with `part`, then creates `file` for the script awaiting it;
-// whether the line came. The file is created either way, so that the script goes on and the
-// client ends.
-bool release(const fs::path& trace, const std::string& part, const fs::path& file,
-             std::chrono::seconds deadline = std::chrono::seconds(120)) {
-    const bool seen = waitForTrace(trace, part, deadline);
-    std::ofstream(file) << "go";
-    return seen;
-}
-
 // A line win worth a few points and no bonus symbol: no wheel or other window holds the spin.
 const Json kLineWin = {{"fistLine", {2, 4, 5, 6, 7}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 0, 8, 1, 2}}};
 

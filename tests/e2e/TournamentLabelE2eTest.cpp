@@ -76,15 +76,6 @@ bool waitForLineAfter(const fs::path& trace, const std::string& after, const std
     return false;
 }
 
-bool waitForFile(const fs::path& file, std::chrono::seconds deadline = std::chrono::seconds(60)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (fs::exists(file)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // Files the script awaits; whatever happens in the test every one is made in the end, so that
 // the client runs its script to the end.
 struct Gates {

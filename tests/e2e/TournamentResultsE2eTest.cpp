@@ -40,33 +40,6 @@ constexpr std::uint32_t kWindowBrown = 0x5A4020;
 // A line win worth a few points and no bonus symbol.
 const Json kLineWin = {{"fistLine", {2, 4, 5, 6, 7}}, {"secondLine", {3, 3, 3, 2, 4}}, {"thirdLine", {6, 0, 8, 1, 2}}};
 
-bool waitForCount(const fs::path& trace, const std::string& part, std::size_t count,
-                  std::chrono::seconds deadline = std::chrono::seconds(120)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (linesWith(trace, part).size() >= count) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-// Waits for the `count`th line with `part`, then creates `file` for the script (either way, so that
-// the client ends); whether the line came.
-bool release(const fs::path& trace, const std::string& part, const fs::path& file, std::size_t count = 1) {
-    const bool seen = waitForCount(trace, part, count);
-    std::ofstream(file) << "go";
-    return seen;
-}
-
-bool waitForFile(const fs::path& file, std::chrono::seconds deadline = std::chrono::seconds(120)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (fs::exists(file)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
 // The local clock time of a Unix time as the windows write it ("5:07 PM").
 std::string clockText(double unixSeconds) {
     const std::time_t t = static_cast<std::time_t>(unixSeconds);
@@ -78,21 +51,6 @@ std::string clockText(double unixSeconds) {
 }
 
 std::string click(const char* at) { return std::string("down ") + at + "\nup " + at + "\n"; }
-
-// The last trace line with `part`, or "".
-std::string lastLine(const fs::path& trace, const std::string& part) {
-    const auto lines = linesWith(trace, part);
-    return lines.empty() ? "" : lines.back();
-}
-
-// The index of the first trace line with `part`, or -1.
-long indexOf(const fs::path& trace, const std::string& part) {
-    std::ifstream in(trace);
-    std::string line;
-    for (long i = 0; std::getline(in, line); ++i)
-        if (line.find(part) != std::string::npos) return i;
-    return -1;
-}
 
 struct ClientScene {
     fs::path dir = outputDir();

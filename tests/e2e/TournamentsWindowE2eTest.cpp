@@ -61,44 +61,6 @@ std::string dragUp(int by) {
     return steps;
 }
 
-bool waitForCount(const fs::path& trace, const std::string& part, std::size_t count,
-                  std::chrono::seconds deadline = std::chrono::seconds(90)) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-        if (linesWith(trace, part).size() >= count) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
-
-bool release(const fs::path& trace, const std::string& part, const fs::path& file, std::size_t count = 1) {
-    const bool seen = waitForCount(trace, part, count);
-    std::ofstream(file) << "go";
-    return seen;
-}
-
-long indexOf(const fs::path& trace, const std::string& part) {
-    std::ifstream in(trace);
-    std::string line;
-    for (long i = 0; std::getline(in, line); ++i)
-        if (line.find(part) != std::string::npos) return i;
-    return -1;
-}
-
-long lastIndexOf(const fs::path& trace, const std::string& part) {
-    std::ifstream in(trace);
-    std::string line;
-    long found = -1;
-    for (long i = 0; std::getline(in, line); ++i)
-        if (line.find(part) != std::string::npos) found = i;
-    return found;
-}
-
-std::string lastLine(const fs::path& trace, const std::string& part) {
-    const auto lines = linesWith(trace, part);
-    return lines.empty() ? "" : lines.back();
-}
-
 Json topRow(int userId, const std::string& name, int points, int silver, int zelvo) {
     return {{"user", {{"user_id", userId}, {"username", name}, {"avatar", ""}, {"facebook_id", ""}}},
             {"tournament_zelvo", points},

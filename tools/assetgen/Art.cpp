@@ -296,6 +296,14 @@ const std::map<std::string, Painter>& painters() {
              if (c.look.ring) border(c.g, 3, 3, c.w - 6, c.h - 6, r - 2, 0xffffff, 3);
              c.label.clear();  // the buttons write their own text over the skin
          }},
+        {"topbutton",
+         [](Canvas& c) {
+             // A button of the top panel, whose word the picture carries in its top strip (what
+             // the button shows, a talisman carousel or a label, stands below it).
+             const std::string word = c.label;
+             painters().at("button")(c);
+             c.label = word;
+         }},
         {"nine",
          [](Canvas& c) {
              // Corners inside the grid's insets; edges and centre of one colour along the
@@ -322,6 +330,14 @@ const std::map<std::string, Painter>& painters() {
          [](Canvas& c) {
              disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill, c.f.alpha);
              if (c.look.ring) ring(c.g, c.w, c.h, 0xffffff, std::max(2.0, c.w / 20));
+         }},
+        {"muted",
+         [](Canvas& c) {  // a switch that is off: the disc struck through, its label kept
+             disc(c.g, 1, 1, c.w - 2, c.h - 2, c.look.fill, c.f.alpha);
+             c.g.lineStyle(std::max(2.0, c.w / 10), 0xd02020, 1, false);
+             c.g.moveTo(c.w * 0.2, c.h * 0.8);
+             c.g.lineTo(c.w * 0.8, c.h * 0.2);
+             c.g.lineStyle();
          }},
         {"ring",
          [](Canvas& c) {
@@ -787,6 +803,10 @@ BitmapData drawFrame(const FrameSpec& f) {
              root->graphics(),
              f.label == "-" ? "" : defaultLabel(f)};
     it->second(c);
+    if (f.shape == "topbutton" && !c.label.empty()) {
+        addText(*root, c.label, 4, 4, f.width - 8, 20, 13);
+        c.label.clear();
+    }
     if (!c.label.empty()) addLabel(*root, f, c.look, c.label);
     if (f.shape == "sectors") addSectorLabels(*root, f);
     if (f.shape == "paytable") addPayTableLabels(*root, f);

@@ -1,6 +1,7 @@
 #include "Manifest.h"
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -140,12 +141,32 @@ Manifest readManifest(const Json& root) {
         if (atlas.frames.empty()) fail(atlas.name, "an atlas without frames");
         m.atlases.push_back(std::move(atlas));
     }
+    const Json atlasLinks = root.value("atlasLinks", Json::object());
+    for (const auto& [dir, links] : atlasLinks.items()) m.atlasLinks[dir] = links.get<std::vector<std::string>>();
     for (const auto& p : root.value("pictures", Json::array())) {
         PictureSpec pic;
         pic.dir = p.at("dir").get<std::string>();
         auto frames = expand(p.at("frame"), FrameSpec{}, "pictures");
         pic.frame = frames.at(0);
         m.pictures.push_back(std::move(pic));
+    }
+    for (const auto& a : root.value("amulets", Json::array())) {
+        // amulet_<id>_<size>.png of each size it names (all three by default), at the size's box.
+        static const std::map<std::string, int> SIDES = {{"small", 28}, {"middle", 38}, {"big", 78}};
+        const int id = a.at("id").get<int>();
+        const auto sizes = a.value("sizes", std::vector<std::string>{"small", "middle", "big"});
+        for (const auto& size : sizes) {
+            const auto side = SIDES.find(size);
+            if (side == SIDES.end()) fail("amulet " + std::to_string(id), "unknown size " + size);
+            PictureSpec pic;
+            pic.dir = "amulets";
+            pic.frame.name = "amulet_" + std::to_string(id) + "_" + size + ".png";
+            pic.frame.width = pic.frame.height = side->second;
+            pic.frame.label = std::to_string(id);
+            readOptions(a, pic.frame, pic.frame.name);
+            check(pic.frame, "amulets");
+            m.pictures.push_back(std::move(pic));
+        }
     }
     for (const auto& s : root.at("sounds")) {
         SoundSpec snd;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ struct SngSpec {
 
 struct Manifest {
     std::vector<AtlasSpec> atlases;
+    // For an atlas folder, the other folders (under the output root, "." for the root itself)
+    // where its atlases are linked as well: a device that reads its atlases there finds the same
+    // files.
+    std::map<std::string, std::vector<std::string>> atlasLinks;
     std::vector<PictureSpec> pictures;
     std::vector<SoundSpec> sounds;
     std::vector<SngSpec> sng;

@@ -206,6 +206,18 @@ void writeAtlas(const AtlasSpec& atlas, const std::string& root) {
     writeFile(base + ".xml", std::vector<std::uint8_t>(xml.begin(), xml.end()));
 }
 
+void linkAtlas(const AtlasSpec& atlas, const std::string& root, const std::string& link) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(root) / link;
+    fs::create_directories(folder);
+    for (const char* ext : {".png", ".xml"}) {
+        const fs::path file = folder / (atlas.name + ext);
+        const fs::path target = fs::path(root) / atlas.dir / (atlas.name + ext);
+        fs::remove(file);
+        fs::create_symlink(fs::relative(target, folder), file);
+    }
+}
+
 namespace {
 
 // A JPEG file of the picture (quality 90), its pixels laid over white: JPEG keeps no alpha.

@@ -12,6 +12,10 @@ namespace assetgen {
 // (the TextureAtlas description, imagePath naming the picture).
 void writeAtlas(const AtlasSpec& atlas, const std::string& root);
 
+// Links <link>/<name>.png and <link>/<name>.xml (under the root) to the atlas's files, replacing
+// whatever stood there.
+void linkAtlas(const AtlasSpec& atlas, const std::string& root, const std::string& link);
+
 // Writes a picture of its own.
 void writePicture(const PictureSpec& picture, const std::string& root);
 

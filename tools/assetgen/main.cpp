@@ -3,7 +3,8 @@
 //
 //   assetgen MANIFEST OUTPUT_DIR
 //
-// Writes the atlases (XML + PNG), the pictures of their own, the sounds (WAV) and the SNG
+// Writes the atlases (XML + PNG; linked from the folders the manifest's "atlasLinks" name for
+// their folder), the pictures of their own, the sounds (WAV) and the SNG
 // animations under OUTPUT_DIR, then OUTPUT_DIR/assetgen.stamp.
 
 #include <exception>
@@ -24,7 +25,11 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         const auto manifest = assetgen::readManifest(assetgen::Json::parse(in, nullptr, true, true));
         const std::string root = argv[2];
-        for (const auto& a : manifest.atlases) assetgen::writeAtlas(a, root);
+        for (const auto& a : manifest.atlases) {
+            assetgen::writeAtlas(a, root);
+            if (const auto links = manifest.atlasLinks.find(a.dir); links != manifest.atlasLinks.end())
+                for (const auto& link : links->second) assetgen::linkAtlas(a, root, link);
+        }
         for (const auto& p : manifest.pictures) assetgen::writePicture(p, root);
         for (const auto& s : manifest.sounds) assetgen::writeSound(s, root);
         for (const auto& s : manifest.sng) assetgen::writeSng(s, root);

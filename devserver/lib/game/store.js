@@ -13,7 +13,10 @@ const products = require('./products');
 const HOUR = 3600;
 
 // The amulets the store sells, by id; the pictures are those tools/assetgen draws under
-// "res/amulets/" (the good-points amulet 33 wears those of amulet 41).
+// "res/amulets/", one for each size of the amulet's box (small 28, middle 38, big 78 pixels),
+// which the records' `small_image`, `middle_image` and `big_image` name; the store's own pictures
+// (a package's and an item's `image`) are the big ones. The good-points amulet 33 wears those of
+// amulet 41.
 const AMULETS = new Map([
   [41, { name: 'Luck charm', type_amulet: 1, description: 'Luck follows the one who wears it', art: 41 }],
   [42, { name: 'Storm stone', type_amulet: 2, description: 'More Zelvo points for an hour', art: 42, timer_seconds: HOUR }],
@@ -45,7 +48,7 @@ function amuletRecord(id, base, timerSeconds) {
     description: a.description,
     small_image: picture('small'),
     middle_image: picture('middle'),
-    big_image: picture('middle'),
+    big_image: picture('big'),
   };
   const seconds = timerSeconds === undefined ? a.timer_seconds : timerSeconds;
   if (seconds !== undefined) out.timer_seconds = seconds;
@@ -83,6 +86,9 @@ const SILVER_PACKAGES = [
 // The catalogues a test may pick (POST /_control/game/silver-shop).
 const SILVER_CATALOGUES = ['default', 'empty'];
 
+// The picture of an amulet in the store's columns, rows and popups.
+const storePicture = (a, base) => `${base}res/amulets/amulet_${a.art}_big.png`;
+
 const owned = (player, id) => (player.amulets && player.amulets[id]) || 0;
 
 function amuletPackages(player, base, chakras) {
@@ -93,7 +99,7 @@ function amuletPackages(player, base, chakras) {
       name: a.name,
       type: a.type_amulet,
       count: 1,
-      image: `${base}res/amulets/amulet_${a.art}_middle.png`,
+      image: storePicture(a, base),
       big_animations: a.animation ? `${base}res/sng/${a.animation}` : '',
       limited_time: p.limited_time || 0,
       description: a.description,
@@ -129,7 +135,7 @@ function silverPackages(base) {
         name: a.name,
         type: a.type_amulet,
         count: 1,
-        image: `${base}res/amulets/amulet_${a.art}_middle.png`,
+        image: storePicture(a, base),
         limited_time: a.timer_seconds || 0,
         description: a.description,
         entity_name: 'amulet',

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/media/ImageDecoder.h"
+#include "utils/loader/PictureTrace.h"
 
 namespace zelvo {
 
@@ -120,13 +121,17 @@ void DynamicAssets::needLoadResources() {
             if (auto done = weak.lock()) loaded(name, done);
         });
         // A failed name leaves the list of queued names: the next request for it loads it again.
-        item->addEventListener(LoadItem::ERROR, [this, name = q.name] { forgetQueued(name); });
+        item->addEventListener(LoadItem::ERROR, [this, name = q.name, weak] {
+            if (auto failed = weak.lock()) tracePictureFailure(*failed);
+            forgetQueued(name);
+        });
     }
 }
 
 void DynamicAssets::loaded(const std::string& name, const std::shared_ptr<LoadItem>& item) {
     const auto& file = item->bytes();
-    if (!file || item->imageWidth() <= 0 || item->imageHeight() <= 0 || textures_.count(name)) return;
+    if (textures_.count(name)) return;
+    if (!file || item->imageWidth() <= 0 || item->imageHeight() <= 0) return tracePictureFailure(item->url(), "no picture");
     files_[name] = File{file, item->imageWidth(), item->imageHeight()};
     textures_[name] = Texture::fromSource(item->imageWidth(), item->imageHeight(), platform::media::pixelsFrom(file));
 }

@@ -6,6 +6,7 @@
 #include "core/assets/enums/AssetTextureEnums.h"
 #include "platform/media/MediaError.h"
 #include "utils/connections/Log.h"
+#include "utils/loader/PictureTrace.h"
 #include "utils/sound/LoadSounds.h"
 
 #ifndef ZELVO_ASSETS_DIR
@@ -151,7 +152,9 @@ std::shared_ptr<platform::display::TextureAtlas> GameAssets::getAtlas(const std:
 std::shared_ptr<platform::display::Texture> GameAssets::getTextureFromAtlas(
     const std::string& atlas, const std::string& texture) const {
     auto found = getAtlas(atlas);
-    return found ? found->getTexture(texture) : nullptr;
+    auto picture = found ? found->getTexture(texture) : nullptr;
+    if (!picture && loaded_) tracePictureFailure("atlas " + atlas, "no picture " + texture);
+    return picture;
 }
 
 std::shared_ptr<platform::display::Image> GameAssets::getImageFromAtlas(const std::string& atlas,

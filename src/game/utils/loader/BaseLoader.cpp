@@ -4,6 +4,7 @@
 
 #include "platform/core/Runtime.h"
 #include "utils/DebugTrace.h"
+#include "utils/loader/PictureTrace.h"
 
 namespace zelvo {
 
@@ -64,6 +65,7 @@ void BaseLoader::maxResourcesCached(int value) {
 
 void BaseLoader::updateContent(const std::shared_ptr<LoadItem>& loader, bool withOutCallback) {
     const std::string url = loader->url();
+    if (loader->failed()) tracePictureFailure(*loader);
     if (!callbacks_.has(url)) return;
     if (!withOutCallback && loader->failed() && loadPending(url)) return;  // the running load answers them
     if (withOutCallback || !loader->loaded()) {

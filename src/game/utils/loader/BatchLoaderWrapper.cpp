@@ -1,5 +1,7 @@
 #include "utils/loader/BatchLoaderWrapper.h"
 
+#include "utils/loader/PictureTrace.h"
+
 namespace zelvo {
 
 using platform::media::BatchLoader;
@@ -46,7 +48,10 @@ BatchLoaderWrapper::RequestId BatchLoaderWrapper::load(const std::string& url, L
         if (handler) handler(load);
     };
     item->addEventListener(LoadItem::COMPLETE, [ended, onComplete = std::move(onComplete)] { ended(onComplete); });
-    item->addEventListener(LoadItem::ERROR, [ended, onIOError = std::move(onIOError)] { ended(onIOError); });
+    item->addEventListener(LoadItem::ERROR, [ended, weak, onIOError = std::move(onIOError)] {
+        if (auto failed = weak.lock()) tracePictureFailure(*failed);
+        ended(onIOError);
+    });
     return id;
 }
 

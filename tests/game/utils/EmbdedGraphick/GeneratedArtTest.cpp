@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/assets/enums/AssetTextureEnums.h"
 #include "game/core/assets/AssetsFixture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/media/Inflate.h"
@@ -324,5 +325,43 @@ TEST_F(Art, SngAnimationsAreRawDeflateWithAVersion2HeaderAndTheirFrames) {
         }
         EXPECT_EQ(records, frames) << name;
         EXPECT_EQ(smaller, 1u) << name << ": one record smaller than the region";
+    }
+}
+
+TEST_F(Art, AmuletPicturesAreDrawnAtTheBoxesOfTheirSizes) {
+    // The badge and the award window place an amulet picture by its centre at its own size: a
+    // picture larger than its box covers the names and texts beside it.
+    for (const char* id : {"7", "41", "44", "51"}) {
+        for (const auto& [size, side] : std::vector<std::pair<std::string, int>>{{"small", 28}, {"middle", 38}, {"big", 78}}) {
+            const std::string name = std::string("amulets/amulet_") + id + "_" + size + ".png";
+            auto bytes = platform::media::readFile(file(name));
+            ASSERT_TRUE(bytes) << name;
+            auto picture = platform::media::decodeImage(bytes.value());
+            ASSERT_TRUE(picture) << name;
+            EXPECT_EQ(picture.value().width, side) << name;
+            EXPECT_EQ(picture.value().height, side) << name;
+        }
+    }
+}
+
+namespace {
+class DeviceArt : public zelvo::test::AssetsFixture {
+  protected:
+    platform::media::StandardFetcher fetcher{rt};
+};
+}  // namespace
+
+TEST_F(DeviceArt, EveryDeviceLoadsEveryAtlasFromTheFolderItReads) {
+    // Android reads the atlases under "resources/", iPad and iPhone from the install directory.
+    for (const char* description : {"Linux 6.1.0 x86_64", "iPhone OS 9.1 iPad4,1", "iPhone OS 9.1 iPhone7,2"}) {
+        zelvo::test::ScopedDevice device(description);
+        GameAssets::dropInstance();
+        GameAssets::applicationDirectory(ZELVO_ASSETS_DIR);
+        ASSERT_TRUE(loadAll()) << description;
+        EXPECT_TRUE(logs.take().empty()) << description << ": an atlas failed to load";
+        for (const auto* list : {&AssetTextureEnums::files(), &AssetTextureEnums::files_tournaments()})
+            for (const auto& record : *list)
+                EXPECT_NE(GameAssets::getInstance().getAtlas(record.file), nullptr) << description << " " << record.file;
+        EXPECT_NE(MainTextureUI::textureByName(MainTextureUI::POPUP_BIG_BG), nullptr) << description;
     }
 }

@@ -1,0 +1,69 @@
+#pragma once
+// Where the runs tap the game's screens and windows, on the phone stage (1100 x 724), and where
+// those places stand on a stage of another width (the iPad's 965): a window centred on the stage
+// moves by half the difference, what hangs at the stage's right edge by all of it.
+
+#include <string>
+
+#include "GatedRun.h"
+
+namespace e2e::screens {
+
+struct Place {
+    int x, y;
+};
+
+class Stage {
+public:
+    explicit Stage(int width = 1100) : width_(width) {}
+    int width() const { return width_; }
+    // A tap at a place of a window centred on the stage, of something at the stage's left edge and
+    // of something at its right edge.
+    std::string tapCentred(Place p) const { return tap(p.x - (1100 - width_) / 2, p.y); }
+    std::string tapLeft(Place p) const { return tap(p.x, p.y); }
+    std::string tapRight(Place p) const { return tap(p.x - (1100 - width_), p.y); }
+    // Where an area of the phone stage's pictures stands in this stage's pictures: the pictures
+    // are 1100 wide, a narrower stage drawn in their middle.
+    Area pictureLeft(Area a) const { return {a.x + margin(), a.y, a.width, a.height}; }
+    Area pictureCentred(Area a) const { return a; }
+    Area pictureRight(Area a) const { return {a.x - margin(), a.y, a.width, a.height}; }
+    int pictureWidth() const { return 1100 - margin(); }  // the stage's right edge in its pictures
+
+private:
+    int margin() const { return (1100 - width_) / 2; }
+    int width_;
+};
+
+// The login screen's guest link; the server-error window's "Try again".
+constexpr Place kLoginGuestLink{550, 650};
+constexpr Place kErrorTryAgain{557, 454};
+// The big window (894 x 715) stands at (103, 5): the bonus windows' Collect (206 x 74) at
+// (455, 465) in it, x5 at (237, 465); the close button at (840, 5), 66 a side.
+constexpr Place kBonusCollect{103 + 455 + 103, 5 + 465 + 37};
+constexpr Place kBonusX5{103 + 237 + 103, 5 + 465 + 37};
+constexpr Place kBigWindowClose{976, 43};
+// The received-gifts list at (150, 115) in the big window, rows of 90, each row's Collect
+// (150 x 40) at x 760 in the list, 25 below the row's top.
+constexpr Place giftCollect(int row) { return {835, 115 + 90 * row + 45}; }
+// The profile panel (at the stage's right edge): its BUY, which opens the silver shop, and the
+// amulet badge of the player's avatar, which opens the amulet store at the worn amulet.
+constexpr Place kProfileBuy{1064, 129};
+constexpr Place kProfileBadge{935, 59};
+// The top button panel: SCORES (the leaderboard window) and the tournament button.
+constexpr Place kScoresButton{251, 35};
+constexpr Place kTournamentButton{354, 35};
+// The leaderboard window's tabs, 143 px apart from the day's.
+constexpr int kScoreTabY = 102;
+constexpr Place scoreTab(int i) { return {267 + 143 * i, kScoreTabY}; }
+// The bottom-left menu button; once open, its "Send Feedback" and "Paytable" items.
+constexpr Place kMenuButton{38, 704};
+constexpr Place kMenuFeedback{120, 598};
+constexpr Place kMenuPayTable{120, 657};
+// The friends panel's tabs (the panel at the stage's right edge): FRIENDS and MORE.
+constexpr Place kFriendsTab{854, 202};
+constexpr Place kMoreTab{962, 202};
+
+// A quick tap at a place of the phone stage.
+inline std::string tap(Place p) { return e2e::tap(p.x, p.y); }
+
+}  // namespace e2e::screens
