@@ -146,7 +146,7 @@ void SocialSdk::requestPermissions(const std::string& permissions, bool /*publis
         auto finish = [this, alive, granted, permissions, failure, remaining] {
             if (alive.expired() || --*remaining > 0) return;
             if (granted)
-                dispatchEventWith(PERMISSION_UPDATED, false, PermissionEvent{permissions});
+                dispatchEventWith(PERMISSION_UPDATED, false, PermissionEvent{permissions, 0, {}});
             else
                 dispatchEventWith(PERMISSION_FAILED, false, failure);
         };
