@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/SlotFixture.h"
+#include "game/ui/components/buttons/LabelShadows.h"
 #include "gameViews/PopupWindows/BalancingBonus/BalancingBonusController.h"
 #include "gameViews/PopupWindows/BalancingBonus/BalancingBonusInfoBlock.h"
 #include "gameViews/PopupWindows/BalancingBonus/BalancingChakra.h"
@@ -56,6 +58,9 @@ platform::json::Json offer(int id, int count, const std::string& description) {
 
 class BalancingBonusTest : public SlotFixture {
 protected:
+    // The shipped pictures, so that Collect shows its labels.
+    static void SetUpTestSuite() { loadGeneratedArt(); }
+
     std::shared_ptr<RecordingBarrel> barrel = std::make_shared<RecordingBarrel>();
     std::vector<std::shared_ptr<FakeProcessor>> payments;
     std::vector<std::string> events;
@@ -192,6 +197,7 @@ TEST_F(BalancingBonusTest, AtTheEndTheOpenedChakrasStandLitAndTheButtonsShow) {
     EXPECT_TRUE(w->collectButton()->visible());
     EXPECT_TRUE(w->buyButton()->visible());
     EXPECT_TRUE(w->infoBlock()->visible());
+    expectLabelShadows(*w->collectButton(), LabelKind::Gold);
     std::vector<std::int32_t> lit;
     for (const auto& icon : w->chakras()->chakras()) {
         frames(1);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/gameViews/DrawnBox.h"
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
 #include "gameViews/StageFriendList/components/player/PlayerView.h"
 #include "gameViews/StageFriendList/Chain/NumberTimer.h"
@@ -22,6 +23,8 @@
 #include "gameViews/StageFriendList/components/player/PlayerController.h"
 #include "gameViews/userProfileAndFunds/userInfo/UserAvatarView.h"
 #include "platform/canvas/GpuTextField.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/render/Renderer.h"
 #include "ui/components/buttons/BaseButton.h"
 #include "ui/components/buttons/SmallWindowCloseButton.h"
 #include "utils/components/SandWatchMovie.h"
@@ -328,31 +331,33 @@ TEST_F(ChainInvitationPopupsTest, TheWaitingPopupsButtons) {
     EXPECT_EQ(popup->view()->y(), 50);
 }
 
-// The lengths of the separator pictures a popup shows, in the order they were added.
-std::vector<double> separatorLengths(const ProtoSimplePopupController& popup) {
-    std::vector<double> out;
-    const auto& view = *popup.view();
-    for (int i = 0; i < view.numChildren(); ++i)
-        if (const auto line = std::dynamic_pointer_cast<PopupSeparator>(view.getChildAt(i)); line && line->picture())
-            out.push_back(line->picture()->width());
-    return out;
-}
-
 TEST_F(ChainInvitationPopupsTest, TheChainPopupsSeparatorsRun185Pixels) {
-    // A line of 185 px drawn with square caps covers one more pixel at each end.
-    constexpr double drawn = 185 + 2;
+    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
+    platform::render::DisplayRenderer painter{renderer};
+    // The lengths of the separators a popup shows, as drawn on the stage, in the order they were added.
+    const auto separatorLengths = [&](const ProtoSimplePopupController& popup) {
+        frames(24);
+        std::vector<int> out;
+        const auto& view = *popup.view();
+        for (int i = 0; i < view.numChildren(); ++i)
+            if (const auto line = std::dynamic_pointer_cast<PopupSeparator>(view.getChildAt(i)))
+                out.push_back(drawnBox(painter, director.stage(), *line).width());
+        return out;
+    };
+    // A 1 px line of 185 px with square caps reaches half a pixel further at each end.
+    constexpr int drawn = 185 + 1;
     const auto inviter = invitation(person(45, "Inviter"));
-    EXPECT_EQ(separatorLengths(*inviter), (std::vector<double>{drawn}));
+    EXPECT_EQ(separatorLengths(*inviter), (std::vector<int>{drawn}));
     closeAll();
     request(person(46, "Partner"));
     const auto wait = waiting(30);
     ASSERT_TRUE(wait);
-    EXPECT_EQ(separatorLengths(*wait), (std::vector<double>{drawn, drawn}));
+    EXPECT_EQ(separatorLengths(*wait), (std::vector<int>{drawn, drawn}));
     closeAll();
     chains().rejectChain();
     const auto notices = open<CanNotPlayInChain>();
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(separatorLengths(*notices.front()), (std::vector<double>{drawn}));
+    EXPECT_EQ(separatorLengths(*notices.front()), (std::vector<int>{drawn}));
 }
 
 // --- the can-not-play notice ---
@@ -471,6 +476,38 @@ TEST_F(ChainEndedTest, ALongNameIsCutInBothColumnsAndBothAvatarsCarryTheOnlineMa
     };
     EXPECT_NEAR(middle(*view->leftName()), 57, 0.5);
     EXPECT_NEAR(middle(*view->rightName()), 159, 0.5);
+}
+
+// Drawn headless, each column's texts stand centred on the column's middle (57 px for the
+// player, 159 px for the partner) and the cut name stays within its 90 px.
+TEST_F(ChainEndedTest, TheColumnsAreDrawnOnTheirMiddles) {
+    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
+    platform::render::DisplayRenderer painter{renderer};
+    const auto summary = endWith(person(73, "Bartholomew Maximilian Fitzgerald"), 120, 35);
+    ASSERT_TRUE(summary);
+    frames(24);
+    const auto view = summary->endView();
+    const double left = view->localToGlobal({0, 0}).x;
+    const struct {
+        const char* what;
+        std::shared_ptr<platform::display::DisplayObject> item;
+        double middle;
+    } items[] = {
+        {"the player's total", view->currentUserTotal(), 57},
+        {"the partner's name in the player's column", view->leftName(), 57},
+        {"the partner's total", view->opponentTotal(), 159},
+        {"the partner's name in his column", view->rightName(), 159},
+    };
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.what);
+        ASSERT_TRUE(i.item);
+        const auto box = drawnBox(painter, director.stage(), *i.item);
+        ASSERT_GT(box.width(), 0) << "drawn";
+        EXPECT_NEAR(box.middleX() - left, i.middle, 2);
+    }
+    const auto name = drawnBox(painter, director.stage(), *view->leftName());
+    EXPECT_LE(name.width(), ChainEndView::NAME_WIDTH) << "the cut name";
+    EXPECT_GE(name.left - left, 57 - ChainEndView::NAME_WIDTH / 2);
 }
 
 TEST_F(ChainEndedTest, SummariesStackTheNewerOnTopAndOkClosesOne) {

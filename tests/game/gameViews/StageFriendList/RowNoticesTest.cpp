@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameViews/DrawnBox.h"
 #include "game/gameViews/StageFriendList/PlayerRowFixture.h"
 #include "gameViews/StageFriendList/commands/SwitchFSTabCommand.h"
 #include "gameViews/StageFriendList/components/Notification/ChakraNotification.h"
@@ -405,11 +406,23 @@ TEST_F(RowNoticesTest, TheBubblesDrawnOverTheirRows) {
     const auto shot = painter.captureStage(director.stage());
     if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS")) platform::render::savePng(shot, std::string(dir) + "/row_notices.png");
     ASSERT_EQ(shot.width, 1100);
-    // Each bubble's background is drawn where it stands, above the backdrop's colour.
-    for (const auto& bubble : std::vector<std::shared_ptr<NotificationProto>>{a->silverBubble(), b->reelBubble(), c->chakraBubble()}) {
-        ASSERT_TRUE(bubble);
-        const auto at = bubble->localToGlobal({8, 28});
-        EXPECT_NE(shot.at(int(at.x), int(at.y)) & 0xFFFFFF, 0xF3E9DAu);
+    // Each bubble is drawn whole, 10 px above its row (the chakra bubble 5 px to the left too).
+    const struct {
+        const char* what;
+        std::shared_ptr<PlayerController> row;
+        std::shared_ptr<NotificationProto> bubble;
+        double x;
+    } placed[] = {{"silver", a, a->silverBubble(), 0}, {"wheel", b, b->reelBubble(), 0}, {"chakra", c, c->chakraBubble(), -5}};
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(p.bubble);
+        const auto own = p.bubble->getBounds(p.bubble.get());
+        const auto corner = p.row->view()->localToGlobal({p.x + own.x, -10 + own.y});
+        const auto box = drawnBox(painter, director.stage(), *p.bubble);
+        EXPECT_NEAR(box.left, corner.x, 1);
+        EXPECT_NEAR(box.top, corner.y, 1);
+        EXPECT_NEAR(box.width(), own.width, 1);
+        EXPECT_NEAR(box.height(), own.height, 1);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameViews/tournament/TableDrawn.h"
 #include "game/gameViews/tournament/TournamentFixture.h"
 #include "gameViews/GameViews.h"
 #include "gameViews/tournament/TournamentDateText.h"
@@ -609,7 +610,8 @@ TEST_F(TournamentPopupsTest, PicturesOfTheWindows) {
         Json data;
         const char* file;
     };
-    const Json top3 = {topRow(1, "Ann", 900, 500, 50), topRow(7, "Rob", 800, 300, 30), topRow(3, "Cid", 700, 200, 20)};
+    const Json top3 = {topRow(1, "Ann", 900, 500, 50), topRow(7, "Rob", 800, 300, 30),
+                       topRow(3, "Cidalia Montgomery-Ross", 700, 200, 20)};
     const std::vector<Shot> shots = {
         {PopupKind::of<CEndedRound>(), roundData({{"time_left", 4000}}), "tournament_round_ended.png"},
         {PopupKind::of<CEndedRound>(),
@@ -632,6 +634,22 @@ TEST_F(TournamentPopupsTest, PicturesOfTheWindows) {
             for (int x = 300; x < 800; x += 10) changed += (shot.at(x, y) & 0xFFFFFF) != (plain.at(x, y) & 0xFFFFFF);
         EXPECT_GT(changed, 1000) << "of 1500";
     }
+
+    // The congratulations table as drawn: the won silver under "Silver Jackpot" (x 233) and the
+    // won points under "Zelvo Jackpot" (x 335), rows 59 px apart, and the cut name between the
+    // player block's start (x 75) and the silver column.
+    const auto& rows = congratulationsView()->leaderList()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    expectJackpotColumnsDrawn(painter, director.stage(), rows, 233, 335, 59);
+    for (const auto& row : rows) {
+        ASSERT_TRUE(row->nameText() && row->silverText());
+        const auto name = drawnBox(painter, director.stage(), *row->nameText());
+        ASSERT_GT(name.width(), 0);
+        EXPECT_GT(name.left, row->localToGlobal({75, 0}).x);
+        EXPECT_LT(name.right, drawnBox(painter, director.stage(), *row->silverText()).left)
+            << "the name stops before the silver column";
+    }
+    EXPECT_EQ(rows[2]->nameText()->text(), "Cidalia Montgo...");
     closePopups();
 }
 

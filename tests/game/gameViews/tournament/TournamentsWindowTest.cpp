@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameViews/tournament/TableDrawn.h"
 #include "game/gameViews/tournament/TournamentFixture.h"
 #include "gameViews/tournament/loader/RoundLoader.h"
 #include "gameViews/tournament/ui/buttons/RedButton.h"
@@ -20,6 +21,8 @@
 #include "gameViews/tournament/windows/VTournamentWindow.h"
 #include "gameViews/tournament/windows/tournaments/TournamentTabs.h"
 #include "gameViews/tournament/windows/tournaments/archive/ArchiveItemRender.h"
+#include "gameViews/tournament/windows/tournaments/archive/ArchiveLeaderItem.h"
+#include "gameViews/tournament/windows/tournaments/archive/LeadersListComponent.h"
 #include "gameViews/tournament/windows/tournaments/live/ActionBlockComponent.h"
 #include "gameViews/tournament/windows/tournaments/live/LiveItemRender.h"
 #include "gameViews/tournament/windows/tournaments/live/NotificationComponent.h"
@@ -463,10 +466,24 @@ TEST_F(TournamentsWindowTest, PicturesOfTheTabsAndTheLockedWindow) {
     far["tournament_zelvo"] = 120;
     answer(last("tournaments/archive"), Json{{"data", {won, far}}, {"_meta", {{"pageCount", 1}}}});
     shoot("tournaments_archive.png");
+    // The won item's table as drawn: the won silver under "Silver Jackpot" (x 300) and the points
+    // won under "Zelvo Jackpot" (x 450), rows 62 px apart.
+    expectJackpotColumnsDrawn(painter, director.stage(), window->archiveItems().at(0)->table()->rows(), 300, 450, 62);
     // Down to the second item's table, with the player's 57th place under the winners.
     window->list()->validate();
     window->list()->verticalScrollPosition(window->list()->maxVerticalScrollPosition());
     shoot("tournaments_archive_57th.png");
+    // The player's own 57th row stands 195 px below the first row, and a place above 3 shifts
+    // the row's content 10 px further down.
+    {
+        const auto& rows = window->archiveItems().at(1)->table()->rows();
+        ASSERT_EQ(rows.size(), 4u);
+        const auto first = drawnBox(painter, director.stage(), *rows[0]->pointsText());
+        const auto own = drawnBox(painter, director.stage(), *rows[3]->pointsText());
+        ASSERT_GT(own.height(), 0) << "drawn";
+        const double down = rows[0]->localToGlobal({0, 195 + 10}).y - rows[0]->localToGlobal({0, 0}).y;
+        EXPECT_NEAR(own.top - first.top, down, 1);
+    }
 
     window->tabs()->choose(0);
     answer(last("tournaments"), Json{{"data", {live(5)}}});
