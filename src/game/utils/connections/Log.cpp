@@ -78,13 +78,16 @@ void Log::sendLogToServer(const std::string& category, const pj::Json& message, 
     std::int64_t leftOut = 0;
     if (!mayGoOut(messageKey(category, type, message, text), leftOut)) return;
     if (leftOut > 0) {
+        pj::Json counted;
         if (message.is_object()) {
-            pj::Json counted = message;
+            counted = message;
             counted[LEFT_OUT] = leftOut;
-            text = hideTokens(pj::stringify(counted));
+        } else if (message.is_string()) {
+            counted = message.get<std::string>() + " (" + LEFT_OUT + ": " + std::to_string(leftOut) + ")";
         } else {
-            text += " (" + std::string(LEFT_OUT) + ": " + std::to_string(leftOut) + ")";
+            counted = pj::Json{{"message", message}, {LEFT_OUT, leftOut}};
         }
+        text = hideTokens(pj::stringify(counted));
     }
     DebugTrace::write("log " + category + "/" + type + ": " + text);
     ServerRequest().newRequest(

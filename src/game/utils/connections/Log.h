@@ -13,7 +13,8 @@ namespace zelvo {
 //
 // Records of one message (same category, type and message name) go out at most once in
 // SAME_MESSAGE_INTERVAL_MS; the first one after that carries how many were left out meanwhile
-// (an object message gains the field "left_out", a text " (left_out: n)"), so that a flood of bad
+// (an object message gains the field "left_out", a text ends with " (left_out: n)", another value
+// becomes {"message": value, "left_out": n}), so that a flood of bad
 // answers or events never becomes a flood of log requests.
 class Log {
 public:

@@ -61,9 +61,9 @@ TEST_F(LiveFloodTest, EventsAboutUnknownPlayersLookEachIdUpOnceAWhile) {
 }
 
 TEST_F(LiveFloodTest, ManyEventsWaitingForOnePlayerShareOneLookup) {
-    event("user_joined_tournament", {{"user_id", 930}, {"place", 4}});
+    event("user_joined_tournament", {{"user_id", 930}, {"best_position", 4}});
     event("user_online", {{"user_id", 930}});
-    event("user_joined_tournament", {{"user_id", 930}, {"place", 3}});
+    event("user_joined_tournament", {{"user_id", 930}, {"best_position", 3}});
     ASSERT_EQ(open("users/930").size(), 1u);
     EXPECT_EQ(PlayerLookup::waiting(), 1);
     Json record = userRecord(930);
