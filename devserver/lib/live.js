@@ -19,6 +19,14 @@ function positiveSeconds(value, what) {
   return n;
 }
 
+// The arguments of the `i`th event of a flood: with `vary` {key, from, span?} the first argument
+// (a record) gets key = from + i (or from + i % span), e.g. a new unknown player each time.
+function varied(args, vary, i) {
+  if (!vary || !args.length || !args[0] || typeof args[0] !== 'object') return args;
+  const offset = Number.isInteger(vary.span) && vary.span > 0 ? i % vary.span : i;
+  return [{ ...args[0], [vary.key]: vary.from + offset }, ...args.slice(1)];
+}
+
 class Live {
   constructor(server) {
     // socket.io 0.9 takes its error listener off a connection once its session ended; a reset
@@ -133,6 +141,8 @@ class Live {
 
   emit(given) {
     if (typeof given.name !== 'string' || given.name === '') throw new Error('"name" must be an event name');
+    if (given.vary !== undefined && !(given.vary && typeof given.vary.key === 'string' && Number.isInteger(given.vary.from)))
+      throw new Error('"vary" must be {"key", "from", "span"?}');
     const args = given.args === undefined ? [] : given.args;
     if (!Array.isArray(args)) throw new Error('"args" must be a list');
     const count = given.count === undefined ? 1 : given.count;
@@ -147,7 +157,7 @@ class Live {
         const frame = transport.frame(0x81, packet);
         transport.socket.write(Buffer.concat(new Array(count).fill(frame)));
       } else {
-        for (let i = 0; i < count; i++) socket.emit(given.name, ...args);
+        for (let i = 0; i < count; i++) socket.emit(given.name, ...varied(args, given.vary, i));
       }
     }
     return sockets.length;

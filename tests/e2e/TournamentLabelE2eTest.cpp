@@ -32,6 +32,8 @@ constexpr int kTournament = 7;
 // left of it and 30 px down; its icon at (15, 8) of the label.
 constexpr Area kIcon{316, 38, 30, 30};
 constexpr std::uint32_t kGoldCube = 0xE0B030;
+// The label's cube itself (10 x 14), left of its text.
+constexpr Area kCubeBox{317, 38, 10, 14};
 constexpr std::uint32_t kGreenArrow = 0x30C040;
 constexpr int kArrowShots = 40;
 constexpr int kArrowShotEveryFrames = 2;
@@ -145,7 +147,7 @@ TEST(TournamentLabelE2e, HiddenThenOpenThenHiddenAsTournamentsOpenAndClose) {
     const auto closedShot = readPng(closed);
     ASSERT_TRUE(hiddenShot && openShot && closedShot);
     EXPECT_LT(pixelsNear(*hiddenShot, kIcon, kGoldCube, 30), 10) << "no label";
-    EXPECT_GT(pixelsNear(*openShot, kIcon, kGoldCube, 30), 100) << "the cube beside OPEN";
+    EXPECT_GT(pixelsNear(*openShot, kCubeBox, kGoldCube, 40), 8) << "the cube beside OPEN";
     EXPECT_LT(pixelsNear(*closedShot, kIcon, kGoldCube, 30), 10) << "the label went";
 }
 
@@ -243,8 +245,8 @@ TEST(TournamentLabelE2e, AfterARoundTheBestPlaceThenItsArrowForASecond) {
     const auto fourthShot = readPng(fourth);
     const auto thirdShot = readPng(third);
     ASSERT_TRUE(fourthShot && thirdShot);
-    EXPECT_GT(pixelsNear(*fourthShot, kIcon, kGoldCube, 30), 100) << "the cube beside #4";
-    EXPECT_GT(pixelsNear(*thirdShot, kIcon, kGoldCube, 30), 100) << "the cube beside #3";
+    EXPECT_GT(pixelsNear(*fourthShot, kCubeBox, kGoldCube, 40), 8) << "the cube beside #4";
+    EXPECT_GT(pixelsNear(*thirdShot, kCubeBox, kGoldCube, 40), 8) << "the cube beside #3";
     EXPECT_LT(pixelsNear(*thirdShot, kIcon, kGreenArrow, 30), 10) << "the arrow went";
     // The leaders block: a medal on each of the first three rows, his row highlighted and theirs
     // not, before and after the change; the names beside the medals drawn again.

@@ -21,6 +21,7 @@ const { Scores, BOARDS, generated } = require('./scores');
 const { People } = require('./people');
 const { Chains } = require('./chains');
 const { Sales } = require('./sales');
+const { Hostile } = require('./hostile');
 
 const HOST = '127.0.0.1';
 const BALANCE_BONUS_SPINS = 10;
@@ -101,6 +102,7 @@ class Game {
     this.people.tournamentPlace = (id) => this.tournaments.placeOf(id);
     this.chains = new Chains(this.players, this.live);
     this.sales = new Sales();
+    this.hostile = new Hostile();
     this.random = Math.random;
     this.reset();
   }
@@ -118,6 +120,7 @@ class Game {
     if (this.people) this.people.reset();
     if (this.chains) this.chains.reset();
     if (this.sales) this.sales.reset();
+    if (this.hostile) this.hostile.reset();
     if (this.live) this.live.echoToSender = true;
     this.loginErrors = [];   // {errors, times} for the logins to come
     this.forced = [];        // {userId, answer, times} for the spins to come
@@ -644,6 +647,7 @@ class Game {
       return { ok: true };
     }
     if (route === 'POST silver-again') return this.silverAgain(given);
+    if (route === 'POST hostile') return this.hostile.control(given);
     if (route === 'POST sale') return this.sales.choose(given);
     if (route === 'GET sales') return { activations: this.sales.activations };
     if (route === 'POST silver-shop') {
@@ -804,4 +808,7 @@ const routes = [
   { method: 'GET', match: (path) => /^\/chakras(\/(current|opened-chakras|[1-9][0-9]{0,8}))?$/.test(path), handle: (ctx) => game.chakras(ctx) },
 ];
 
-module.exports = { game, routes, environment, CONTROL_PREFIX: 'game/' };
+// The list routes answer as the hostile server of POST /_control/game/hostile makes them.
+const shapedRoutes = routes.map((route) => ({ ...route, handle: (ctx) => game.hostile.shape(ctx.path, route.handle(ctx)) }));
+
+module.exports = { game, routes: shapedRoutes, environment, CONTROL_PREFIX: 'game/' };

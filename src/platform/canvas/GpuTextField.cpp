@@ -2,11 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/canvas/TextureBridge.h"
 
 namespace platform::canvas {
+
+namespace {
+
+// The pictures of fields that draw the same text the same way in the same box, shared while any
+// field shows them (many open popups of one kind show the same labels), with how many fields
+// hold each and where it stands in the box.
+struct SharedPicture {
+    std::weak_ptr<display::Texture> texture;
+    int holders = 0;
+    double x = 0, y = 0;
+};
+
+std::unordered_map<std::string, SharedPicture>& sharedPictures() {
+    static std::unordered_map<std::string, SharedPicture> pictures;
+    return pictures;
+}
+
+}  // namespace
 
 GpuTextField::GpuTextField(double width, double height, std::string text, std::string fontName, double fontSize,
                            std::uint32_t color, bool bold)
@@ -21,7 +42,7 @@ GpuTextField::GpuTextField(double width, double height, std::string text, std::s
     settingsChanged();
 }
 
-GpuTextField::~GpuTextField() = default;
+GpuTextField::~GpuTextField() { letGo(); }
 
 #define ZELVO_SETTER(name, type, member) \
     void GpuTextField::name(type v) {    \
@@ -120,10 +141,59 @@ Rectangle GpuTextField::textBounds() const {
     return Rectangle{left, top, w, h};
 }
 
+// Every setting that changes the picture; none for a field with native filters (not shared).
+std::string GpuTextField::pictureKey() const {
+    if (!nativeFilters_.empty()) return {};
+    std::ostringstream key;
+    key << std::setprecision(17) << text_.size() << ':' << text_ << '|' << fontName_ << '|' << fontSize_ << '|' << color_
+        << '|' << bold_ << italic_ << underline_ << kerning_ << html_ << autoScale_ << '|' << leading_ << '|'
+        << letterSpacing_ << '|' << int(hAlign_) << int(vAlign_) << int(autoSize_) << '|' << boxWidth_ << 'x'
+        << boxHeight_;
+    return key.str();
+}
+
+// Lets go of the picture: a shared one is freed by its last field, one of its own at once.
+void GpuTextField::letGo() {
+    if (!texture_) return;
+    auto& pictures = sharedPictures();
+    if (!sharedKey_.empty()) {
+        const auto entry = pictures.find(sharedKey_);
+        if (entry != pictures.end() && entry->second.texture.lock() == texture_) {
+            if (--entry->second.holders > 0) {
+                texture_.reset();
+                sharedKey_.clear();
+                return;
+            }
+            pictures.erase(entry);
+        }
+    }
+    texture_->dispose();
+    texture_.reset();
+    sharedKey_.clear();
+}
+
 void GpuTextField::redraw() {
     stale_ = false;
     if (text_.empty() || boxWidth_ < 1 || boxHeight_ < 1) {
         if (image_) image_->visible(false);
+        return;
+    }
+    auto& pictures = sharedPictures();
+    const std::string key = pictureKey();
+    if (!key.empty() && !(key == sharedKey_ && texture_ && !texture_->disposed())) {
+        const auto found = pictures.find(key);
+        if (found != pictures.end()) {
+            if (auto drawn = found->second.texture.lock(); drawn && !drawn->disposed()) {
+                letGo();
+                texture_ = std::move(drawn);
+                sharedKey_ = key;
+                ++found->second.holders;
+                show(found->second.x, found->second.y);
+                return;
+            }
+        }
+    } else if (!key.empty()) {
+        show(pictures[key].x, pictures[key].y);
         return;
     }
     double ox = 0, oy = 0;
@@ -143,12 +213,29 @@ void GpuTextField::redraw() {
     } else {
         picture = snapshotWithFilters(*native_, &ox, &oy);
     }
-    if (texture_ && !texture_->disposed()) {
+    // A picture this field alone holds is drawn over; one other fields show stays as it is.
+    bool alone = texture_ && !texture_->disposed();
+    if (alone && !sharedKey_.empty()) {
+        const auto entry = pictures.find(sharedKey_);
+        alone = entry == pictures.end() || entry->second.texture.lock() != texture_ || entry->second.holders <= 1;
+        if (alone && entry != pictures.end() && entry->second.texture.lock() == texture_) pictures.erase(entry);
+        if (alone) sharedKey_.clear();
+    }
+    if (alone) {
         int w = picture.width(), h = picture.height();
         texture_->setPixels(w, h, std::move(picture).takePixels());
     } else {
+        letGo();
         texture_ = toTexture(std::move(picture));
     }
+    if (!key.empty()) {
+        pictures[key] = SharedPicture{texture_, 1, ox, oy};
+        sharedKey_ = key;
+    }
+    show(ox, oy);
+}
+
+void GpuTextField::show(double x, double y) {
     if (!image_) {
         image_ = std::make_shared<display::Image>(texture_);
         image_->touchable(false);
@@ -157,8 +244,8 @@ void GpuTextField::redraw() {
         image_->texture(texture_);
     }
     image_->readjustSize();
-    image_->x(ox);
-    image_->y(oy);
+    image_->x(x);
+    image_->y(y);
     image_->visible(true);
 }
 
@@ -185,8 +272,7 @@ void GpuTextField::render(display::RenderSupport& support, const display::Render
 void GpuTextField::dispose() {
     DisplayObjectContainer::dispose();
     image_.reset();
-    if (texture_) texture_->dispose();
-    texture_.reset();
+    letGo();
 }
 
 }  // namespace platform::canvas

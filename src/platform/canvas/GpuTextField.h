@@ -27,7 +27,10 @@ enum class TextFieldAutoSize { None, Horizontal, Vertical, BothDirections };
 // texture; the display object's own filter slot is the renderer's. Plain text is never read as
 // markup; with `isHtmlText` the HTML subset of TextField applies.
 //
-// The field's bounds and hit area are its box. It owns its texture and frees it on `dispose`.
+// The field's bounds and hit area are its box. Fields without native filters that draw the same
+// text the same way in boxes of one size share one picture (many open popups of one kind show the
+// same labels); the last field to let go of a picture frees it, on `dispose` or when its own text
+// changes. A picture only this field shows is drawn over in place.
 class GpuTextField : public display::DisplayObjectContainer {
 public:
     GpuTextField(double width, double height, std::string text = "", std::string fontName = Fonts::ARIAL,
@@ -90,6 +93,9 @@ public:
 private:
     void settingsChanged();
     void redraw();
+    void show(double x, double y);
+    std::string pictureKey() const;
+    void letGo();
 
     std::string text_;
     std::string fontName_;
@@ -114,6 +120,8 @@ private:
     std::shared_ptr<TextField> native_;
     bool stale_ = true;
     std::shared_ptr<display::Texture> texture_;
+    // The key the picture is shared under; empty when it is this field's own.
+    std::string sharedKey_;
     std::shared_ptr<display::Image> image_;
 };
 

@@ -15,8 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "game/utils/SavedLaunchSettings.h"
+#include "utils/globals/InterfaceVars.h"
 #include "Zelvo.h"
 #include "ZelvoScene.h"
 #include "core/assets/GameAssets.h"
@@ -71,6 +74,8 @@ class DamageFramesDevServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        saved_.emplace();
+        stage_ = {InterfaceVars::STAGE_WIDTH, InterfaceVars::STAGE_HEIGHT};
         server.reset();
         server.control("POST", "game/bonus", Json{{"kind", nullptr}, {"times", 100000}});
         server.control("POST", "game/vadar", Json{{"answer", kWinningSpin}, {"times", 100000}});
@@ -125,7 +130,15 @@ protected:
         renderer.reset();
         director.reset();
         runtime.reset();
+        // The client's start-up writes the launch settings and the stage's size: put them back for
+        // the tests that follow.
+        if (saved_) saved_->restore();
+        InterfaceVars::STAGE_WIDTH = stage_.first;
+        InterfaceVars::STAGE_HEIGHT = stage_.second;
     }
+
+    std::optional<SavedLaunchSettings> saved_;
+    std::pair<int, int> stage_{};
 
     // One frame of the runtime.
     void frame(bool compare = true) {

@@ -17,6 +17,7 @@
 #include "platform/controls/Label.h"
 #include "platform/display/FragmentFilter.h"
 #include "ui/components/buttons/cButton.h"
+#include "utils/connections/Log.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
 #include "utils/connections/ServerResponses.h"
@@ -127,6 +128,7 @@ TEST_F(ServerErrorWindowTest, TheCommandRouteOpensTheWindowForAnErrorAnswerAndTh
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.command) + " " + std::to_string(c.status) + " " + c.body);
+        rt.advance(Log::SAME_MESSAGE_INTERVAL_MS);  // records of one message go once a minute
         int answers = 0;
         auto& router = HTTPConnect::connect().resonseParser();
         const auto listener = router.addEventListener(c.command, [&] { ++answers; });

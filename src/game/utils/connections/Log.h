@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/json/Json.h"
@@ -9,6 +10,12 @@ namespace zelvo {
 // Reports problems to the game server, fire and forget: each report becomes the command "LOG"
 // of the command route, queued with the game's commands. Nothing is kept on the device, and a
 // failed report is neither retried nor reported again.
+//
+// Records of one message (same category, type and message name) go out at most once in
+// SAME_MESSAGE_INTERVAL_MS; the first one after that carries how many were left out meanwhile
+// (an object message gains the field "left_out", a text ends with " (left_out: n)", another value
+// becomes {"message": value, "left_out": n}), so that a flood of bad
+// answers or events never becomes a flood of log requests.
 class Log {
 public:
     static constexpr const char* CATEGORY_CLIENT = "CLIENT";
@@ -23,6 +30,8 @@ public:
     static constexpr const char* CATEGORY_PAYMENT_DEBUG = "PAYMENT_DEBUG";
     static constexpr const char* CATEGORY_FLASH_CRASH = "CLIENT_CRASH";
     static constexpr const char* TYPE_RESPONSE = "RESPONSE";
+    static constexpr const char* LEFT_OUT = "left_out";
+    static constexpr std::int64_t SAME_MESSAGE_INTERVAL_MS = 60'000;
 
     Log() = delete;
 

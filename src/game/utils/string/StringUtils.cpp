@@ -91,8 +91,14 @@ std::string StringUtils::numberDelimiter(double num, const std::string& delimite
 
 void StringUtils::cutTextField(platform::canvas::GpuTextField* field, double maxSize, const std::string& moreText) {
     if (field == nullptr) return;
+    // No glyph is narrower than a fifth of the font size, so no more characters than that can
+    // fit: a longer text (a server's 10,000-character name) is cut to that before it is laid out.
+    const double narrowest = std::max(1.0, field->fontSize() / 5);
+    const auto most = static_cast<std::size_t>(std::max(0.0, maxSize) / narrowest) + 1;
+    const bool tooLong = length(field->text()) > most;
+    if (tooLong) field->text(prefix(field->text(), most));
     field->autoSize(platform::canvas::TextFieldAutoSize::BothDirections);
-    if (field->width() <= maxSize) return;
+    if (!tooLong && field->width() <= maxSize) return;
     // Measured as the field lays the text out (its font, size, bold, italic, spacing), so the
     // cut text with `moreText` fits the width. The widths grow with the kept length: search it.
     const std::string full = field->text();

@@ -29,7 +29,8 @@ public:
     // Lets the field size itself to its text in both directions; when it is then wider than
     // `maxSize` design pixels, its text becomes the longest beginning that, followed by
     // `moreText`, fits `maxSize` as the field lays it out (only `moreText` when nothing fits).
-    // No field: nothing.
+    // A text far longer than the width can hold is cut before it is laid out, so a huge server
+    // text never asks for a huge picture. No field: nothing.
     static void cutTextField(platform::canvas::GpuTextField* field, double maxSize = 100,
                              const std::string& moreText = "...");
 

@@ -239,6 +239,28 @@ TEST_F(SilverPopupsTest, TheRequestGivesWayToASilentConfirmationInItsPlaceAndCon
     EXPECT_EQ(layer()->view()->getChildIndex(second->view().get()), 1);
 }
 
+TEST_F(SilverPopupsTest, ManyRequestsAtOneRowDrawOnlyTheTopOneUntilItCloses) {
+    // A flood of requests from one friend the storage holds.
+    GameStorage::getInstance().playerStorage()->add(person(43, "Asker"));
+    std::vector<std::shared_ptr<AskedYouForSilverController>> requests;
+    for (int i = 0; i < 50; ++i) live("request_silver", {{"user_id", 43}, {"silver", 50}});
+    for (const auto& p : layer()->popubs())
+        if (auto r = std::dynamic_pointer_cast<AskedYouForSilverController>(p)) requests.push_back(r);
+    ASSERT_EQ(requests.size(), 50u) << "every request opens its popup";
+    const auto drawn = [&] {
+        return std::count_if(requests.begin(), requests.end(), [](const auto& r) { return !r->isDisposed() && r->view()->visible(); });
+    };
+    EXPECT_EQ(drawn(), 1);
+    EXPECT_TRUE(requests.back()->view()->visible());
+    // One elsewhere is drawn too; closing the top one draws the next.
+    const auto apart = open<AskedYouForSilverController>(fFriendsPopup::ASCED_SILVER_YOU, person(44, "Apart"), 400, 300);
+    ASSERT_TRUE(apart);
+    EXPECT_TRUE(apart->view()->visible());
+    layer()->dellPopub(requests.back());
+    EXPECT_TRUE(requests[48]->view()->visible());
+    EXPECT_EQ(drawn(), 1);
+}
+
 TEST_F(SilverPopupsTest, ASenderWithoutARowGetsHisPopupAtThePanelsCorner) {
     const auto& panel = screen->stageFreands();
     ASSERT_TRUE(panel && panel->view());

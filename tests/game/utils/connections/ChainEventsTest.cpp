@@ -148,6 +148,7 @@ TEST_F(ChainEventsTest, AnInvitationReachesThePanelWithItsOwnInviter) {
         SCOPED_TRACE(reversed ? "answered in reverse" : "answered in order");
         peopleScreen->panel->wanted.clear();
         clearOthers();
+        rt.advance(PlayerLookup::ANSWER_KEPT_MS);  // past the while an answered id is not asked again
         event("invite_to_chain_request", {{"user_id", 621}});
         event("invite_to_chain_request", {{"user_id", 622}});
         answer(open("user-chains/621").at(0), userRecord(621));

@@ -290,6 +290,7 @@ TEST_F(CommandRouteTest, LinkToAnotherPlaceIsRefusedWithALogAndTheTokenGoesNowhe
                                    "http://127.0.0.1:9@127.0.0.2:9/api/scores", "http://127.0.0.2:9/api/scores",
                                    "//127.0.0.1:9/api/scores", "scores?page=2"}) {
         SCOPED_TRACE(link);
+        rt.advance(Log::SAME_MESSAGE_INTERVAL_MS);  // each refusal logs: records of one message go once a minute
         const std::size_t before = fake->count();
         int failures = 0;
         ServerRequest().newRequest(ServerRequest::SCORES_WEEKLY, Json{{"href", link}}, [&](const Json&) { ++failures; });

@@ -166,8 +166,9 @@ TEST_F(LiveConnectionTest, PayloadThatIsNoObjectIsIgnoredWithALog) {
     server.emit("chan_request_response_test", Json::array({"callback"}));
     server.emit("user_online", Json::array({Json{5}}));
     EXPECT_TRUE(server.events().empty());
+    // One record for each event: the second of one event within the minute is left out.
     const auto sent = logs();
-    ASSERT_EQ(sent.size(), before + 3);
+    ASSERT_EQ(sent.size(), before + 2);
     EXPECT_EQ(sent.back()["category"], "SOCKET");
     EXPECT_EQ(sent.back()["message"]["message"], "LiveEventWithoutPayload");
     EXPECT_EQ(sent.back()["message"]["event"], "user_online");

@@ -154,6 +154,7 @@ TEST_F(PlayerNewsEventsTest, UnknownPlayersComingOnlineAreLookedUpEachForHisOwn)
     for (bool reversed : {false, true}) {
         SCOPED_TRACE(reversed ? "answered in reverse" : "answered in order");
         clearOthers();
+        rt.advance(PlayerLookup::ANSWER_KEPT_MS);  // past the while an answered id is not asked again
         event("user_online", {{"user_id", 811}});
         event("user_online", {{"user_id", 812}});
         EXPECT_EQ(PlayerLookup::waiting(), 2);

@@ -2,6 +2,7 @@
 // before it is consumed, and the purchase record as it is logged and sent.
 #include <gtest/gtest.h>
 
+#include "utils/connections/Log.h"
 #include "game/utils/payments/PaymentFixture.h"
 #include "utils/payments/AndroidPayment.h"
 #include "utils/payments/PaymentsProcessor.h"
@@ -77,6 +78,7 @@ TEST_F(AndroidPaymentTest, EachBillingOutcomeAndServerAnswerEndsAsItsRowSays) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        rt.advance(Log::SAME_MESSAGE_INTERVAL_MS);  // each row's records go out: one message's once a minute
         TearDown();
         SetUp();
         Json owned;

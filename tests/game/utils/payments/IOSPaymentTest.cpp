@@ -2,6 +2,7 @@
 // side, and repeated or foreign store events.
 #include <gtest/gtest.h>
 
+#include "utils/connections/Log.h"
 #include "game/utils/payments/PaymentFixture.h"
 #include "platform/core/Base64.h"
 #include "utils/payments/IOSPayment.h"
@@ -66,6 +67,7 @@ TEST_F(IOSPaymentTest, EachStoreOutcomeAndServerAnswerEndsAsItsRowSays) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
+        rt.advance(Log::SAME_MESSAGE_INTERVAL_MS);  // each row's records go out: one message's once a minute
         TearDown();
         SetUp();
         store().script("p", row.script.is_null() ? Json::object() : row.script);

@@ -11,7 +11,9 @@
 #include "storage/chain/ChainStorage.h"
 #include "storage/chain/IChain.h"
 #include "storage/player/IPlayer.h"
+#include "platform/core/Runtime.h"
 #include "utils/DebugTrace.h"
+#include "utils/WeakSelf.h"
 #include "utils/wrappers/ScrollTextControls.h"
 
 namespace zelvo {
@@ -59,6 +61,36 @@ void FriendsPopupController::show(const Popup& popup, double x, double y) {
         if (view_) view_->addChild(v);
     }
     popubs_.push_back(popup);
+    drawUncovered();
+    // The opener fills the popup in (a player's block) after it opens: look again once it has.
+    auto* rt = platform::core::Runtime::current();
+    if (rt && !recheckPosted_) {
+        recheckPosted_ = true;
+        std::weak_ptr<FriendsPopupController> weak = weakSelf(*this);
+        rt->post([weak] {
+            if (const auto self = weak.lock()) {
+                self->recheckPosted_ = false;
+                self->drawUncovered();
+            }
+        });
+    }
+}
+
+void FriendsPopupController::drawUncovered() {
+    // From the top down: a popup that lies wholly within one drawn above it is not drawn (a flood
+    // of requests opens many at one row; drawing them all costs memory and time every frame).
+    std::vector<platform::display::Rectangle> above;
+    for (auto it = popubs_.rbegin(); it != popubs_.rend(); ++it) {
+        const auto& v = (*it)->view();
+        if (!v) continue;
+        const auto box = v->getBounds(v->parent());
+        const bool covered = std::any_of(above.begin(), above.end(), [&](const platform::display::Rectangle& a) {
+            return box.x >= a.x && box.y >= a.y && box.x + box.width <= a.x + a.width &&
+                   box.y + box.height <= a.y + a.height;
+        });
+        v->visible(!covered);
+        if (!covered) above.push_back(box);
+    }
 }
 
 void FriendsPopupController::createWantToChainPopub(double x, double y, const std::shared_ptr<IPlayer>& player) {
@@ -82,6 +114,7 @@ void FriendsPopupController::dellPopub(const Popup& popup) {
         DebugTrace::write("friend popup closed");
     }
     popup->dispose();
+    drawUncovered();
 }
 
 void FriendsPopupController::activate(const Popup& popup) {
@@ -90,11 +123,13 @@ void FriendsPopupController::activate(const Popup& popup) {
     popubs_.erase(at);
     popubs_.push_back(popup);
     if (const auto& v = popup->view(); v && view_) view_->addChild(v);
+    drawUncovered();
 }
 
 void FriendsPopupController::reposition() {
     const auto open = popubs_;
     for (const auto& popup : open) popup->reposition();
+    drawUncovered();
 }
 
 void FriendsPopupController::checkScrollTextHack() {

@@ -19,8 +19,9 @@ class IPlayer;
 // The layer of the friends panel's own popups: small windows opened next to the row or block that
 // asked for them. Any number may be open, several of one kind among them; nothing dims the screen,
 // nothing centres them, and the Escape key closes none. The last popup of `popubs` is on top, and
-// the layer shows them in that order. The game screen makes the one layer, right after the friends
-// panel, and calls `reposition` on every resize.
+// the layer shows them in that order; a popup lying wholly within one above it is not drawn until
+// that one closes or moves. The game screen makes the one layer, right after the friends panel,
+// and calls `reposition` on every resize.
 class FriendsPopupController : public GameController {
 public:
     // At most this many chain invitations are open at once.
@@ -65,11 +66,13 @@ public:
 private:
     std::shared_ptr<ProtoSimplePopupController> open(const std::string& id, double x, double y, std::any values);
     void show(const std::shared_ptr<ProtoSimplePopupController>& popup, double x, double y);
+    void drawUncovered();
 
     std::shared_ptr<FriendsPopupView> view_;
     std::shared_ptr<FriendsPopupModel> model_;
     std::vector<std::shared_ptr<ProtoSimplePopupController>> popubs_;
     int counterWantToChain_ = 0;
+    bool recheckPosted_ = false;
 };
 
 }  // namespace zelvo

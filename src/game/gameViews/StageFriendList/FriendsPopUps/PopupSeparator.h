@@ -8,7 +8,7 @@
 namespace zelvo {
 
 // A 1-pixel horizontal separator of the friend popups, from (0, 0) `length` pixels to the right,
-// drawn once into a picture of its own, which goes with the widget.
+// drawn once into a picture that every separator of that length and colour shares.
 class PopupSeparator : public platform::display::Sprite {
 public:
     static constexpr std::uint32_t COLOR = 0xF2D0AA;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/components/images/ExternalImage.h"
@@ -10,8 +11,8 @@
 namespace zelvo {
 
 // A player's picture: fetched by its full URL through the avatar loader (or, with isFullUrl,
-// through the texture cache like any remote picture). The texture made from a loaded avatar
-// belongs to this picture alone and is freed with it. Avatars are never flattened. A failed
+// through the texture cache like any remote picture). The pictures of one avatar address share
+// the texture made from it, which the last of them frees. Avatars are never flattened. A failed
 // load leaves what was shown (nothing, or the default avatar).
 class AvatarImage : public ExternalImage {
 public:
@@ -38,7 +39,8 @@ private:
 
     std::shared_ptr<platform::display::DisplayObject> _canvasMask;
     IBaseResourceLoader::RequestId request_ = 0;
-    std::vector<std::shared_ptr<platform::display::Texture>> ownTextures_;
+    // The avatar textures this picture holds, by address.
+    std::vector<std::pair<std::string, std::shared_ptr<platform::display::Texture>>> ownTextures_;
 };
 
 }  // namespace zelvo

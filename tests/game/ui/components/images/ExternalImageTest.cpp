@@ -125,7 +125,7 @@ TEST_F(ExternalImageTest, OptimizedPicturesAreFlattenedOnceShownButAvatarsNever)
     EXPECT_FALSE(avatar->isFlattened());
 }
 
-TEST_F(ExternalImageTest, AnAvatarMakesItsOwnTextureByFullUrlAndFreesItOnDispose) {
+TEST_F(ExternalImageTest, AvatarsOfOneAddressShareOneTextureWhichTheLastFrees) {
     auto a = std::make_shared<AvatarImage>();
     auto b = std::make_shared<AvatarImage>();
     for (auto& p : {a, b}) {
@@ -134,11 +134,12 @@ TEST_F(ExternalImageTest, AnAvatarMakesItsOwnTextureByFullUrlAndFreesItOnDispose
     }
     ASSERT_TRUE(settle([&] { return loadedEvents == 2; }));
     EXPECT_DOUBLE_EQ(a->width(), 80);
-    EXPECT_NE(a->image()->texture(), b->image()->texture());  // one texture per avatar
+    EXPECT_EQ(a->image()->texture(), b->image()->texture());  // one texture per address
     auto texture = a->image()->texture();
     a->dispose();
+    EXPECT_FALSE(texture->disposed()) << "the other picture still shows it";
+    b->dispose();
     EXPECT_TRUE(texture->disposed());
-    EXPECT_FALSE(b->image()->texture()->disposed());
 
     auto viaCache = std::make_shared<AvatarImage>();
     viaCache->init(kChakra, true);  // isFullUrl: through the texture cache

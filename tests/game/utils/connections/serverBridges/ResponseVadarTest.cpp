@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "utils/connections/Log.h"
 #include "game/fixtures/Fixtures.h"
 #include "game/utils/connections/serverBridges/AnswerFixture.h"
 #include "gameViews/StageFriendList/components/Notification/NotificationController.h"
@@ -248,7 +249,10 @@ TEST_F(ResponseVadarTest, AnAnswerWithoutDataChangesNothing) {
     ResponseVadar().parseResponse(spinAnswer());
     live->sent.clear();
     appEvents.clear();
-    for (const Json& data : {Json(), Json::array(), Json("vadar")}) ResponseVadar().parseResponse(data);
+    for (const Json& data : {Json(), Json::array(), Json("vadar")}) {
+        rt.advance(Log::SAME_MESSAGE_INTERVAL_MS);  // records of one message go out once a minute
+        ResponseVadar().parseResponse(data);
+    }
     EXPECT_EQ(current()->resources()->silver(), 4321);
     EXPECT_EQ(MainServerVars::winningCombinations().size(), 2u);
     EXPECT_TRUE(live->sent.empty());

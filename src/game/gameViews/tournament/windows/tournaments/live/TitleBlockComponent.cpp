@@ -3,6 +3,7 @@
 #include "platform/canvas/Fonts.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/helpers/TimeHelper.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -34,10 +35,14 @@ void TitleBlockComponent::initComponent_Icon() {
 }
 
 void TitleBlockComponent::initComponent_Title() {
-    title_ = std::make_shared<GpuTextField>(10, 40, pj::readText(*_source, "title", ""), platform::canvas::Fonts::TITLE, 46,
+    title_ = std::make_shared<GpuTextField>(10, TITLE_HEIGHT, pj::readText(*_source, "title", ""), platform::canvas::Fonts::TITLE, 46,
                                             TITLE_COLOR);
     title_->autoScale(false);
     title_->autoSize(platform::canvas::TextFieldAutoSize::Horizontal);
+    // The title ends with the title block, before the leaders' column; a longer one is cut.
+    StringUtils::cutTextField(title_.get(), TITLE_RIGHT - textX());
+    title_->autoSize(platform::canvas::TextFieldAutoSize::Horizontal);
+    title_->height(TITLE_HEIGHT);
     title_->touchable(false);
     title_->x(textX());
     title_->y(-10);

@@ -17,6 +17,10 @@ namespace zelvo {
 class TitleBlockComponent : public platform::display::Sprite {
 public:
     static constexpr double TITLE_GAP = 5;
+    // Where the title (with the live badge after it) must end: the leaders' column starts 425 px
+    // right of the block.
+    static constexpr double TITLE_RIGHT = 380;
+    static constexpr double TITLE_HEIGHT = 40;
     static constexpr double DESCRIPTION_Y = 31;
     static constexpr double DESCRIPTION_WIDTH = 330;
     static constexpr const char* RESULT_TEXT = "Final result will be announced in ";
