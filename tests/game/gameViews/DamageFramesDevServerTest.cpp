@@ -137,7 +137,7 @@ protected:
         InterfaceVars::STAGE_HEIGHT = stage_.second;
     }
 
-    std::optional<SavedLaunchSettings> saved_;
+    std::optional<testsupport::SavedLaunchSettings> saved_;
     std::pair<int, int> stage_{};
 
     // One frame of the runtime.
