@@ -249,7 +249,8 @@ void tour(const Device& device) {
 
 // The social tour: a guest whose friend (played by the test on the live channel) is online. A
 // timed sale (its window, its icon, the congratulation of its purchase), the friend's player popup, a chain from PLAY IN ZELVO CHAIN to its end (the waiting popup, the
-// playing row, the in-chain popup, the chat, the chain-ended summary), the silver popups (a gift,
+// playing row, the in-chain popup, the chat, the chain-ended summary), the friend's invitation to a
+// chain, the silver popups (a gift,
 // a request and the send confirmation) and the new-chakra congratulation of a spin that reaches a
 // chakra.
 void socialTour(const Device& device) {
@@ -324,23 +325,28 @@ void socialTour(const Device& device) {
         // popup before it has closed (the mark taken after it).
         Step("friend popup opened: sChainEnded", shot("32-chain-ended") +
                                                      stage.tapPanel({chain::kSummaryOkX, chain::kSummaryOkY}) + mark("summary-closed")),
-        Step("friend popup opened: sChainEnded", "",
+        // The friend invites the player to a chain of his own; DECLINE.
+        Step("friend popup opened: sChainEnded", "", [&] { peer.send("chain_request", {{"to_user_id", me}}); },
+             marked("summary-closed")),
+        Step("friend popup opened: sWantToChain",
+             shot("33-chain-invitation") + stage.tapPanel({chain::kDeclineX, chain::kInvitationButtonsY}) + mark("invitation-closed")),
+        Step("friend popup opened: sWantToChain", "",
              [&] {
                  const int transaction = server.control(
                      "POST", "game/gift", Json{{"user_id", me}, {"type", "silver"}, {"from_user_id", friendId}})["transaction_id"];
                  emit("take_silver", {{"user_id", friendId}, {"transaction_id", transaction}, {"silver", 50}});
              },
-             marked("summary-closed")),
-        Step("friend popup opened: sSentSilverYou", shot("33-friend-silver-gift") + stage.tapPanel(popupButton) + mark("gift-closed")),
+             marked("invitation-closed")),
+        Step("friend popup opened: sSentSilverYou", shot("34-friend-silver-gift") + stage.tapPanel(popupButton) + mark("gift-closed")),
         Step("friend popup opened: sSentSilverYou", "", [&] { emit("request_silver", {{"user_id", friendId}, {"silver", 50}}); },
              marked("gift-closed")),
-        Step("friend popup opened: sAskedYouForSilverController", shot("34-friend-silver-request") + stage.tapPanel(popupButton)),
+        Step("friend popup opened: sAskedYouForSilverController", shot("35-friend-silver-request") + stage.tapPanel(popupButton)),
         Step("friend popup opened: sSendSilverToController",
-             shot("35-friend-silver-confirm") + stage.tapPanel(popupButton) + mark("confirm-closed")),
+             shot("36-friend-silver-confirm") + stage.tapPanel(popupButton) + mark("confirm-closed")),
         // A spin that reaches the next chakra.
         Step("friend popup opened: sSendSilverToController", "key 39\n",
              [&] { server.control("POST", "game/points", Json{{"user_id", me}, {"zelvo", 200}}); }, marked("confirm-closed")),
-        Step("popup opened: CongratulationsNewChakraController", shot("36-chakra-new", 72) + "key 27\n"),
+        Step("popup opened: CongratulationsNewChakraController", shot("37-chakra-new", 72) + "key 27\n"),
         Step("popup closed: CongratulationsNewChakraController", "frames 24\n"),
     };
     GatedClient client(dir, prefix, settings, trace, steps);
