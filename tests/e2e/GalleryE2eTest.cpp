@@ -1,9 +1,12 @@
 // The gallery: the built client, headless, against the stand-in server, takes a picture of each
-// screen and window a player meets, once as a phone (1100 x 724) and once as an iPad (965 x 724):
-// the preloader, the welcome bonus, the received gifts, the game screen at rest and spinning, the
-// silver shop, the amulet store, the leaderboard's tabs, the tournaments window, the friends
-// panel's tabs, the bottom-left menu, the pay table, the feedback form and the good-points award.
-// The pictures go to <gallery>/phone/ and <gallery>/ipad/, numbered in the order they are taken
+// screen and window a player meets, once as a phone (1100 x 724) and once as an iPad (965 x 724),
+// in three tours a device, which run side by side. The main tour: the preloader, the welcome bonus,
+// the received gifts, the game screen at rest and spinning, the silver shop, the amulet store, the
+// leaderboard's tabs, the tournaments window, the friends panel's tabs, the bottom-left menu, the
+// pay table, the feedback form, the good-points award and the server error. The social tour: a
+// timed sale, the friend popups, a chain with its popups and chat, the silver popups and the
+// new-chakra congratulation. The tournament tour: a round's overlay, board and result windows.
+// The pictures go to <gallery>/phone/ and <gallery>/ipad/, numbered by their place in the device's tours
 // (<gallery> is ZELVO_GALLERY_DIR, by default tests/e2e/gallery in the build folder; scripts/gallery
 // sets it to build/gallery and writes the page that shows them side by side).
 //
@@ -153,11 +156,12 @@ void checkPlaces(const Pictures& shot, const Stage& stage) {
 // Every picture of a tour was taken and reads, and no picture a screen asked for failed in the
 // traces of its runs; the client's peak resident memory over the tour is told against the budget,
 // not checked: it is the client's, which the memory benchmarks and the memory test hold to account.
-void checkTour(const Device& device, const Pictures& shot, const std::vector<fs::path>& traces, long peakKb) {
+void checkTour(const Device& device, const std::string& tourName, const Pictures& shot, const std::vector<fs::path>& traces,
+               long peakKb) {
     for (const auto& p : shot.all()) EXPECT_TRUE(readPng(p)) << "no picture at " << p;
     for (const auto& t : traces)
         for (const auto& line : failedPictures(t)) ADD_FAILURE() << device.folder << ": " << line;
-    std::cout << "gallery " << device.folder << ": peak resident memory " << peakKb / 1024 << " MB over the tour ("
+    std::cout << "gallery " << device.folder << " " << tourName << ": peak resident memory " << peakKb / 1024 << " MB over the tour ("
               << shot.all().size() << " pictures), budget " << kMemoryBudgetKb / 1024 << " MB"
               << (peakKb > kMemoryBudgetKb ? ": OVER THE BUDGET" : "") << "\n";
     EXPECT_GT(peakKb, 0);
@@ -243,7 +247,7 @@ void tour(const Device& device) {
     GatedClient client(dir, prefix, settings, trace, steps);
     runGated({&client});
     ASSERT_TRUE(client.finished()) << client.waitingFor();
-    checkTour(device, shot, {loginTrace, trace}, client.peakResidentKb());
+    checkTour(device, "main tour", shot, {loginTrace, trace}, client.peakResidentKb());
     checkPlaces(shot, stage);
 }
 
@@ -352,7 +356,7 @@ void socialTour(const Device& device) {
     GatedClient client(dir, prefix, settings, trace, steps);
     runGated({&client}, [&] { peer.serve(100); });
     ASSERT_TRUE(client.finished()) << client.waitingFor();
-    checkTour(device, shot, {trace}, client.peakResidentKb());
+    checkTour(device, "social tour", shot, {trace}, client.peakResidentKb());
 }
 
 // The tournament tour: a guest third in a round of a tournament. The
@@ -395,7 +399,7 @@ void tournamentTour(const Device& device) {
     GatedClient client(dir, prefix, settings, trace, steps);
     runGated({&client});
     ASSERT_TRUE(client.finished()) << client.waitingFor();
-    checkTour(device, shot, {trace}, client.peakResidentKb());
+    checkTour(device, "tournament tour", shot, {trace}, client.peakResidentKb());
 }
 
 const Device kPhone{"phone", "Linux x86_64", 1100}, kIPad{"ipad", "iPad", 965};
