@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -359,9 +360,10 @@ void socialTour(const Device& device) {
     checkTour(device, "social tour", shot, {trace}, client.peakResidentKb());
 }
 
-// The tournament tour: a guest third in a round of a tournament. The
-// round's start overlay, the tournament head and leaderboard, the round-ended window, the locked
-// tournament's window and the congratulations of the tournament's end.
+// The tournament tour: a guest third in a round of a tournament: the round's start overlay, the
+// tournament head and leaderboard, the round-ended window, the locked tournament's window and the
+// congratulations of the tournament's end; beside him another guest, fifth, who sees the
+// tournament-ended window.
 void tournamentTour(const Device& device) {
     DevServer& server = DevServer::shared();
     server.reset();
@@ -381,25 +383,42 @@ void tournamentTour(const Device& device) {
     const int me = server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"device_id", dev}, {"time_left", 40}})["user_id"];
     server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", me}, {"points", 750}});
     server.control("POST", "game/record", Json{{"device_id", dev}, {"fields", {{"tutorial_step", 2}}}});
+    const std::string fifthDev = freshDeviceId();
+    const int fifth =
+        server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"device_id", fifthDev}, {"time_left", 40}})["user_id"];
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", fifth}, {"points", 300}});
+    server.control("POST", "game/record", Json{{"device_id", fifthDev}, {"fields", {{"tutorial_step", 2}}}});
     const fs::path settings = deviceSettings(server, device, dir / (prefix + "-settings.json"), dev);
     const fs::path trace = dir / (prefix + "-trace.txt");
+    const fs::path fifthSettings = deviceSettings(server, device, dir / (prefix + "-fifth-settings.json"), fifthDev);
+    const fs::path fifthTrace = dir / (prefix + "-fifth-trace.txt");
+    GatedClient* fifthClient = nullptr;
     const auto clock = [&server](double seconds) { return [&server, seconds] { server.control("POST", "game/clock", {{"advance", seconds}}); }; };
 
     const std::vector<Step> steps = {
         Step("round loader: atlases in", shot("40-tournament-overlay", 12)),
         Step("round loader: hidden", shot("41-tournament-board", 48)),
-        Step("round loader: hidden", "", clock(41), shot.at("41-tournament-board")),
+        Step("round loader: hidden", "", clock(41), shot.at("41-tournament-board"))
+            .onlyWhen(chain::showsIn(fifthClient, "round loader: hidden")),
         Step("popup opened: CEndedRound", shot("42-tournament-round-ended", 48) + stage.tapCentred(kPlayNewRound),
              [&] { server.control("POST", "game/tournament-lock", {{"tournament_id", 7}}); }),
         Step("popup opened: CTournamentLocked", shot("43-tournament-locked", 48) + stage.tapCentred(kLockedOk)),
-        Step("popup closed: CTournamentLocked", "frames 24\n", clock(3600)),
+        Step("popup closed: CTournamentLocked", "frames 24\n", clock(3600))
+            .onlyWhen(chain::showsIn(fifthClient, "popup closed: CEndedRound")),
         Step("popup opened: CRoundCongratulations", shot("44-tournament-congratulations", 48) + stage.tapCentred(kCongratulationsOk)),
         Step("popup closed: CRoundCongratulations", "frames 24\n"),
     };
+    const std::vector<Step> fifthSteps = {
+        Step("popup opened: CEndedRound", "frames 24\n" + stage.tapCentred(kRoundOk)),
+        Step("popup opened: CEndedTournament", shot("45-tournament-ended", 48)),
+    };
     GatedClient client(dir, prefix, settings, trace, steps);
-    runGated({&client});
+    GatedClient fifthRun(dir, prefix + "-fifth", fifthSettings, fifthTrace, fifthSteps);
+    fifthClient = &fifthRun;
+    runGated({&client, &fifthRun});
     ASSERT_TRUE(client.finished()) << client.waitingFor();
-    checkTour(device, "tournament tour", shot, {trace}, client.peakResidentKb());
+    ASSERT_TRUE(fifthRun.finished()) << fifthRun.waitingFor();
+    checkTour(device, "tournament tour", shot, {trace, fifthTrace}, std::max(client.peakResidentKb(), fifthRun.peakResidentKb()));
 }
 
 const Device kPhone{"phone", "Linux x86_64", 1100}, kIPad{"ipad", "iPad", 965};
