@@ -1,9 +1,12 @@
 // The gallery: the built client, headless, against the stand-in server, takes a picture of each
-// screen and window a player meets, once as a phone (1100 x 724) and once as an iPad (965 x 724):
-// the preloader, the welcome bonus, the received gifts, the game screen at rest and spinning, the
-// silver shop, the amulet store, the leaderboard's tabs, the tournaments window, the friends
-// panel's tabs, the bottom-left menu, the pay table, the feedback form and the good-points award.
-// The pictures go to <gallery>/phone/ and <gallery>/ipad/, numbered in the order they are taken
+// screen and window a player meets, once as a phone (1100 x 724) and once as an iPad (965 x 724),
+// in three tours a device, which run side by side. The main tour: the preloader, the welcome bonus,
+// the received gifts, the game screen at rest and spinning, the silver shop, the amulet store, the
+// leaderboard's tabs, the tournaments window, the friends panel's tabs, the bottom-left menu, the
+// pay table, the feedback form, the good-points award and the server error. The social tour: a
+// timed sale, the friend popups, a chain with its popups and chat, the silver popups and the
+// new-chakra congratulation. The tournament tour: a round's overlay, board and result windows.
+// The pictures go to <gallery>/phone/ and <gallery>/ipad/, numbered by their place in the device's tours
 // (<gallery> is ZELVO_GALLERY_DIR, by default tests/e2e/gallery in the build folder; scripts/gallery
 // sets it to build/gallery and writes the page that shows them side by side).
 //
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -25,7 +29,9 @@
 #include "support/GoodZelvoAward.h"
 
 #include "ClientRun.h"
+#include "ChainRun.h"
 #include "GatedRun.h"
+#include "LivePeer.h"
 #include "Screens.h"
 
 namespace {
@@ -50,15 +56,13 @@ struct Device {
 // The pictures of a tour, NN-name.png in the device's folder.
 class Pictures {
 public:
-    explicit Pictures(fs::path dir) : dir_(std::move(dir)) {
-        fs::create_directories(dir_);
-        for (const auto& entry : fs::directory_iterator(dir_))
-            if (entry.path().extension() == ".png") fs::remove(entry.path());
-    }
-    // The script's lines of the picture `name` ("NN-what", NN its place in the tour), `frames`
-    // frames on.
+    explicit Pictures(fs::path dir) : dir_(std::move(dir)) { fs::create_directories(dir_); }
+    // The script's lines of the picture `name` ("NN-what", NN its place in the device's tours),
+    // `frames` frames on. A picture of that name from an earlier run is removed, so that the one
+    // found afterwards is this run's (the device's tours share its folder and run side by side).
     std::string operator()(const std::string& name, int frames = 24) {
         all_.push_back(dir_ / (name + ".png"));
+        fs::remove(all_.back());
         return "frames " + std::to_string(frames) + "\nshot " + all_.back().string() + "\n";
     }
     fs::path at(const std::string& name) const { return dir_ / (name + ".png"); }
@@ -70,8 +74,9 @@ private:
 };
 
 // Writes the client's settings for a guest of `deviceId` on the device; their path.
-fs::path deviceSettings(DevServer& server, const Device& device, const fs::path& file, const std::string& deviceId) {
-    writeSettings(server, file, deviceId);
+fs::path deviceSettings(DevServer& server, const Device& device, const fs::path& file, const std::string& deviceId,
+                        Json devices = Json::object()) {
+    writeSettings(server, file, deviceId, std::move(devices));
     std::ifstream in(file);
     Json written = Json::parse(in);
     written["devices"]["device"]["description"] = device.description;
@@ -147,6 +152,20 @@ void checkPlaces(const Pictures& shot, const Stage& stage) {
     // The friends panel's tabs, FRIENDS chosen: both light under their dark labels.
     EXPECT_GT(shareNear(*game, friendsTabs(stage, 804), 0xF8ECD8), 0.5) << "the chosen FRIENDS tab";
     EXPECT_GT(shareNear(*game, friendsTabs(stage, 912), 0xDCB88A), 0.4) << "the MORE tab at rest";
+}
+
+// Every picture of a tour was taken and reads, and no picture a screen asked for failed in the
+// traces of its runs; the client's peak resident memory over the tour is told against the budget,
+// not checked: it is the client's, which the memory benchmarks and the memory test hold to account.
+void checkTour(const Device& device, const std::string& tourName, const Pictures& shot, const std::vector<fs::path>& traces,
+               long peakKb) {
+    for (const auto& p : shot.all()) EXPECT_TRUE(readPng(p)) << "no picture at " << p;
+    for (const auto& t : traces)
+        for (const auto& line : failedPictures(t)) ADD_FAILURE() << device.folder << ": " << line;
+    std::cout << "gallery " << device.folder << " " << tourName << ": peak resident memory " << peakKb / 1024 << " MB over the tour ("
+              << shot.all().size() << " pictures), budget " << kMemoryBudgetKb / 1024 << " MB"
+              << (peakKb > kMemoryBudgetKb ? ": OVER THE BUDGET" : "") << "\n";
+    EXPECT_GT(peakKb, 0);
 }
 
 void tour(const Device& device) {
@@ -229,22 +248,186 @@ void tour(const Device& device) {
     GatedClient client(dir, prefix, settings, trace, steps);
     runGated({&client});
     ASSERT_TRUE(client.finished()) << client.waitingFor();
-
-    // Every picture was taken and reads, and no picture a screen asked for failed.
-    for (const auto& p : shot.all()) EXPECT_TRUE(readPng(p)) << "no picture at " << p;
-    for (const auto& t : {loginTrace, trace})
-        for (const auto& line : failedPictures(t)) ADD_FAILURE() << device.folder << ": " << line;
+    checkTour(device, "main tour", shot, {loginTrace, trace}, client.peakResidentKb());
     checkPlaces(shot, stage);
-    // The peak is told against the budget, not checked: it is the client's, which the memory
-    // benchmarks and the memory test hold to account.
-    const long peak = client.peakResidentKb();
-    std::cout << "gallery " << device.folder << ": peak resident memory " << peak / 1024 << " MB over the tour ("
-              << shot.all().size() << " pictures), budget " << kMemoryBudgetKb / 1024 << " MB"
-              << (peak > kMemoryBudgetKb ? ": OVER THE BUDGET" : "") << "\n";
-    EXPECT_GT(peak, 0);
 }
 
-TEST(GalleryE2e, Phone) { tour({"phone", "Linux x86_64", 1100}); }
-TEST(GalleryE2e, IPad) { tour({"ipad", "iPad", 965}); }
+// The social tour: a guest whose friend (played by the test on the live channel) is online. A
+// timed sale (its window, its icon, the congratulation of its purchase), the friend's player popup, a chain from PLAY IN ZELVO CHAIN to its end (the waiting popup, the
+// playing row, the in-chain popup, the chat, the chain-ended summary), the friend's invitation to a
+// chain, the silver popups (a gift,
+// a request and the send confirmation) and the new-chakra congratulation of a spin that reaches a
+// chakra.
+void socialTour(const Device& device) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    const std::string prefix = "gallery-social-" + device.folder;
+    const fs::path dir = outputDir();
+    const Stage stage(device.width);
+    Pictures shot(galleryDir() / device.folder);
+
+    const std::string dev = freshDeviceId();
+    const int me = server.control("POST", "game/record", Json{{"device_id", dev}, {"fields", {{"tutorial_step", 2}}}})["id"];
+    const int friendId =
+        server.control("POST", "game/record", Json{{"device_id", freshDeviceId()}, {"fields", Json::object()}})["id"];
+    server.control("POST", "game/friends", Json{{"user_id", me}, {"friends", {friendId}}});
+    server.control("POST", "game/vadar", Json{{"answer", chain::noWinSpin(nullptr)}, {"user_id", me}, {"times", 20}});
+    server.control("POST", "game/sale", Json{{"answer", "sale"}, {"limited", 3600}, {"product", 801}});
+    server.addRule(Json{{"path", "/sales"}, {"method", "GET"}, {"action", "hold"}, {"times", 1}});
+    LivePeer peer(server, friendId, {"invite_to_chain_request", "close_chain"});
+    Json devices = Json::object();
+    devices["androidBilling"] = {{"default", {{"outcome", "success"}}}};
+    const fs::path settings = deviceSettings(server, device, dir / (prefix + "-settings.json"), dev, devices);
+    const fs::path trace = dir / (prefix + "-trace.txt");
+    const auto emit = [&server](const std::string& name, const Json& payload) {
+        server.control("POST", "live/emit", Json{{"name", name}, {"args", Json::array({payload})}});
+    };
+    const std::string friendText = std::to_string(friendId);
+    // A picture outside the gallery, 48 frames on, that marks a step's end for a later step.
+    const auto marked = [&](const std::string& name) { return dir / (prefix + "-" + name + ".png"); };
+    const auto mark = [&](const std::string& name) {
+        fs::remove(marked(name));
+        return "frames 48\nshot " + marked(name).string() + "\n";
+    };
+    // The silver popups open at the friend's row, the list's top one (855, 255): their button 157
+    // px below the row's top.
+    const Place popupButton{855 + 13 + 94, 255 + 157 + 17};
+
+    const std::vector<Step> steps = {
+        // The sale, asked for at start-up, is held until the player has the silver shop open from
+        // the profile panel's BUY; its window opens once the shop has closed.
+        Step("sale: asked for the sale", stage.tapRight(kProfileBuy)),
+        Step("silver shop: 3 packages shown", "", [&] { EXPECT_EQ(server.release("/sales"), 1); }),
+        Step("sale: window waits for the other popups", "frames 12\nkey 27\n"),
+        Step("sale: window shown, timed", shot("23-sale-window", 72) + stage.tapCentred(kSaleClose)),
+        Step("sale: icon shown", shot("24-sale-icon") + stage.tapLeft(kSaleIcon)),
+        Step("sale: icon tapped", "frames 24\n" + stage.tapCentred(kSaleBuy)),
+        Step("sale window: purchase ended, granted", shot("25-sale-bought", 48) + stage.tapCentred(kCongratulationBack)),
+        // The friend comes online once the client is on the game screen with its first page of
+        // friends.
+        Step("popup closed: BuyCongratulationController", "frames 24\n",
+             [&] {
+                 EXPECT_TRUE(waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(60)));
+                 ASSERT_TRUE(peer.connect()) << "the friend's live client";
+             }),
+        Step("friends panel: friends online " + friendText, "frames 24\n" + stage.tapPanel(kFriendsTab)),
+        Step("friends panel: tab freand", "frames 24\n" + stage.tapPanel({chain::kRowX, chain::kRowY}), {}, {}, 2),
+        Step("friend popup opened: sPlayChain", shot("26-friend-player-popup") + stage.tapPanel({chain::kPlayX, chain::kPlayY})),
+        Step("chain row: waiting " + friendText, shot("27-chain-waiting") + stage.tapPanel({chain::kBlockX, chain::kBlockY})),
+        Step("friend popup opened: sWaitChain", shot("28-chain-waiting-popup"),
+             [&] {
+                 peer.receive("invite_to_chain_request");
+                 peer.send("invite_to_chain_response", {{"status", 1}});
+             }),
+        Step("chain row: playing " + friendText, shot("29-chain-playing") + stage.tapPanel({chain::kBlockX, chain::kBlockY})),
+        Step("in chain popup: ", shot("30-chain-in-chain-popup") + stage.tapPanel({chain::kInChainCloseX, chain::kInChainCloseY}) +
+                                     "frames 24\n" + stage.tapPanel({chain::kChatX, chain::kChatY})),
+        Step("chat: window open", shot("31-chain-chat") + stage.tapPanel({chain::kChatCloseX, chain::kChatCloseY})),
+        Step("chat: window closed", "frames 24\n" + stage.tapPanel({chain::kBlockX, chain::kBlockY})),
+        Step("in chain popup: ", "frames 24\n" + stage.tapPanel({chain::kCancelX, chain::kCancelY}), {}, {}, 2),
+        // The silver popups, pushed on the live channel as the server sends them, each once the
+        // popup before it has closed (the mark taken after it).
+        Step("friend popup opened: sChainEnded", shot("32-chain-ended") +
+                                                     stage.tapPanel({chain::kSummaryOkX, chain::kSummaryOkY}) + mark("summary-closed")),
+        // The friend invites the player to a chain of his own; DECLINE.
+        Step("friend popup opened: sChainEnded", "", [&] { peer.send("chain_request", {{"to_user_id", me}}); },
+             marked("summary-closed")),
+        Step("friend popup opened: sWantToChain",
+             shot("33-chain-invitation") + stage.tapPanel({chain::kDeclineX, chain::kInvitationButtonsY}) + mark("invitation-closed")),
+        Step("friend popup opened: sWantToChain", "",
+             [&] {
+                 const int transaction = server.control(
+                     "POST", "game/gift", Json{{"user_id", me}, {"type", "silver"}, {"from_user_id", friendId}})["transaction_id"];
+                 emit("take_silver", {{"user_id", friendId}, {"transaction_id", transaction}, {"silver", 50}});
+             },
+             marked("invitation-closed")),
+        Step("friend popup opened: sSentSilverYou", shot("34-friend-silver-gift") + stage.tapPanel(popupButton) + mark("gift-closed")),
+        Step("friend popup opened: sSentSilverYou", "", [&] { emit("request_silver", {{"user_id", friendId}, {"silver", 50}}); },
+             marked("gift-closed")),
+        Step("friend popup opened: sAskedYouForSilverController", shot("35-friend-silver-request") + stage.tapPanel(popupButton)),
+        Step("friend popup opened: sSendSilverToController",
+             shot("36-friend-silver-confirm") + stage.tapPanel(popupButton) + mark("confirm-closed")),
+        // A spin that reaches the next chakra.
+        Step("friend popup opened: sSendSilverToController", "key 39\n",
+             [&] { server.control("POST", "game/points", Json{{"user_id", me}, {"zelvo", 200}}); }, marked("confirm-closed")),
+        Step("popup opened: CongratulationsNewChakraController", shot("37-chakra-new", 72) + "key 27\n"),
+        Step("popup closed: CongratulationsNewChakraController", "frames 24\n"),
+    };
+    GatedClient client(dir, prefix, settings, trace, steps);
+    runGated({&client}, [&] { peer.serve(100); });
+    ASSERT_TRUE(client.finished()) << client.waitingFor();
+    checkTour(device, "social tour", shot, {trace}, client.peakResidentKb());
+}
+
+// The tournament tour: a guest third in a round of a tournament: the round's start overlay, the
+// tournament head and leaderboard, the round-ended window, the locked tournament's window and the
+// congratulations of the tournament's end; beside him another guest, fifth, who sees the
+// tournament-ended window.
+void tournamentTour(const Device& device) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    const std::string prefix = "gallery-tournament-" + device.folder;
+    const fs::path dir = outputDir();
+    const Stage stage(device.width);
+    Pictures shot(galleryDir() / device.folder);
+
+    const std::string dev = freshDeviceId();
+    const double now = server.control("GET", "game/clock")["now"].get<double>();
+    server.control("POST", "game/tournaments",
+                   {{"id", 7}, {"title", "Gallery cup"}, {"round_time", 60}, {"silver_jackpot", 12000}, {"zelvo_jackpot", 640},
+                    {"package", {{"price", 250}}}, {"end_at", now + 3600}});
+    for (const auto& [name, points] : std::vector<std::pair<std::string, int>>{{"Ann", 900}, {"Bob", 800}, {"Cid", 700}})
+        server.control("POST", "game/tournament-participant", {{"tournament_id", 7}, {"username", name}, {"points", points}});
+    const int me = server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"device_id", dev}, {"time_left", 40}})["user_id"];
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", me}, {"points", 750}});
+    server.control("POST", "game/record", Json{{"device_id", dev}, {"fields", {{"tutorial_step", 2}}}});
+    const std::string fifthDev = freshDeviceId();
+    const int fifth =
+        server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"device_id", fifthDev}, {"time_left", 40}})["user_id"];
+    server.control("POST", "game/tournament-score", {{"tournament_id", 7}, {"user_id", fifth}, {"points", 300}});
+    server.control("POST", "game/record", Json{{"device_id", fifthDev}, {"fields", {{"tutorial_step", 2}}}});
+    const fs::path settings = deviceSettings(server, device, dir / (prefix + "-settings.json"), dev);
+    const fs::path trace = dir / (prefix + "-trace.txt");
+    const fs::path fifthSettings = deviceSettings(server, device, dir / (prefix + "-fifth-settings.json"), fifthDev);
+    const fs::path fifthTrace = dir / (prefix + "-fifth-trace.txt");
+    GatedClient* fifthClient = nullptr;
+    const auto clock = [&server](double seconds) { return [&server, seconds] { server.control("POST", "game/clock", {{"advance", seconds}}); }; };
+
+    const std::vector<Step> steps = {
+        Step("round loader: atlases in", shot("40-tournament-overlay", 12)),
+        Step("round loader: hidden", shot("41-tournament-board", 48)),
+        Step("round loader: hidden", "", clock(41), shot.at("41-tournament-board"))
+            .onlyWhen(chain::showsIn(fifthClient, "round loader: hidden")),
+        Step("popup opened: CEndedRound", shot("42-tournament-round-ended", 48) + stage.tapCentred(kPlayNewRound),
+             [&] { server.control("POST", "game/tournament-lock", {{"tournament_id", 7}}); }),
+        Step("popup opened: CTournamentLocked", shot("43-tournament-locked", 48) + stage.tapCentred(kLockedOk)),
+        Step("popup closed: CTournamentLocked", "frames 24\n", clock(3600))
+            .onlyWhen(chain::showsIn(fifthClient, "popup closed: CEndedRound")),
+        Step("popup opened: CRoundCongratulations", shot("44-tournament-congratulations", 48) + stage.tapCentred(kCongratulationsOk)),
+        Step("popup closed: CRoundCongratulations", "frames 24\n"),
+    };
+    const std::vector<Step> fifthSteps = {
+        Step("popup opened: CEndedRound", "frames 24\n" + stage.tapCentred(kRoundOk)),
+        Step("popup opened: CEndedTournament", shot("45-tournament-ended", 48)),
+    };
+    GatedClient client(dir, prefix, settings, trace, steps);
+    GatedClient fifthRun(dir, prefix + "-fifth", fifthSettings, fifthTrace, fifthSteps);
+    fifthClient = &fifthRun;
+    runGated({&client, &fifthRun});
+    ASSERT_TRUE(client.finished()) << client.waitingFor();
+    ASSERT_TRUE(fifthRun.finished()) << fifthRun.waitingFor();
+    checkTour(device, "tournament tour", shot, {trace, fifthTrace}, std::max(client.peakResidentKb(), fifthRun.peakResidentKb()));
+}
+
+const Device kPhone{"phone", "Linux x86_64", 1100}, kIPad{"ipad", "iPad", 965};
+
+TEST(GalleryE2e, Phone) { tour(kPhone); }
+TEST(GalleryE2e, IPad) { tour(kIPad); }
+TEST(GalleryE2e, PhoneSocial) { socialTour(kPhone); }
+TEST(GalleryE2e, IPadSocial) { socialTour(kIPad); }
+TEST(GalleryE2e, PhoneTournament) { tournamentTour(kPhone); }
+TEST(GalleryE2e, IPadTournament) { tournamentTour(kIPad); }
 
 }  // namespace

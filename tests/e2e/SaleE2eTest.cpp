@@ -29,12 +29,9 @@ using testsupport::DevServer;
 constexpr int kStartSilver = 5000;
 constexpr int kSaleSilver = 500;  // product 801
 
-// On the 1100 x 724 stage (the profile panel's BUY in Screens.h): the sale window at (295, 154), 526 by 432,
-// its close button at the top right and BUY at the bottom; the sales layer at (10, 514) with its
-// 72 x 64 icon and the countdown 67 below the icon's top.
-constexpr int kCloseX = 791, kCloseY = 184;
-constexpr int kSaleBuyX = 558, kSaleBuyY = 535;
-constexpr int kIconX = 46, kIconY = 546;
+// On the 1100 x 724 stage (the profile panel's BUY and the window's buttons in Screens.h): the sale
+// window at (295, 154), 526 by 432; the sales layer at (10, 514) with its 72 x 64 icon and the
+// countdown 67 below the icon's top.
 constexpr Area kWindow{295, 154, 526, 432};
 constexpr Area kIcon{10, 514, 72, 64};
 constexpr std::uint32_t kIconRed = 0xD02828;
@@ -93,9 +90,9 @@ TEST(SaleE2e, AGuestMeetsATimedSaleAfterTheShopClosesAndBuysItFromTheIcon) {
          {"sale: window waits for the other popups", "frames 12\nshot " + waiting.string() + "\nkey 27\n"},
          {"sale: window shown, timed",
           "frames 72\nshot " + window.string() + "\nkey 27\nframes 24\nshot " + afterEscape.string() + "\n" +
-              tap(kCloseX, kCloseY)},
-         {"sale: icon shown", "frames 24\nshot " + icon.string() + "\n" + tap(kIconX, kIconY)},
-         {"sale: icon tapped", "frames 24\n" + tap(kSaleBuyX, kSaleBuyY)},
+              screens::tap(screens::kSaleClose)},
+         {"sale: icon shown", "frames 24\nshot " + icon.string() + "\n" + screens::tap(screens::kSaleIcon)},
+         {"sale: icon tapped", "frames 24\n" + screens::tap(screens::kSaleBuy)},
          {"sale window: purchase ended, granted", "frames 48\nshot " + bought.string() + "\n"}});
     ASSERT_FALSE(HasFailure());
 

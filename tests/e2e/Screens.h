@@ -22,6 +22,9 @@ public:
     std::string tapCentred(Place p) const { return tap(p.x - (1100 - width_) / 2, p.y); }
     std::string tapLeft(Place p) const { return tap(p.x, p.y); }
     std::string tapRight(Place p) const { return tap(p.x - (1100 - width_), p.y); }
+    // A tap at a place of the friends panel, its rows and its popups: the panel follows the
+    // stage's right edge by only four fifths of a narrower stage's difference.
+    std::string tapPanel(Place p) const { return tap(p.x - (1100 - width_) * 4 / 5, p.y); }
     // Where an area of the phone stage's pictures stands in this stage's pictures: the pictures
     // are 1100 wide, a narrower stage drawn in their middle.
     Area pictureLeft(Area a) const { return {a.x + margin(), a.y, a.width, a.height}; }
@@ -62,6 +65,20 @@ constexpr Place kMenuPayTable{120, 657};
 // The friends panel's tabs (the panel at the stage's right edge): FRIENDS and MORE.
 constexpr Place kFriendsTab{854, 202};
 constexpr Place kMoreTab{962, 202};
+
+// The sale window (526 x 432, centred at (295, 154)): its close button at the top right and BUY at
+// the bottom; the sales layer's icon at the stage's bottom left.
+constexpr Place kSaleClose{791, 184};
+constexpr Place kSaleBuy{558, 535};
+constexpr Place kSaleIcon{46, 546};
+// The purchase congratulation (its window at (399, 199)): "Back to game".
+constexpr Place kCongratulationBack{557, 470};
+// The tournament result windows (526 x 432, centred at (295, 154)): the round-ended window's PLAY
+// A NEW ROUND and OK, the locked tournament's OK, the congratulations' OK.
+constexpr Place kPlayNewRound{458, 509};
+constexpr Place kRoundOk{658, 509};
+constexpr Place kLockedOk{558, 499};
+constexpr Place kCongratulationsOk{658, 529};
 
 // A quick tap at a place of the phone stage.
 inline std::string tap(Place p) { return e2e::tap(p.x, p.y); }

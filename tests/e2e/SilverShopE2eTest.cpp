@@ -32,11 +32,10 @@ constexpr int kStartSilver = 5000;
 constexpr int kBought = 1000;
 
 // On the 1100 x 724 stage: the profile panel's "BUY", the first row's radio mark and "Buy Coins"
-// (the shop stands at (103, 5), its rows from (178, 207), 87 high) and the congratulation's "Back
-// to game" (its window at (399, 199)).
+// (the shop stands at (103, 5), its rows from (178, 207), 87 high); the congratulation's "Back to
+// game" in Screens.h.
 constexpr int kFirstRadioX = 228, kFirstRadioY = 250;
 constexpr int kBuyCoinsX = 550, kBuyCoinsY = 632;
-constexpr int kBackX = 557, kBackY = 470;
 // The shop's list on the screen, the gift row's picture and the gold of "Buy Coins".
 constexpr Area kBuyCoins{460, 600, 180, 60};
 constexpr std::uint32_t kGold = 0xE0A830;
@@ -84,7 +83,7 @@ TEST(SilverShopE2e, AGuestBuysAnotherPackageAndBackToGameClosesTheCongratulation
                                                                  tap(kFirstRadioX, kFirstRadioY) + "frames 2\n" +
                                                                  tap(kBuyCoinsX, kBuyCoinsY)},
                           {"popup opened: BuyCongratulationController",
-                           "frames 24\nshot " + congratulation.string() + "\n" + tap(kBackX, kBackY)},
+                           "frames 24\nshot " + congratulation.string() + "\n" + screens::tap(screens::kCongratulationBack)},
                           {"popup closed: SilverShopController", "frames 48\nshot " + after.string() + "\n"}},
                          "success");
     ASSERT_FALSE(HasFailure());

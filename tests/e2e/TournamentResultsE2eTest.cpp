@@ -23,17 +23,15 @@
 #include <vector>
 
 #include "ClientRun.h"
+#include "Screens.h"
 
 namespace {
 
 using namespace e2e;
 using testsupport::DevServer;
+using namespace e2e::screens;
 
-// The buttons of the 526 x 432 windows, centred at (295, 154) on the 1100 x 724 stage.
-constexpr const char* kPlayNewRound = "458 509";
-constexpr const char* kRoundOk = "658 509";
-constexpr const char* kLockedOk = "558 499";
-constexpr const char* kCongratulationsOk = "658 529";
+// The 526 x 432 windows, centred at (295, 154) on the 1100 x 724 stage (their buttons in Screens.h).
 constexpr Area kWindow{320, 180, 470, 380};
 constexpr std::uint32_t kWindowBrown = 0x5A4020;
 
@@ -50,7 +48,7 @@ std::string clockText(double unixSeconds) {
     return std::to_string(shown) + ":" + (parts.tm_min < 10 ? "0" : "") + std::to_string(parts.tm_min) + (h < 12 ? " AM" : " PM");
 }
 
-std::string click(const char* at) { return std::string("down ") + at + "\nup " + at + "\n"; }
+std::string click(screens::Place at) { return screens::tap(at); }
 
 struct ClientScene {
     fs::path dir = outputDir();

@@ -371,14 +371,14 @@ class Game {
     if (!player) return { body: { data: { in_chain: 0, is_online: false, facebook_id: null } } };
     const online = this.live.isIdentified(player.id);
     const inChain = this.chains.partners.has(player.id) ? 1 : 0;
-    return { body: { data: { user: Players.record(player, null), in_chain: inChain, is_online: online, facebook_id: player.facebookId } } };
+    return { body: { data: { user: Players.record(player, null, serverBase(ctx)), in_chain: inChain, is_online: online, facebook_id: player.facebookId } } };
   }
 
   // "user-chains/<id>": the user-chain record of a co-play chain's other player.
   userChains(ctx, id) {
     if (!this.players.byAccessToken(ctx.param('access_token'))) return { status: 401, body: { error: 401, message: 'unknown access token' } };
     const player = this.players.byId.get(id);
-    return { body: { data: this.chains.record(id, player ? Players.record(player, null) : null, player ? player.facebookId : null) } };
+    return { body: { data: this.chains.record(id, player ? Players.record(player, null, serverBase(ctx)) : null, player ? player.facebookId : null) } };
   }
 
   // The chakra routes: the catalogue for anyone, the rest from the points of the player of the

@@ -105,6 +105,14 @@ TEST_F(PlayerNewsDevServerTest, ThePeersNewsReachTheClientAndTheAwardOpensAtTheS
     storage.removeEventListener(added);
     EXPECT_EQ(*strangerWins, (Lines{"big_win 900"}));
     EXPECT_EQ(server.requests("/users/" + std::to_string(strangerId)).size(), 1u);
+    // The lookup's pictures (his worn amulet's, his chakras') are addresses on the server.
+    std::string lookup;
+    ASSERT_TRUE(peerGets("/users/" + std::to_string(strangerId), {}, &lookup));
+    const Json looked = Json::parse(lookup);
+    ASSERT_TRUE(looked["data"]["user"]["amulet"].is_object()) << lookup;
+    const std::string small = looked["data"]["user"]["amulet"]["small_image"].get<std::string>();
+    EXPECT_EQ(small.rfind(server.url("/res/amulets/"), 0), 0u) << small;
+    EXPECT_EQ(lookup.find("undefined"), std::string::npos) << lookup;
 
     // A regular amulet the player activates is worn once its "change_amulet" comes.
     ServerRequest().newRequest(ServerRequest::STORES_AMULET_ACTIVATE, Json{{"id", 41}});
