@@ -67,7 +67,9 @@ TEST(ScreenPlacesE2e, OnlineDotLoginTextAndJoinLabelInTheirPlacesOnPhoneAndIPad)
         clients.push_back(std::make_unique<GatedClient>(
             dir, prefix, settings, dir / (prefix + "-trace.txt"),
             std::vector<Step>{
-                Step("complete: sale", "frames 96\nshot " + run.game.string() + "\n" + stage.tapLeft(kTournamentButton)),
+                // The game screen once the preloader has gone (it stays a few seconds after the
+                // welcome steps ran).
+                Step("sale: no sale", "wait 8000\nframes 24\nshot " + run.game.string() + "\n" + stage.tapLeft(kTournamentButton)),
                 Step("popup opened: CTournamentWindow", "frames 72\nshot " + run.tournaments.string() + "\nkey 27\nframes 24\n"),
             }));
     }
