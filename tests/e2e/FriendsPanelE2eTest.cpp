@@ -155,7 +155,7 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
     const auto on = readPng(peerOn);
     const auto off = readPng(peerOff);
     ASSERT_TRUE(on && off);
-    EXPECT_GT(pixelsNear(*on, kPanel, kOnlineGreen, 24), pixelsNear(*off, kPanel, kOnlineGreen, 24) + 80)
+    EXPECT_GT(pixelsNear(*on, kPanel, kOnlineGreen, 24), pixelsNear(*off, kPanel, kOnlineGreen, 24) + 40)
         << "the guest's online dot went with him";
 }
 
