@@ -150,7 +150,10 @@ inline void withoutStartBonus(testsupport::DevServer& server, int logins = 100) 
 // device stand-ins' sections of `devices` (the social SDK's, for one); their path.
 inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& file, const std::string& deviceId,
                               Json devices = Json::object()) {
-    devices["device"] = {{"description", "Linux x86_64"}, {"uniqueId", deviceId}};
+    // A given "device" keeps what it says (an iPad's description, say) over the defaults.
+    Json device = {{"description", "Linux x86_64"}, {"uniqueId", deviceId}};
+    if (devices.contains("device")) device.update(devices["device"]);
+    devices["device"] = device;
     std::ofstream(file) << Json{{"apiBase", server.url("/")},
                                 {"liveHost", "127.0.0.1"},
                                 {"livePort", server.port()},

@@ -148,15 +148,15 @@ TEST(FriendsPanelE2e, FriendsPagesInvitableFriendsStrangersAndPresence) {
     EXPECT_EQ(linesWith(trace, "friends panel: strangers offline 5034, step -15, rows 24").size(), 1u)
         << "the stranger gone offline lost his row";
 
-    // The pictures: the friends tab with its online labels; the guest's label comes and goes.
+    // The pictures: the friends tab with its online dots; the guest's dot comes and goes.
     const auto shot = readPng(friendsTab);
     ASSERT_TRUE(shot);
-    EXPECT_GT(pixelsNear(*shot, kPanel, kOnlineGreen, 24), 100) << "the online friends' labels";
+    EXPECT_GT(pixelsNear(*shot, kPanel, kOnlineGreen, 24), 100) << "the online friends' dots";
     const auto on = readPng(peerOn);
     const auto off = readPng(peerOff);
     ASSERT_TRUE(on && off);
-    EXPECT_GT(pixelsNear(*on, kPanel, kOnlineGreen, 24), pixelsNear(*off, kPanel, kOnlineGreen, 24) + 300)
-        << "the guest's online label went with him";
+    EXPECT_GT(pixelsNear(*on, kPanel, kOnlineGreen, 24), pixelsNear(*off, kPanel, kOnlineGreen, 24) + 40)
+        << "the guest's online dot went with him";
 }
 
 TEST(FriendsPanelE2e, ARoundDressesTabsArrowsAndRowsInTheTournamentLook) {

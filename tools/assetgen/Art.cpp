@@ -296,6 +296,13 @@ const std::map<std::string, Painter>& painters() {
              if (c.look.ring) border(c.g, 3, 3, c.w - 6, c.h - 6, r - 2, 0xffffff, 3);
              c.label.clear();  // the buttons write their own text over the skin
          }},
+        {"picturebutton",
+         [](Canvas& c) {
+             // A button that shows no label of its own: its text is in the picture.
+             const std::string word = c.label;
+             painters().at("button")(c);
+             c.label = word;
+         }},
         {"topbutton",
          [](Canvas& c) {
              // A button of the top panel, whose word the picture carries in its top strip (what
@@ -703,7 +710,7 @@ std::string defaultLabel(const FrameSpec& f) {
 
 void addLabel(Sprite& root, const FrameSpec& f, const Look& look, std::string text) {
     if (f.width < 28 || f.height < 14) return;
-    if (!f.state.empty() && f.height >= 36 && f.shape != "winline") text += "\n" + f.state;
+    if (!f.state.empty() && f.height >= 36 && f.shape != "winline" && f.shape != "picturebutton") text += "\n" + f.state;
     auto field = std::make_shared<TextField>();
     TextFormat format;
     format.font = f.font == "title" ? platform::canvas::Fonts::TITLE : platform::canvas::Fonts::ARIAL;

@@ -322,20 +322,57 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
     };
 }
 
+// Pixels deflated at zlib's fastest level as they are fed, a row or a whole picture at a time: the
+// output grows with what the pixels deflate to, never to the bound of an incompressible picture.
+class Deflating {
+public:
+    Deflating() { ok_ = deflateInit(&z_, 1) == Z_OK; }
+    ~Deflating() {
+        if (ok_) deflateEnd(&z_);
+    }
+    Deflating(const Deflating&) = delete;
+    Deflating& operator=(const Deflating&) = delete;
+
+    void feed(const std::uint32_t* pixels, std::size_t count) {
+        count_ += count;
+        run(pixels, count * sizeof(std::uint32_t), Z_NO_FLUSH);
+    }
+    // What was fed, deflated; none when deflating failed.
+    std::vector<std::uint8_t> finish() {
+        run(nullptr, 0, Z_FINISH);
+        if (!ok_) return {};
+        out_.shrink_to_fit();
+        return std::move(out_);
+    }
+    std::size_t count() const { return count_; }
+
+private:
+    void run(const void* data, std::size_t bytes, int flush) {
+        if (!ok_) return;
+        z_.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+        z_.avail_in = static_cast<uInt>(bytes);
+        constexpr std::size_t kStep = 64 * 1024;
+        int rc = Z_OK;
+        do {
+            const std::size_t used = out_.size();
+            out_.resize(used + kStep);
+            z_.next_out = out_.data() + used;
+            z_.avail_out = static_cast<uInt>(kStep);
+            rc = deflate(&z_, flush);
+            out_.resize(used + (kStep - z_.avail_out));
+            if (rc == Z_STREAM_ERROR) ok_ = false;
+        } while (ok_ && (z_.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END)));
+    }
+
+    z_stream z_{};
+    std::vector<std::uint8_t> out_;
+    std::size_t count_ = 0;
+    bool ok_ = false;
+};
+
 namespace {
 std::atomic<std::uint64_t> gPreparedMisses{0};
 std::atomic<std::uint64_t> gPreparedBytes{0};
-
-// Pixels deflated at zlib's fastest level; none when that fails.
-std::vector<std::uint8_t> deflated(const std::vector<std::uint32_t>& pixels) {
-    const uLong size = static_cast<uLong>(pixels.size() * sizeof(std::uint32_t));
-    std::vector<std::uint8_t> out(compressBound(size));
-    uLongf outSize = static_cast<uLongf>(out.size());
-    if (compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(pixels.data()), size, 1) != Z_OK) return {};
-    out.resize(outSize);
-    out.shrink_to_fit();
-    return out;
-}
 
 // `count` pixels inflated from `packed`; none when they do not inflate to that.
 std::vector<std::uint32_t> inflated(const std::vector<std::uint8_t>& packed, std::size_t count) {
@@ -398,11 +435,30 @@ bool PreparedPixels::cancelled() const {
 
 void PreparedPixels::made(std::vector<std::uint32_t> pixels) {
     if (pixels.empty()) return;
-    std::vector<std::uint8_t> packed = deflated(pixels);
-    const std::size_t count = pixels.size();
+    Deflating packing;
+    packing.feed(pixels.data(), pixels.size());
     std::vector<std::uint32_t>().swap(pixels);
+    keep(packing);
+}
+
+void PreparedPixels::madeFromRows() {
+    // Each row is deflated as the decoder hands it over: the picture is never whole here.
+    Deflating packing;
+    int width = -1;
+    bool even = true;
+    const bool read = rows_([&](int, const std::uint32_t* row, int w) {
+        if (width < 0) width = w;
+        even = even && w == width;
+        if (even && !cancelled()) packing.feed(row, static_cast<std::size_t>(w));
+    });
+    if (read && even) keep(packing);
+}
+
+void PreparedPixels::keep(Deflating& packing) {
+    const std::size_t count = packing.count();
+    std::vector<std::uint8_t> packed = packing.finish();
     std::lock_guard<std::mutex> lock(mutex_);
-    if (state_ != State::Preparing || packed.empty()) return;  // taken meanwhile: made by the taker
+    if (state_ != State::Preparing || packed.empty() || count == 0) return;  // taken meanwhile: made by the taker
     packed_ = std::move(packed);
     count_ = count;
     gPreparedBytes += packed_.size();
@@ -440,7 +496,12 @@ void ImageDecoder::prepare(std::shared_ptr<PreparedPixels> pixels, std::function
         // Only the pixels are touched here, never what draws them. A making that fails (memory
         // short) leaves them to be made when needed, and the preparation still ends.
         try {
-            if (!pixels->cancelled() && pixels->make_) pixels->made(pixels->make_());
+            if (pixels->cancelled()) {
+            } else if (pixels->rows_) {
+                pixels->madeFromRows();
+            } else if (pixels->make_) {
+                pixels->made(pixels->make_());
+            }
         } catch (const std::exception&) {
         }
         return [ready] {

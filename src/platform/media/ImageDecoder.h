@@ -49,7 +49,12 @@ std::function<std::vector<std::uint32_t>()> pixelsFrom(std::shared_ptr<const std
 class PreparedPixels {
 public:
     using Make = std::function<std::vector<std::uint32_t>()>;
+    using Rows = std::function<bool(const RowSink&)>;
     explicit PreparedPixels(Make make) : make_(std::move(make)) {}
+    // With `rows` (the same picture row by row, as `rowsFrom` reads it), the preparation deflates
+    // the rows as they are decoded and never holds the whole picture; `make` still serves a take
+    // that comes first. Both run under the same rules.
+    PreparedPixels(Make make, Rows rows) : make_(std::move(make)), rows_(std::move(rows)) {}
     ~PreparedPixels();
     PreparedPixels(const PreparedPixels&) = delete;
     PreparedPixels& operator=(const PreparedPixels&) = delete;
@@ -70,8 +75,11 @@ private:
     bool begin();
     bool cancelled() const;
     void made(std::vector<std::uint32_t> pixels);
+    void madeFromRows();
+    void keep(class Deflating& packing);
 
     Make make_;
+    Rows rows_;
     mutable std::mutex mutex_;
     State state_ = State::Idle;
     std::vector<std::uint8_t> packed_;  // the pixels, deflated

@@ -173,7 +173,7 @@ void Host::drawFrame(display::Stage& s) {
         // The last frame itself, read back before it is shown.
         Pixels px = display_->captureStage(s);
         renderer_->present();
-        writeShot(options_.screenshot, px);
+        writeShot(options_.screenshot, std::move(px));
         options_.screenshot.clear();
     } else if (display_->damageTracking()) {
         if (gWindowExposed.exchange(false)) display_->invalidate();
@@ -203,9 +203,9 @@ void Host::drawFrame(display::Stage& s) {
     if (last) finish();
 }
 
-void Host::writeShot(const std::string& file, const Pixels& pixels) {
+void Host::writeShot(const std::string& file, Pixels pixels) {
     try {
-        savePng(pixels, file);
+        savePng(std::move(pixels), file);
     } catch (const std::exception& e) {
         std::cerr << "zelvo: " << e.what() << "\n";
         status_ = 1;

@@ -64,7 +64,7 @@ public:
 
 private:
     void drawFrame(display::Stage& stage);
-    void writeShot(const std::string& file, const Pixels& pixels);
+    void writeShot(const std::string& file, Pixels pixels);
 
     // The script's steps, in stage coordinates.
     void pointerDown(double x, double y) override;

@@ -74,8 +74,10 @@ IdleCodePages IdleCodePages::parse(std::string_view libraryName, std::string_vie
             path = std::string(trimmed(path));
             const std::size_t slash = path.rfind('/');
             const std::string_view file = slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
-            candidate = stop > start && perms.size() >= 4 && perms[0] == 'r' && perms[1] == '-' && perms[2] == 'x' &&
-                        perms[3] == 'p' && file.find(libraryName) != std::string_view::npos;
+            // Code, and the read-only data that the code reads (its tables): both copies of the file.
+            candidate = stop > start && perms.size() >= 4 && perms[0] == 'r' && perms[1] == '-' &&
+                        (perms[2] == 'x' || perms[2] == '-') && perms[3] == 'p' &&
+                        file.find(libraryName) != std::string_view::npos;
             clean = true;
             current = Range{start, static_cast<std::size_t>(stop - start), path};
             continue;

@@ -10,10 +10,10 @@ namespace platform::render {
 
 // The machine code of libraries that run only now and then. The GL driver's shader compiler
 // (LLVM, under Mesa's llvmpipe) runs while the first frames meet new drawing states and then
-// rests; its tens of megabytes of code stay in the process's resident memory all the same. Code
-// pages that were never written are a copy of the library's file: told that they are not needed
-// (MADV_DONTNEED), the system takes them out of the process, and the next call into the library
-// maps them back from its file cache (a minor fault a page, nothing lost).
+// rests; its tens of megabytes of code and read-only tables stay in the process's resident
+// memory all the same. Pages that were never written are a copy of the library's file: told that
+// they are not needed (MADV_DONTNEED), the system takes them out of the process, and the next
+// call into the library maps them back from its file cache (a minor fault a page, nothing lost).
 class IdleCodePages {
 public:
     struct Range {
@@ -23,9 +23,10 @@ public:
     };
 
     IdleCodePages() = default;
-    // The executable mappings of the process (read from `smapsPath`, /proc/self/smaps by default)
-    // whose file name contains `libraryName` and in which no page was ever written (no private
-    // copy: a debugger's breakpoint, text relocations); none when the file cannot be read.
+    // The executable and read-only mappings of the process (read from `smapsPath`,
+    // /proc/self/smaps by default) whose file name contains `libraryName` and in which no page
+    // was ever written (no private copy: a debugger's breakpoint, text relocations, data made
+    // read-only after its relocation); none when the file cannot be read.
     static IdleCodePages find(std::string_view libraryName, const std::string& smapsPath = "/proc/self/smaps");
     // The same search over the text of an smaps file.
     static IdleCodePages parse(std::string_view libraryName, std::string_view smaps);

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -73,11 +72,23 @@ SurfacePtr straightSurface(const Pixels& pixels) {
     return surface;
 }
 
+// The surface SDL_image saves for `pixels`: the pixels themselves when they are all opaque
+// (premultiplied and straight alpha are then the same; a stage's picture is), else a straight copy.
+SurfacePtr pngSurface(const Pixels& pixels) {
+    if (pixels.width <= 0 || pixels.height <= 0) throw std::runtime_error("cannot encode an empty picture");
+    for (std::uint32_t p : pixels.argb)
+        if (p >> 24 != 0xFF) return straightSurface(pixels);
+    // SDL_image only reads the pixels it is given to save.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.argb.data()), pixels.width,
+                                                          pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+    return surface;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const Pixels& pixels) {
-    if (pixels.width <= 0 || pixels.height <= 0) throw std::runtime_error("cannot encode an empty picture");
-    SurfacePtr surface = straightSurface(pixels);
+    SurfacePtr surface = pngSurface(pixels);
     std::vector<std::uint8_t> bytes;
     VectorSink sink{&bytes};
     SDL_RWops* rw = SDL_AllocRW();
@@ -94,11 +105,28 @@ std::vector<std::uint8_t> encodePng(const Pixels& pixels) {
     return bytes;
 }
 
-void savePng(const Pixels& pixels, const std::string& path) {
-    const std::vector<std::uint8_t> bytes = encodePng(pixels);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path);
+namespace {
+// Encoded straight into the file: no copy of the encoded picture is held.
+void writePng(SDL_Surface* surface, const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+    if (!file) throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    if (IMG_SavePNG_RW(surface, file, 1) != 0) throw std::runtime_error("cannot write " + path + ": " + IMG_GetError());
+}
+}  // namespace
+
+void savePng(const Pixels& pixels, const std::string& path) { writePng(pngSurface(pixels).get(), path); }
+
+void savePng(Pixels&& pixels, const std::string& path) {
+    bool opaque = pixels.width > 0 && pixels.height > 0;
+    for (std::uint32_t p : pixels.argb) opaque = opaque && p >> 24 == 0xFF;
+    if (!opaque) return savePng(static_cast<const Pixels&>(pixels), path);
+    // In the byte order the encoder writes (R, G, B, A), in place: the encoder then takes the
+    // pixels as they are, where it would otherwise convert a copy of them.
+    for (std::uint32_t& p : pixels.argb) p = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), pixels.width, pixels.height, 32, pixels.width * 4,
+                                                          SDL_PIXELFORMAT_ABGR8888));
+    if (!surface) throw std::runtime_error(std::string("cannot make a surface: ") + SDL_GetError());
+    writePng(surface.get(), path);
 }
 
 Pixels loadImage(const std::string& path) {

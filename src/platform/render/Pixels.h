@@ -20,6 +20,8 @@ struct Pixels {
 std::vector<std::uint8_t> encodePng(const Pixels& pixels);
 // Writes the PNG file of `pixels` to `path`; throws std::runtime_error on failure.
 void savePng(const Pixels& pixels, const std::string& path);
+// The same, free to use the pixels' own memory while encoding (they are left in another order).
+void savePng(Pixels&& pixels, const std::string& path);
 // Reads a PNG (or another format SDL_image knows) back as premultiplied pixels; throws on failure.
 Pixels loadImage(const std::string& path);
 

@@ -204,8 +204,14 @@ Pixels Renderer::readPixels(const SDL_Rect* rect) {
     out.argb.assign(static_cast<std::size_t>(out.width) * out.height, 0);
     if (out.argb.empty()) return out;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, out.argb.data(), out.width * 4) != 0)
-        throw std::runtime_error(std::string("cannot read pixels: ") + SDL_GetError());
+    // Read a band of rows at a time: the driver's reading holds a copy of what it reads.
+    constexpr int kBandRows = 64;
+    for (int y = 0; y < out.height; y += kBandRows) {
+        SDL_Rect band{area.x, area.y + y, area.w, std::min(kBandRows, out.height - y)};
+        if (SDL_RenderReadPixels(renderer_, &band, SDL_PIXELFORMAT_ARGB8888, out.argb.data() + static_cast<std::size_t>(y) * out.width,
+                                 out.width * 4) != 0)
+            throw std::runtime_error(std::string("cannot read pixels: ") + SDL_GetError());
+    }
     return out;
 }
 

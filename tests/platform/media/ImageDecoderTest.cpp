@@ -217,3 +217,34 @@ TEST(DecodeImage, GivesTheConvertedSurfacesPixelsAndACheckGivesTheSize) {
     }
     EXPECT_EQ(checkImage(bytesOf("not a picture")).error().id, MediaError::DECODE_ERROR);
 }
+
+// Prepared from a file's rows, a picture comes out of its first take as the whole decoding gives
+// it, without the whole picture ever being made (the maker is left for a take that comes first);
+// rows that do not decode leave the picture to its maker.
+TEST(ImageDecoder, PreparedFromRowsTakesAsTheWholePicture) {
+    Runtime rt{ClockKind::Virtual};
+    ImageDecoder decoder(rt);
+    std::vector<std::uint32_t> mixed(64 * 40);
+    for (std::size_t i = 0; i < mixed.size(); ++i) mixed[i] = kPixels[i % 4] ^ static_cast<std::uint32_t>(i * 0x010203);
+    const auto file = std::make_shared<const std::vector<std::uint8_t>>(media_test::encodePicture(64, 40, mixed));
+    const auto whole = decodeImage(*file);
+    ASSERT_TRUE(whole.ok());
+    const auto bad = std::make_shared<const std::vector<std::uint8_t>>(bytesOf("not a picture"));
+    for (const auto& rowsOf : {file, bad}) {
+        int makes = 0;
+        auto pixels = std::make_shared<PreparedPixels>(
+            [&makes, file] {
+                ++makes;
+                return pixelsFrom(file)();
+            },
+            rowsFrom(rowsOf));
+        bool ended = false;
+        decoder.prepare(pixels, [&] { ended = true; });
+        ASSERT_TRUE(rt.waitFor([&] { return ended; }));
+        EXPECT_EQ(pixels->ready(), rowsOf == file);
+        const auto misses = PreparedPixels::misses();
+        EXPECT_EQ(pixels->take(), whole.value().pixels);
+        EXPECT_EQ(makes, rowsOf == file ? 0 : 1);
+        EXPECT_EQ(PreparedPixels::misses() - misses, rowsOf == file ? 0u : 1u);
+    }
+}

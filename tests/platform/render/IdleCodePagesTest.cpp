@@ -38,7 +38,7 @@ QuadVertices rectQuad(float x, float y, float w, float h, SDL_Color c) {
 
 }  // namespace
 
-TEST(IdleCodePages, FindsOnlyCleanExecutableMappingsOfTheLibrary) {
+TEST(IdleCodePages, FindsOnlyCleanCodeAndReadOnlyMappingsOfTheLibrary) {
     const std::string smaps =
         "7f0000000000-7f0000100000 r--p 00000000 08:01 42 /usr/lib/libLLVM-15.so.1\n"
         "Rss:                 400 kB\n"
@@ -52,6 +52,10 @@ TEST(IdleCodePages, FindsOnlyCleanExecutableMappingsOfTheLibrary) {
         "Swap:                  0 kB\n"
         "VmFlags: rd ex mr mw me\n"
         // A page written (a breakpoint, a text relocation): its private copy must stay.
+        // Read-only after its relocation (written once at the load): its pages are the process's own.
+        "7f0000400000-7f0000480000 r--p 00400000 08:01 42 /usr/lib/libLLVM-15.so.1\n"
+        "Rss:                 512 kB\n"
+        "Private_Dirty:       512 kB\n"
         "7f0000500000-7f0000600000 r-xp 00000000 08:01 43 /usr/lib/libLLVM-other.so\n"
         "Rss:                   8 kB\n"
         "Private_Dirty:         4 kB\n"
@@ -68,11 +72,13 @@ TEST(IdleCodePages, FindsOnlyCleanExecutableMappingsOfTheLibrary) {
         // The last mapping of the file, with no lines after its header's fields.
         "7f0000a00000-7f0000b00000 r-xp 00000000 08:01 47 /opt/mesa/libLLVM.so.17\n";
     const IdleCodePages pages = IdleCodePages::parse("libLLVM", smaps);
-    ASSERT_EQ(pages.ranges().size(), 2u);
-    EXPECT_EQ(pages.ranges()[0].start, 0x7f0000100000u);
-    EXPECT_EQ(pages.ranges()[0].bytes, 0x300000u);
-    EXPECT_EQ(pages.ranges()[0].path, "/usr/lib/libLLVM-15.so.1");
-    EXPECT_EQ(pages.ranges()[1].path, "/opt/mesa/libLLVM.so.17");
+    ASSERT_EQ(pages.ranges().size(), 3u);
+    EXPECT_EQ(pages.ranges()[0].start, 0x7f0000000000u);
+    EXPECT_EQ(pages.ranges()[0].bytes, 0x100000u);
+    EXPECT_EQ(pages.ranges()[1].start, 0x7f0000100000u);
+    EXPECT_EQ(pages.ranges()[1].bytes, 0x300000u);
+    EXPECT_EQ(pages.ranges()[1].path, "/usr/lib/libLLVM-15.so.1");
+    EXPECT_EQ(pages.ranges()[2].path, "/opt/mesa/libLLVM.so.17");
 
     EXPECT_TRUE(IdleCodePages::parse("", smaps).empty());
     EXPECT_TRUE(IdleCodePages::parse("libLLVM", "").empty());

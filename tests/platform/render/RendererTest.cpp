@@ -168,4 +168,17 @@ TEST(RendererOutput, PngKeepsThePicture) {
     EXPECT_EQ(back.argb[5], 0xFF00FF00u);
     expectColor(back.argb[1], 0x40, 0, 0, 1);
     EXPECT_EQ(back.argb[1] >> 24, 0x80u);
+    // Given up to the encoder, opaque pixels (a stage's picture) and others come back the same.
+    Pixels opaque;
+    opaque.width = 2;
+    opaque.height = 2;
+    opaque.argb = {0xFF102030, 0xFFFF0000, 0xFF0000FF, 0xFF00FF00};
+    for (const Pixels& given : {opaque, px}) {
+        savePng(Pixels(given), path);
+        const Pixels moved = loadImage(path);
+        savePng(given, path);
+        EXPECT_EQ(moved.argb, loadImage(path).argb);
+    }
+    savePng(Pixels(opaque), path);
+    EXPECT_EQ(loadImage(path).argb, opaque.argb);
 }

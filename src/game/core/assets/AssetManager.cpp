@@ -95,14 +95,14 @@ void AssetManager::onLoaded() {
     std::vector<std::shared_ptr<PreparedPixels>> pictures;
     for (const auto& item : items) {
         if (!item->loaded() || item->kind() != LoadKind::EncodedImage || !item->bytes()) continue;
-        // An atlas is decoded from its file ahead of its first draw (prepareAll), and leaves the
-        // CPU once uploaded. The loader checked the file already, so a file that cannot be read
-        // failed here, with the load. An atlas drawn apart is drawn by its regions, cut from its
+        // An atlas is decoded from its file ahead of its first draw (prepareAll: row by row, each
+        // row deflated as it passes), and leaves the CPU once uploaded. The loader checked the
+        // file already, so a file that cannot be read failed here, with the load. An atlas drawn apart is drawn by its regions, cut from its
         // rows: its own texture is never drawn.
         const std::string name = baseName(item->url());
         auto pixels = platform::media::pixelsFrom(item->bytes());
         if (!drawnApart(name)) {
-            pictures.push_back(std::make_shared<PreparedPixels>(std::move(pixels)));
+            pictures.push_back(std::make_shared<PreparedPixels>(std::move(pixels), platform::media::rowsFrom(item->bytes())));
             pixels = PreparedPixels::source(pictures.back());
         }
         textures_[name] = platform::display::Texture::fromSource(item->imageWidth(), item->imageHeight(), std::move(pixels));
