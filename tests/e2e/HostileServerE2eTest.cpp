@@ -12,10 +12,11 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -31,10 +32,22 @@ using testsupport::DevServer;
 // The tournaments button of the top panel.
 constexpr int kTournamentsButtonX = 354, kTournamentsButtonY = 35;
 
+// A request path: one exact path, or a prefix followed by a number ("/users/" and an id).
+struct PathMatch {
+    std::string path;
+    bool numberAfter = false;
+    bool operator()(const std::string& p) const {
+        if (!numberAfter) return p == path;
+        if (p.size() <= path.size() || p.compare(0, path.size(), path) != 0) return false;
+        return std::all_of(p.begin() + static_cast<std::ptrdiff_t>(path.size()), p.end(),
+                           [](unsigned char c) { return std::isdigit(c) != 0; });
+    }
+};
+
 // The requests of the client whose path matches, counted at the stand-in.
-std::size_t countRequests(DevServer& server, const std::regex& path) {
+std::size_t countRequests(DevServer& server, const PathMatch& path) {
     std::size_t n = 0;
-    for (const auto& r : server.requests()) n += std::regex_match(r["path"].get<std::string>(), path) ? 1 : 0;
+    for (const auto& r : server.requests()) n += path(r["path"].get<std::string>()) ? 1 : 0;
     return n;
 }
 
@@ -115,7 +128,7 @@ TEST(HostileServerE2e, FloodsOfLiveEventsBecomeAFewRequests) {
     WaitingClient client(server, "hostile-flood", device, me);
     ASSERT_TRUE(client.ready()) << "the client did not reach the game screen; trace " << client.trace();
 
-    const std::regex lookup("/users/[0-9]+"), logs("/logs");
+    const PathMatch lookup{"/users/", true}, logs{"/logs"};
     const std::size_t lookupsBefore = countRequests(server, lookup), logsBefore = countRequests(server, logs);
     constexpr int EVENTS = 1000;
     // Players the server does not know (five of them, over and over), and presence without an id.
@@ -182,7 +195,7 @@ TEST(HostileServerE2e, DISABLED_TournamentTitlesOf10000CharactersOpenTheWindowWi
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!fs::exists(shot) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    settled([&] { return countRequests(server, std::regex("/logs")); }, std::chrono::seconds(2), std::chrono::seconds(20));
+    settled([&] { return countRequests(server, PathMatch{"/logs"}); }, std::chrono::seconds(2), std::chrono::seconds(20));
     for (const auto& log : server.requests("/logs"))
         EXPECT_NE(formValue(log, "type"), "CRASH") << formValue(log, "message");
     EXPECT_TRUE(fs::exists(shot));
