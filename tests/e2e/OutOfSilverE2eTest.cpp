@@ -159,7 +159,9 @@ TEST(OutOfSilverE2e, WithoutSilverOrFreeSpinsThePressOpensTheOutOfCoinsWindowWhi
     EXPECT_EQ(linesWith(run.trace, "popup opened: SilverShopController").size(), 1u);
     EXPECT_EQ(linesWith(run.trace, "popup closed: RunOutOfCoinsController").size(), 1u);
     expectButtonsUp(run.shots[0]);
-    EXPECT_LT(pixelsNear(run.shots[0], kCloud, kCloudColour, 20, 2), 50) << "no free spins, no cloud";
+    // The social login button's white label stands in the cloud's area too (some 60 samples); a
+    // cloud gives over 500.
+    EXPECT_LT(pixelsNear(run.shots[0], kCloud, kCloudColour, 20, 2), 150) << "no free spins, no cloud";
     const double window = kMediumWindow.width * kMediumWindow.height / 4.0;
     EXPECT_GT(pixelsNear(run.shots[1], kMediumWindow, kMediumBack, 30, 2) / window, 0.3) << "the out-of-coins window";
     // The shop stays open over the screen (its window covers the red spin button).
