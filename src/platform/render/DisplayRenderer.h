@@ -27,7 +27,7 @@ namespace platform::render {
 //
 // With damage tracking on, a frame draws only what changed: the walk first gathers what the frame
 // draws (the quads and filtered objects in order, each with what its pixels depend on and the
-// pixels it may touch), the damage tracker compares that with the last frame's, and the parts
+// pixels it may touch), the damage tracker compares that with the last frame's, and the regions
 // that differ are drawn again, clipped to a few rectangles, into a canvas kept from frame to
 // frame, which then becomes the output. A frame in which nothing changed draws nothing.
 class DisplayRenderer : public display::RenderSupport {

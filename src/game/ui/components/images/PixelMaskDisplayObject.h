@@ -20,8 +20,8 @@ namespace zelvo {
 // The children and the mask are drawn into render textures at the resolution they reach the
 // target with: the children into one, the mask into another, by which the first is then erased
 // (zero, one minus source alpha). Inverted, the mask is drawn as it is; otherwise it is erased
-// from an opaque texture, which leaves its complement (so the parts of a mask keep the blend
-// mode Auto). The first texture is shown as one image, its premultiplied colours as they are.
+// from an opaque texture, which leaves its complement (so the shapes a mask is made of keep the
+// blend mode Auto). The first texture is shown as one image, its premultiplied colours as they are.
 // The textures are drawn again only when what the children or the mask would draw has changed
 // (a quad, a texture's pixels, a filter), so an unchanged container leaves its picture, and the
 // frame, as they were; a change shows as a new version of the picture's texture. When the GPU
