@@ -89,16 +89,6 @@ double numberOf(const Json& value) {
     }
 }
 
-std::uint32_t wrapUInt32(double value) {
-    if (!std::isfinite(value)) return 0;
-    double t = std::trunc(value);
-    double m = std::fmod(t, 4294967296.0);
-    if (m < 0) m += 4294967296.0;
-    return static_cast<std::uint32_t>(m);
-}
-
-std::int32_t wrapInt32(double value) { return static_cast<std::int32_t>(wrapUInt32(value)); }
-
 std::int32_t clampInt32(double value) {
     if (std::isnan(value)) return 0;
     return static_cast<std::int32_t>(std::clamp(std::trunc(value), double(INT32_MIN), double(INT32_MAX)));

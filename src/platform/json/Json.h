@@ -26,9 +26,6 @@ double numberOf(const Json& value);
 // Integer fields: the fraction cut, clamped to the 32-bit range (never wrapped: see Numbers.h);
 // 0 for NaN, null and text that is no number.
 std::int32_t toInt(const Json& value);
-// Wraps an arbitrary real to 32 bits (modulo 2^32); no reader of server values uses it.
-std::int32_t wrapInt32(double value);
-std::uint32_t wrapUInt32(double value);
 // Unsigned fields (colours): clamped to 0..4294967295; "0xFF0000" reads as hexadecimal.
 std::uint32_t toUInt(const Json& value);
 inline std::uint32_t toColor(const Json& value) { return toUInt(value); }
