@@ -1,11 +1,14 @@
 // The gallery: the built client, headless, against the stand-in server, takes a picture of each
 // screen and window a player meets, once as a phone (1100 x 724) and once as an iPad (965 x 724),
-// in three tours a device, which run side by side. The main tour: the preloader, the welcome bonus,
+// in five tours a device, which run side by side. The main tour: the preloader, the welcome bonus,
 // the received gifts, the game screen at rest and spinning, the silver shop, the amulet store, the
 // leaderboard's tabs, the tournaments window, the friends panel's tabs, the bottom-left menu, the
 // pay table, the feedback form, the good-points award and the server error. The social tour: a
 // timed sale, the friend popups, a chain with its popups and chat, the silver popups and the
 // new-chakra congratulation. The tournament tour: a round's overlay, board and result windows.
+// The popups tour: a social-network player's daily bonus, the free-silver and amulet sending
+// windows, the invitation popup, the like's reward and the amulet store's popups. The silver
+// tour: a sale without a time limit, the balancing bonus, bought spins and the out-of-coins window.
 // The pictures go to <gallery>/phone/ and <gallery>/ipad/, numbered by their place in the device's tours
 // (<gallery> is ZELVO_GALLERY_DIR, by default tests/e2e/gallery in the build folder; scripts/gallery
 // sets it to build/gallery and writes the page that shows them side by side).
