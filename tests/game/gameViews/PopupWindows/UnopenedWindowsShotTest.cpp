@@ -12,12 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "game/gameViews/GeneratedArt.h"
-#include "game/gameViews/ScreenFixture.h"
-#include "gameViews/GameTextureBack.h"
+#include "game/gameViews/ShotFixture.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/ProtoPopup/ProtoPopupController.h"
-#include "platform/render/DisplayRenderer.h"
 
 namespace zelvo {
 namespace {
@@ -29,26 +26,11 @@ struct Device {
     int width;
 };
 
-class UnopenedWindowsShotTest : public test::ScreenFixture, public ::testing::WithParamInterface<Device> {
+class UnopenedWindowsShotTest : public test::ShotFixture, public ::testing::WithParamInterface<Device> {
 protected:
-    static void SetUpTestSuite() { test::loadGeneratedArt(); }
+    UnopenedWindowsShotTest() : ShotFixture(GetParam().width) {}
 
-    void SetUp() override {
-        stageSize(GetParam().width, 724);
-        tiles = std::make_shared<GameTextureBack>();
-        director.stage().addChildAt(tiles, 0);
-        tiles->initClass();
-        player(5000, 200);
-        build();
-        screen->userUpdate();
-        frames(2);
-    }
-    void TearDown() override {
-        screen->dispose();
-        screen.reset();
-        tiles->removeFromParent(true);
-    }
-
+    // The stage's picture, kept in the gallery as `name` when ZELVO_GALLERY_DIR is set.
     platform::render::Pixels shoot(const std::string& name = "") {
         auto shot = painter.captureStage(director.stage());
         const char* gallery = std::getenv("ZELVO_GALLERY_DIR");
@@ -83,10 +65,6 @@ protected:
         }
     }
 
-    platform::render::Renderer renderer{
-        platform::render::RendererOptions{platform::render::TargetKind::Headless, GetParam().width, 724}};
-    platform::render::DisplayRenderer painter{renderer};
-    std::shared_ptr<GameTextureBack> tiles;
 };
 
 TEST_P(UnopenedWindowsShotTest, TheInfoWindowAndTheBecomeAFanWindowStandCentred) {
