@@ -96,9 +96,9 @@ constexpr Place kSendFreeSilver{103 + 344 + 103, 5 + 540 + 37};
 constexpr Place kSendAmuletFirstFriend{103 + 142 + 14, 5 + 232 + 5 + 12};
 constexpr Place kSendAmulet{103 + 344 + 103, 5 + 538 + 37};
 // The like-and-share widget at (640, 10), which follows the stage's right edge as the friends
-// panel does: its Like (70 x 40), then the plus sign and Share.
-constexpr Place kLikeButton{675, 30};
-constexpr Place kShareButton{781, 30};
+// panel does: its Like (56 x 40), then the plus sign and Share.
+constexpr Place kLikeButton{668, 30};
+constexpr Place kShareButton{760, 30};
 // The first tutorial hint's close button.
 constexpr Place kHintClose{745, 376};
 
