@@ -82,10 +82,9 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// The received-reward window (317 x 342) stands at (399, 199), its Collect at (454, 434); the
-// widget at (640, 10): Like 120 x 44, then the plus sign and Share.
-constexpr int kRewardCollectX = 557, kRewardCollectY = 471;
-constexpr int kLikeX = 700, kShareX = 858, kWidgetY = 32;
+// The received-reward window's Collect and the like-and-share widget's Like and Share: Screens.h.
+constexpr int kRewardCollectX = screens::kRewardCollect.x, kRewardCollectY = screens::kRewardCollect.y;
+constexpr int kLikeX = screens::kLikeButton.x, kShareX = screens::kShareButton.x, kWidgetY = screens::kLikeButton.y;
 
 std::string press(int x, int y) {
     return "down " + std::to_string(x) + " " + std::to_string(y) + "\nup " + std::to_string(x) + " " + std::to_string(y) + "\n";

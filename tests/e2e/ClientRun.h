@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <random>
@@ -163,6 +164,17 @@ inline fs::path writeSettings(testsupport::DevServer& server, const fs::path& fi
                                 {"devices", devices}}
                                .dump(2);
     return file;
+}
+
+// The Graph stand-in's entries of `count` friends who do not play yet: ids "<idPrefix>-N", names
+// "Invitable N", each with the picture address `picture(N)`.
+inline Json invitableFriends(const std::string& idPrefix, int count, const std::function<std::string(int)>& picture) {
+    Json entries = Json::array();
+    for (int i = 1; i <= count; ++i)
+        entries.push_back({{"id", idPrefix + "-" + std::to_string(i)},
+                           {"name", "Invitable " + std::to_string(i)},
+                           {"picture", {{"data", {{"url", picture(i)}}}}}});
+    return entries;
 }
 
 // The value of `key` in the form of a request the stand-in server recorded, or "<absent>".

@@ -46,11 +46,8 @@ std::string taps(int x, int y, int times) {
 
 // A social-network player with `friends` on the game and `invitable` friends who do not play yet.
 int socialPlayer(DevServer& server, const std::string& device, const std::vector<int>& friends, int invitable) {
-    Json entries = Json::array();
-    for (int i = 1; i <= invitable; ++i)
-        entries.push_back({{"id", "panel-invite-" + std::to_string(i)},
-                           {"name", "Invitable " + std::to_string(i)},
-                           {"picture", {{"data", {{"url", server.url("/art/none-" + std::to_string(i) + ".png")}}}}}});
+    const Json entries =
+        invitableFriends("panel-invite", invitable, [&](int i) { return server.url("/art/none-" + std::to_string(i) + ".png"); });
     server.control("POST", "graph/users",
                    Json{{"token", kToken}, {"user", {{"id", "300300"}, {"name", "Panel Player"}, {"invitable", entries}}}});
     const int me = server.control("POST", "game/device-account", Json{{"device_id", device}, {"fb_token", kToken}})["id"];

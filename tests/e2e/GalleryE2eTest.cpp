@@ -1,11 +1,14 @@
 // The gallery: the built client, headless, against the stand-in server, takes a picture of each
 // screen and window a player meets, once as a phone (1100 x 724) and once as an iPad (965 x 724),
-// in three tours a device, which run side by side. The main tour: the preloader, the welcome bonus,
+// in five tours a device, which run side by side. The main tour: the preloader, the welcome bonus,
 // the received gifts, the game screen at rest and spinning, the silver shop, the amulet store, the
 // leaderboard's tabs, the tournaments window, the friends panel's tabs, the bottom-left menu, the
 // pay table, the feedback form, the good-points award and the server error. The social tour: a
 // timed sale, the friend popups, a chain with its popups and chat, the silver popups and the
 // new-chakra congratulation. The tournament tour: a round's overlay, board and result windows.
+// The popups tour: a social-network player's daily bonus, the free-silver and amulet sending
+// windows, the invitation popup, the like's reward and the amulet store's popups. The silver
+// tour: a sale without a time limit, the balancing bonus, bought spins and the out-of-coins window.
 // The pictures go to <gallery>/phone/ and <gallery>/ipad/, numbered by their place in the device's tours
 // (<gallery> is ZELVO_GALLERY_DIR, by default tests/e2e/gallery in the build folder; scripts/gallery
 // sets it to build/gallery and writes the page that shows them side by side).
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -321,8 +325,12 @@ void socialTour(const Device& device) {
                  peer.send("invite_to_chain_response", {{"status", 1}});
              }),
         Step("chain row: playing " + friendText, shot("29-chain-playing") + stage.tapPanel({chain::kBlockX, chain::kBlockY})),
+        // The friend says a line once the in-chain popup has closed; the chat opens with it.
         Step("in chain popup: ", shot("30-chain-in-chain-popup") + stage.tapPanel({chain::kInChainCloseX, chain::kInChainCloseY}) +
-                                     "frames 24\n" + stage.tapPanel({chain::kChatX, chain::kChatY})),
+                                     mark("in-chain-closed")),
+        Step("in chain popup: ", "", [&] { peer.send("message", {{"message", "Shall we spin together?"}}); },
+             marked("in-chain-closed")),
+        Step("chat: bubble ", "frames 24\n" + stage.tapPanel({chain::kChatX, chain::kChatY})),
         Step("chat: window open", shot("31-chain-chat") + stage.tapPanel({chain::kChatCloseX, chain::kChatCloseY})),
         Step("chat: window closed", "frames 24\n" + stage.tapPanel({chain::kBlockX, chain::kBlockY})),
         Step("in chain popup: ", "frames 24\n" + stage.tapPanel({chain::kCancelX, chain::kCancelY}), {}, {}, 2),
@@ -421,6 +429,117 @@ void tournamentTour(const Device& device) {
     checkTour(device, "tournament tour", shot, {trace, fifthTrace}, std::max(client.peakResidentKb(), fifthRun.peakResidentKb()));
 }
 
+// The popups tour: a social-network player with a friend online and friends to invite. His login
+// brings the daily bonus and a gift of free silver, whose Collect opens the send-free-silver window;
+// the like-and-share widget's Like pays its reward; the friends panel's invitation popup; in the amulet store, what a
+// locked amulet needs, the send-amulet window and its confirmation, the purchase confirmation, and
+// the not-enough-silver popup of an amulet he can no longer pay for.
+void popupsTour(const Device& device) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    const std::string prefix = "gallery-popups-" + device.folder;
+    const fs::path dir = outputDir();
+    const Stage stage(device.width);
+    Pictures shot(galleryDir() / device.folder);
+
+    const std::string token = "gallery-social-token", dev = freshDeviceId();
+    const Json invitable =
+        invitableFriends("gallery-invite", 12, [&](int i) { return server.url("/graph/" + std::to_string(i) + "/picture"); });
+    server.control("POST", "graph/users",
+                   Json{{"token", token}, {"user", {{"id", "300500"}, {"name", "Gallery Player"}, {"invitable", invitable}}}});
+    const int me = server.control("POST", "game/device-account", Json{{"device_id", dev}, {"fb_token", token}})["id"];
+    // 300 silver, with the login's bonus, the free silver and the like's 840: enough for amulet 47
+    // (400), then too little for 46 (700).
+    server.control("POST", "game/holdings", Json{{"user_id", me}, {"silver", 300}});
+    server.control("POST", "game/bonus", Json{{"kind", "daily"}});
+    server.control("POST", "game/gift", Json{{"user_id", me}, {"type", "free_silver"}, {"amount", 100}});
+    server.control("POST", "game/friends", Json{{"user_id", me}, {"friends", {5001}}});
+    server.control("POST", "game/presence", Json{{"user_id", 5001}, {"is_online", true}});
+    Json devices = Json::object();
+    devices["social"] = {{"supported", true}, {"session", {{"token", token}}}, {"gameRequest", {{"outcome", "finished"}}}};
+    // The fan page the Like opens goes to a browser that does nothing.
+    devices["browser"] = {{"command", "/bin/true"}};
+    const fs::path settings = deviceSettings(server, device, dir / (prefix + "-settings.json"), dev, devices);
+    const fs::path trace = dir / (prefix + "-trace.txt");
+
+    // At the store's first step (at the worn amulet 44) the columns shown are the locked 43, then
+    // 44 and 45, which he holds, and 46, 47 and 48 on offer.
+    const std::vector<Step> steps = {
+        Step("popup opened: DailyBonusController", shot("50-daily-bonus", 600) + stage.tapCentred(kBonusCollect)),
+        Step("gifts window: 1 rows shown", "frames 24\n" + stage.tapCentred(giftCollect(0))),
+        Step("free silver: ", shot("52-gift-send-free-silver", 48) + stage.tapCentred(kSendFreeSilver)),
+        Step("popup closed: GiftSendSilverController", "frames 24\n" + stage.tapCentred(kBigWindowClose)),
+        Step("tutorial: hint 0 shown", "frames 24\n" + stage.tapCentred(kHintClose) + "frames 24\n" + stage.tapPanel(kLikeButton)),
+        Step("popup opened: LikeReceivedController", shot("51-like-received", 48) + stage.tapCentred(kRewardCollect)),
+        // The panel shows the FRIENDS tab: the friend online has the list's first row, the first
+        // friend to invite the second.
+        Step("popup closed: LikeReceivedController", "frames 48\n" + stage.tapPanel(friendRow(1)),
+             [&] { EXPECT_TRUE(waitForTrace(trace, "friends panel: friends page 1", std::chrono::seconds(60))); }),
+        Step("friend popup opened: sInvite", shot("53-invite-popup") + stage.tapPanel(inviteButton(1))),
+        Step("friend popup closed", "frames 24\n" + stage.tapRight(kProfileBadge)),
+        Step("amulet store: 12 columns shown", "frames 72\n" + stage.tapLeft(storeColumnTop(0))),
+        Step("amulet store: to-unlock bubble for package 1004",
+             shot("54-to-unlock-you-need", 48) + stage.tapLeft(kToUnlockOk) + "frames 24\n" + stage.tapLeft(storeSendToFriend(1))),
+        Step("popup opened: GiftSendAmuletController",
+             "frames 96\n" + stage.tapCentred(kSendAmuletFirstFriend) + shot("55-gift-send-amulet", 24) + stage.tapCentred(kSendAmulet)),
+        Step("popup opened: ConfirmationTalismanController", shot("56-confirmation-talisman", 48) + "key 27\n"),
+        Step("popup closed: ConfirmationTalismanController", "frames 24\n" + stage.tapLeft(storeBuy(4))),
+        Step("popup opened: ConfirnBuyController", shot("57-confirm-buy", 48) + stage.tapCentred(kConfirmBuy)),
+        Step("silver purchase: amulet 47 recorded", "frames 48\n" + stage.tapLeft(storeBuy(2))),
+        Step("popup opened: NotEnoughtSilverController", shot("58-not-enough-silver", 48) + stage.tapCentred(kConfirmCancel)),
+        Step("popup closed: NotEnoughtSilverController", "frames 12\nkey 27\n"),
+        Step("popup closed: AmuletStoreController", "frames 24\n"),
+    };
+    GatedClient client(dir, prefix, settings, trace, steps);
+    runGated({&client});
+    ASSERT_TRUE(client.finished()) << client.waitingFor();
+    checkTour(device, "popups tour", shot, {trace}, client.peakResidentKb());
+}
+
+// The silver tour: a guest offered a sale without a time limit (its window), whose spin leaves him
+// without silver: the balancing bonus, its spins offer bought (the congratulation of the spins),
+// Collect; a spin that leaves neither silver nor free spins, and the next press's out-of-coins
+// window.
+void silverTour(const Device& device) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    const std::string prefix = "gallery-silver-" + device.folder;
+    const fs::path dir = outputDir();
+    const Stage stage(device.width);
+    Pictures shot(galleryDir() / device.folder);
+
+    const std::string dev = freshDeviceId();
+    const int me = server.control("POST", "game/record", Json{{"device_id", dev}, {"fields", {{"tutorial_step", 2}}}})["id"];
+    Json broke = chain::noWinSpin(nullptr);
+    broke["totalSilver"] = 0;
+    server.control("POST", "game/vadar", Json{{"answer", broke}, {"user_id", me}, {"times", 1}});
+    broke["freeSpins"] = 0;
+    broke["balance_bonus"] = 0;
+    server.control("POST", "game/vadar", Json{{"answer", broke}, {"user_id", me}, {"times", 1}});
+    server.control("POST", "game/sale", Json{{"answer", "sale"}, {"limited", 0}, {"product", 801}});
+    Json devices = Json::object();
+    devices["androidBilling"] = {{"default", {{"outcome", "success"}}}};
+    const fs::path settings = deviceSettings(server, device, dir / (prefix + "-settings.json"), dev, devices);
+    const fs::path trace = dir / (prefix + "-trace.txt");
+
+    const std::vector<Step> steps = {
+        Step("sale: window shown, without a time limit", shot("70-sale-window-untimed", 72) + stage.tapCentred(kSaleClose)),
+        Step("sale: icon shown", "frames 24\nkey 39\n"),
+        Step("balancing bonus: waiting for Collect", shot("71-balancing-bonus", 48) + stage.tapCentred(kBalancingBuySpins)),
+        Step("popup opened: BuyCongratulationSpinsController", shot("72-buy-congratulation-spins", 48) + stage.tapCentred(kCongratulationBack)),
+        Step("popup closed: BuyCongratulationSpinsController", "frames 24\n" + stage.tapCentred(kBalancingCollect)),
+        // The free spin leaves neither silver nor free spins; the press after it opens the window.
+        Step("popup closed: BalancingBonusController", "frames 96\nkey 39\nframes 480\nkey 39\n"),
+        Step("popup opened: RunOutOfCoinsController", shot("73-run-out-of-coins", 48) + "key 27\n"),
+        Step("popup closed: RunOutOfCoinsController", "frames 24\n"),
+    };
+    GatedClient client(dir, prefix, settings, trace, steps);
+    runGated({&client});
+    ASSERT_TRUE(client.finished()) << client.waitingFor();
+    checkTour(device, "silver tour", shot, {trace}, client.peakResidentKb());
+}
+
 const Device kPhone{"phone", "Linux x86_64", 1100}, kIPad{"ipad", "iPad", 965};
 
 TEST(GalleryE2e, Phone) { tour(kPhone); }
@@ -429,5 +548,9 @@ TEST(GalleryE2e, PhoneSocial) { socialTour(kPhone); }
 TEST(GalleryE2e, IPadSocial) { socialTour(kIPad); }
 TEST(GalleryE2e, PhoneTournament) { tournamentTour(kPhone); }
 TEST(GalleryE2e, IPadTournament) { tournamentTour(kIPad); }
+TEST(GalleryE2e, PhonePopups) { popupsTour(kPhone); }
+TEST(GalleryE2e, IPadPopups) { popupsTour(kIPad); }
+TEST(GalleryE2e, PhoneSilver) { silverTour(kPhone); }
+TEST(GalleryE2e, IPadSilver) { silverTour(kIPad); }
 
 }  // namespace

@@ -36,11 +36,8 @@ TEST(InviteFriendE2e, ACancelledInvitationStillTakesTheRowAndTheFriendIsNotOffer
     server.reset();
     withoutStartBonus(server);
     const std::string device = freshDeviceId();
-    Json entries = Json::array();
-    for (int i = 1; i <= 25; ++i)
-        entries.push_back({{"id", "invite-friend-" + std::to_string(i)},
-                           {"name", "Invitable " + std::to_string(i)},
-                           {"picture", {{"data", {{"url", server.url("/graph/" + std::to_string(i) + "/picture")}}}}}});
+    const Json entries =
+        invitableFriends("invite-friend", 25, [&](int i) { return server.url("/graph/" + std::to_string(i) + "/picture"); });
     server.control("POST", "graph/users",
                    Json{{"token", kToken}, {"user", {{"id", "300400"}, {"name", "Inviting Player"}, {"invitable", entries}}}});
     server.control("POST", "game/device-account", Json{{"device_id", device}, {"fb_token", kToken}});

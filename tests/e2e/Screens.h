@@ -80,6 +80,44 @@ constexpr Place kRoundOk{658, 509};
 constexpr Place kLockedOk{558, 499};
 constexpr Place kCongratulationsOk{658, 529};
 
+// The medium windows (317 x 342) stand at (399, 199): the received-reward window's Collect; the
+// out-of-coins window's "Buy Coins"; the purchase confirmation's and the not-enough-silver popup's
+// CANCEL and BUY, side by side 285 px below their top.
+constexpr Place kRewardCollect{557, 471};
+constexpr Place kBuyCoins{557, 370};
+constexpr Place kConfirmCancel{399 + 51 + 49, 199 + 285 + 17};
+constexpr Place kConfirmBuy{399 + 166 + 49, 199 + 285 + 17};
+// The balancing bonus's window is a big one: Collect and, left of it, the spins offer's button.
+constexpr Place kBalancingCollect{676, 620};
+constexpr Place kBalancingBuySpins{103 + 238 + 103, 5 + 580 + 35};
+// The send-free-silver window's "Send Silver" and the send-amulet window's first in-game friend's
+// mark and Send, in the big window.
+constexpr Place kSendFreeSilver{103 + 344 + 103, 5 + 540 + 37};
+constexpr Place kSendAmuletFirstFriend{103 + 142 + 14, 5 + 232 + 5 + 12};
+constexpr Place kSendAmulet{103 + 344 + 103, 5 + 538 + 37};
+// The like-and-share widget at (640, 10), which follows the stage's right edge as the friends
+// panel does: its Like (56 x 40), then the plus sign and Share.
+constexpr Place kLikeButton{668, 30};
+constexpr Place kShareButton{760, 30};
+// The first tutorial hint's close button.
+constexpr Place kHintClose{745, 376};
+
+// The amulet store's strip (from the stage's left edge on every stage: the store's window is
+// centred and its strip inset by half the difference): the strip's top, its window 72 px in,
+// columns 160 wide, and in a column its BUY, its "Send to friend" once owned, and the top of a
+// locked column, which shows what unlocks it.
+constexpr int kStoreStripTop = 126 + 155;
+constexpr Place storeBuy(int column) { return {72 + 160 * column + 28 + 49, kStoreStripTop + 240 + 17}; }
+constexpr Place storeSendToFriend(int column) { return {72 + 160 * column + 24 + 55, kStoreStripTop + 180 + 14}; }
+constexpr Place storeColumnTop(int column) { return {72 + 160 * column + 80, kStoreStripTop + 20}; }
+// The to-unlock bubble over the first column shown: its OK.
+constexpr Place kToUnlockOk{152, 508};
+
+// The friends panel's rows, 52 apart from (855, 255); the invitation popup opens 5 px up and left
+// of its row, its INVITE (189 x 34) at (13, 124) in it.
+constexpr Place friendRow(int row) { return {920, 290 + 52 * row}; }
+constexpr Place inviteButton(int row) { return {850 + 13 + 94, 260 + 52 * row + 124 + 17}; }
+
 // A quick tap at a place of the phone stage.
 inline std::string tap(Place p) { return e2e::tap(p.x, p.y); }
 

@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "game/gameViews/GeneratedArt.h"
-#include "game/gameViews/ScreenFixture.h"
+#include "game/gameViews/ShotFixture.h"
 #include "gameViews/GameTextureBack.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/Score/components/Pages/ScoreScrollPanel.h"
@@ -27,29 +26,8 @@ using platform::json::Json;
 // Near white: the core of the window's white text.
 bool bright(std::uint32_t p) { return ((p >> 16) & 0xFF) >= 0xE0 && ((p >> 8) & 0xFF) >= 0xE0 && (p & 0xFF) >= 0xE0; }
 
-class InfoWindowShotTest : public test::ScreenFixture {
+class InfoWindowShotTest : public test::ShotFixture {
 protected:
-    static void SetUpTestSuite() { test::loadGeneratedArt(); }
-
-    void SetUp() override {
-        tiles = std::make_shared<GameTextureBack>();
-        director.stage().addChildAt(tiles, 0);
-        tiles->initClass();
-        player(5000, 200);
-        build();
-        screen->userUpdate();
-        frames(2);
-    }
-    void TearDown() override {
-        screen->dispose();
-        screen.reset();
-        tiles->removeFromParent(true);
-    }
-    platform::render::Pixels shoot(const std::string& name) {
-        auto shot = painter.captureStage(director.stage());
-        if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS")) platform::render::savePng(shot, std::string(dir) + "/" + name);
-        return shot;
-    }
     // The lowest stage row inside the box that holds a bright pixel; -1 when none.
     int lowestBrightRow(const platform::render::Pixels& shot, const platform::display::Rectangle& box) {
         for (int y = int(box.y + box.height) - 1; y >= int(box.y); --y)
@@ -57,10 +35,6 @@ protected:
                 if (bright(shot.at(x, y))) return y;
         return -1;
     }
-
-    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
-    platform::render::DisplayRenderer painter{renderer};
-    std::shared_ptr<GameTextureBack> tiles;
 };
 
 TEST_F(InfoWindowShotTest, TheFillerScrollsToItsLastLineAboveTheMargin) {

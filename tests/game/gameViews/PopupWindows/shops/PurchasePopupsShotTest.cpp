@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/gameViews/GeneratedArt.h"
-#include "game/gameViews/ScreenFixture.h"
+#include "game/gameViews/ShotFixture.h"
 #include "gameViews/GameTextureBack.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
@@ -28,30 +27,8 @@ using platform::json::Json;
 // Near white: the core of the windows' white texts.
 bool bright(std::uint32_t p) { return ((p >> 16) & 0xFF) >= 0xE0 && ((p >> 8) & 0xFF) >= 0xE0 && (p & 0xFF) >= 0xE0; }
 
-class PurchasePopupsShotTest : public test::ScreenFixture {
+class PurchasePopupsShotTest : public test::ShotFixture {
 protected:
-    static void SetUpTestSuite() { test::loadGeneratedArt(); }
-
-    void SetUp() override {
-        tiles = std::make_shared<GameTextureBack>();
-        director.stage().addChildAt(tiles, 0);
-        tiles->initClass();
-        player(5000, 200);
-        build();
-        screen->userUpdate();
-        frames(2);
-    }
-    void TearDown() override {
-        screen->dispose();
-        screen.reset();
-        tiles->removeFromParent(true);
-    }
-
-    platform::render::Pixels shoot(const std::string& name) {
-        auto shot = painter.captureStage(director.stage());
-        if (const char* dir = std::getenv("ZELVO_SCREEN_SHOTS")) platform::render::savePng(shot, std::string(dir) + "/" + name);
-        return shot;
-    }
     // The window's top-left corner on the stage: 317 by 342, centred by the popup base.
     static constexpr int LEFT = (1100 - 317) / 2 + 8;
     static constexpr int TOP = (724 - 342) / 2 + 8;
@@ -78,9 +55,6 @@ protected:
         return lines;
     }
 
-    platform::render::Renderer renderer{platform::render::RendererOptions{platform::render::TargetKind::Headless, 1100, 724}};
-    platform::render::DisplayRenderer painter{renderer};
-    std::shared_ptr<GameTextureBack> tiles;
 };
 
 std::shared_ptr<StorePackage> bought(const std::string& name, int count) {
