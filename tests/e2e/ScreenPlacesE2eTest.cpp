@@ -223,9 +223,10 @@ TEST(ScreenPlacesE2e, TournamentSkinsProfileLinesAndHeadOnPhoneAndIPad) {
         ASSERT_TRUE(skin) << run.folder;
         // The silver line (the profile panel at x W - 210, y 5; the line 106 below, its caption 15
         // px in and 11 down, its value ending 155 px in) hides its back in the tournament skin: its
-        // light grey text (0xCECDCB) needs a dark ground, so little of the text's box is light.
+        // light grey text (0xCECDCB) needs a dark ground: of the text's box only its letters, about an
+        // eighth of it, are light.
         const Area silverText = stage.pictureRight({890 + 15, 5 + 106 + 11, 140, 20});
-        EXPECT_LT(lightShare(*skin, silverText, 0.6), 0.3) << run.folder << ": the silver line on a light ground";
+        EXPECT_LT(lightShare(*skin, silverText, 0.6), 0.2) << run.folder << ": the silver line on a light ground";
         // The tournament head (x round((W - 473) / 2) - 5, its numbers 87 px down): its back holds
         // no words above the numbers.
         const Area headTop = stage.pictureCentred({309 + 20, 12, 400, 64});
