@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "ChainRun.h"
@@ -60,40 +61,58 @@ struct DeviceRun {
     fs::path game, tournaments;
 };
 
-TEST(ScreenPlacesE2e, OnlineDotLoginTextAndJoinLabelInTheirPlacesOnPhoneAndIPad) {
-    DevServer& server = DevServer::shared();
-    server.reset();
-    withoutStartBonus(server);
+// A picture of the run's, screen-places-<folder>-<what>.png in the build folder; one left from an
+// earlier run is removed.
+fs::path picture(const DeviceRun& run, const std::string& what) {
+    fs::path file = outputDir() / ("screen-places-" + run.folder + "-" + what + ".png");
+    fs::remove(file);
+    return file;
+}
+
+// One guest a stage, the phone's and the iPad's, their clients run side by side: `stepsOf` makes
+// the guest's records for his device id and gives his client's steps. The clients' files are
+// screen-places-<folder><kind>-*. Fails (fatally) when a client did not finish.
+std::vector<DeviceRun> runOnBothStages(DevServer& server, const std::string& kind,
+                                       const std::function<std::vector<Step>(DeviceRun&, const std::string&)>& stepsOf) {
     const fs::path dir = outputDir();
     std::vector<DeviceRun> runs = {{"phone", "Linux x86_64", 1100, {}, {}}, {"ipad", "iPad", 965, {}, {}}};
     std::vector<std::unique_ptr<GatedClient>> clients;
     for (auto& run : runs) {
-        // A guest past the tutorial with a friend online; the tournament every reset opens is
-        // the window's first live item, which he has not joined.
         const std::string device = freshDeviceId();
-        const int me = server.control("POST", "game/record", Json{{"device_id", device}, {"fields", {{"tutorial_step", 2}}}})["id"];
-        server.control("POST", "game/friends", Json{{"user_id", me}, {"friends", {5001}}});
-        server.control("POST", "game/presence", Json{{"user_id", 5001}, {"is_online", true}});
-        const std::string prefix = "screen-places-" + run.folder;
-        run.game = dir / (prefix + "-game.png");
-        run.tournaments = dir / (prefix + "-tournaments.png");
-        for (const auto& f : {run.game, run.tournaments}) fs::remove(f);
+        std::vector<Step> steps = stepsOf(run, device);
+        const std::string prefix = "screen-places-" + run.folder + kind;
         const fs::path settings = writeSettings(server, dir / (prefix + "-settings.json"), device,
                                                 Json{{"device", {{"description", run.description}}}});
-        const Stage stage(run.width);
-        clients.push_back(std::make_unique<GatedClient>(
-            dir, prefix, settings, dir / (prefix + "-trace.txt"),
-            std::vector<Step>{
-                // The game screen once the preloader has gone (it stays a few seconds after the
-                // welcome steps ran).
-                Step("sale: no sale", "wait 8000\nframes 24\nshot " + run.game.string() + "\n" + stage.tapLeft(kTournamentButton)),
-                Step("popup opened: CTournamentWindow", "frames 72\nshot " + run.tournaments.string() + "\nkey 27\nframes 24\n"),
-            }));
+        clients.push_back(std::make_unique<GatedClient>(dir, prefix, settings, dir / (prefix + "-trace.txt"), std::move(steps)));
     }
     std::vector<GatedClient*> all;
     for (auto& c : clients) all.push_back(c.get());
     runGated(all);
-    for (auto* c : all) ASSERT_TRUE(c->finished()) << c->waitingFor();
+    for (auto* c : all) EXPECT_TRUE(c->finished()) << c->waitingFor();
+    return runs;
+}
+
+TEST(ScreenPlacesE2e, OnlineDotLoginTextAndJoinLabelInTheirPlacesOnPhoneAndIPad) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    withoutStartBonus(server);
+    const auto runs = runOnBothStages(server, "", [&server](DeviceRun& run, const std::string& device) {
+        // A guest past the tutorial with a friend online; the tournament every reset opens is
+        // the window's first live item, which he has not joined.
+        const int me = server.control("POST", "game/record", Json{{"device_id", device}, {"fields", {{"tutorial_step", 2}}}})["id"];
+        server.control("POST", "game/friends", Json{{"user_id", me}, {"friends", {5001}}});
+        server.control("POST", "game/presence", Json{{"user_id", 5001}, {"is_online", true}});
+        run.game = picture(run, "game");
+        run.tournaments = picture(run, "tournaments");
+        const Stage stage(run.width);
+        return std::vector<Step>{
+            // The game screen once the preloader has gone (it stays a few seconds after the
+            // welcome steps ran).
+            Step("sale: no sale", "wait 8000\nframes 24\nshot " + run.game.string() + "\n" + stage.tapLeft(kTournamentButton)),
+            Step("popup opened: CTournamentWindow", "frames 72\nshot " + run.tournaments.string() + "\nkey 27\nframes 24\n"),
+        };
+    });
+    if (HasFailure()) return;
 
     for (const auto& run : runs) {
         const Stage stage(run.width);
@@ -137,34 +156,21 @@ TEST(ScreenPlacesE2e, SaleContentAndNewChakraRowInTheirPlacesOnPhoneAndIPad) {
     server.reset();
     withoutStartBonus(server);
     server.control("POST", "game/sale", Json{{"answer", "sale"}, {"limited", 3600}, {"product", 801}});
-    const fs::path dir = outputDir();
-    std::vector<DeviceRun> runs = {{"phone", "Linux x86_64", 1100, {}, {}}, {"ipad", "iPad", 965, {}, {}}};
-    std::vector<std::unique_ptr<GatedClient>> clients;
-    for (auto& run : runs) {
-        const std::string device = freshDeviceId();
+    const auto runs = runOnBothStages(server, "-sale", [&server](DeviceRun& run, const std::string& device) {
         const int me = server.control("POST", "game/record", Json{{"device_id", device}, {"fields", {{"tutorial_step", 2}}}})["id"];
         server.control("POST", "game/vadar", Json{{"answer", chain::noWinSpin(nullptr)}, {"user_id", me}, {"times", 5}});
-        const std::string prefix = "screen-places-" + run.folder;
-        run.game = dir / (prefix + "-sale.png");
-        run.tournaments = dir / (prefix + "-chakra.png");
-        for (const auto& f : {run.game, run.tournaments}) fs::remove(f);
-        const fs::path settings = writeSettings(server, dir / (prefix + "-sale-settings.json"), device,
-                                                Json{{"device", {{"description", run.description}}}});
+        run.game = picture(run, "sale");
+        run.tournaments = picture(run, "chakra");
         const Stage stage(run.width);
-        clients.push_back(std::make_unique<GatedClient>(
-            dir, prefix + "-sale", settings, dir / (prefix + "-sale-trace.txt"),
-            std::vector<Step>{
-                Step("sale: window shown, timed", "frames 72\nshot " + run.game.string() + "\n" + stage.tapCentred(kSaleClose)),
-                Step("sale: icon shown", "frames 24\nkey 39\n",
-                     [&server, me] { server.control("POST", "game/points", Json{{"user_id", me}, {"zelvo", 200}}); }),
-                Step("popup opened: CongratulationsNewChakraController", "frames 72\nshot " + run.tournaments.string() + "\nkey 27\n"),
-                Step("popup closed: CongratulationsNewChakraController", "frames 24\n"),
-            }));
-    }
-    std::vector<GatedClient*> all;
-    for (auto& c : clients) all.push_back(c.get());
-    runGated(all);
-    for (auto* c : all) ASSERT_TRUE(c->finished()) << c->waitingFor();
+        return std::vector<Step>{
+            Step("sale: window shown, timed", "frames 72\nshot " + run.game.string() + "\n" + stage.tapCentred(kSaleClose)),
+            Step("sale: icon shown", "frames 24\nkey 39\n",
+                 [&server, me] { server.control("POST", "game/points", Json{{"user_id", me}, {"zelvo", 200}}); }),
+            Step("popup opened: CongratulationsNewChakraController", "frames 72\nshot " + run.tournaments.string() + "\nkey 27\n"),
+            Step("popup closed: CongratulationsNewChakraController", "frames 24\n"),
+        };
+    });
+    if (HasFailure()) return;
 
     for (const auto& run : runs) {
         const Stage stage(run.width);
@@ -196,26 +202,13 @@ TEST(ScreenPlacesE2e, TournamentSkinsProfileLinesAndHeadOnPhoneAndIPad) {
     server.control("POST", "game/tournaments",
                    {{"id", 7}, {"title", "Places cup"}, {"round_time", 60}, {"silver_jackpot", 12000}, {"zelvo_jackpot", 640},
                     {"package", {{"price", 250}}}, {"end_at", now + 3600}});
-    const fs::path dir = outputDir();
-    std::vector<DeviceRun> runs = {{"phone", "Linux x86_64", 1100, {}, {}}, {"ipad", "iPad", 965, {}, {}}};
-    std::vector<std::unique_ptr<GatedClient>> clients;
-    for (auto& run : runs) {
-        const std::string device = freshDeviceId();
+    const auto runs = runOnBothStages(server, "-tournament", [&server](DeviceRun& run, const std::string& device) {
         server.control("POST", "game/tournament-round", {{"tournament_id", 7}, {"device_id", device}, {"time_left", 50}});
         server.control("POST", "game/record", Json{{"device_id", device}, {"fields", {{"tutorial_step", 2}}}});
-        const std::string prefix = "screen-places-" + run.folder;
-        run.game = dir / (prefix + "-tournament-skin.png");
-        fs::remove(run.game);
-        const fs::path settings = writeSettings(server, dir / (prefix + "-tournament-settings.json"), device,
-                                                Json{{"device", {{"description", run.description}}}});
-        clients.push_back(std::make_unique<GatedClient>(
-            dir, prefix + "-tournament", settings, dir / (prefix + "-tournament-trace.txt"),
-            std::vector<Step>{Step("round loader: hidden", "frames 48\nshot " + run.game.string() + "\n")}));
-    }
-    std::vector<GatedClient*> all;
-    for (auto& c : clients) all.push_back(c.get());
-    runGated(all);
-    for (auto* c : all) ASSERT_TRUE(c->finished()) << c->waitingFor();
+        run.game = picture(run, "tournament-skin");
+        return std::vector<Step>{Step("round loader: hidden", "frames 48\nshot " + run.game.string() + "\n")};
+    });
+    if (HasFailure()) return;
 
     for (const auto& run : runs) {
         const Stage stage(run.width);
