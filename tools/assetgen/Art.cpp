@@ -175,6 +175,15 @@ std::pair<double, double> payTableLine(std::size_t n) {
     return {30 + double(n % 9) * 94, 340 + double(n / 9) * 170};
 }
 
+// A ribbon w wide and h high from the top-left corner: a band with its ends folded behind it.
+void ribbon(Graphics& g, double w, double h, std::uint32_t fill) {
+    const double fold = h * 0.3;
+    const std::uint32_t back = shade(fill, -0.35);
+    polygon(g, {{0, h * 0.2}, {fold, h * 0.2}, {fold, h}, {0, h}, {fold * 0.5, h * 0.6}}, back);
+    polygon(g, {{w, h * 0.2}, {w - fold, h * 0.2}, {w - fold, h}, {w, h}, {w - fold * 0.5, h * 0.6}}, back);
+    roundBox(g, fold * 0.6, 0, w - fold * 1.2, h * 0.82, 8, fill);
+}
+
 struct Canvas {
     const FrameSpec& f;
     Look look;
@@ -266,7 +275,15 @@ const std::map<std::string, Painter>& painters() {
                                  c.h * 0.6);
                  c.g.endFill();
              }
-             star(c.g, c.w * 0.82, c.h * 0.18, c.h * 0.07, c.h * 0.03, 5, shade(c.look.fill, 0.7));
+             // The light panel that dark text stands on (the friends panel's column of the game
+             // screen's background).
+             if (c.f.inset) {
+                 const auto [x, y, w, h] = *c.f.inset;
+                 c.g.beginFill(shade(c.look.fill, 0.82));
+                 c.g.drawRoundRect(x, y, w, h, 28);
+                 c.g.endFill();
+                 border(c.g, x, y, w, h, 14, shade(c.look.fill, 0.35), 3);
+             }
          }},
         {"tile",
          [](Canvas& c) {
@@ -467,17 +484,39 @@ const std::map<std::string, Painter>& painters() {
         {"heading",
          [](Canvas& c) {
              // A ribbon with the heading's words.
-             double fold = c.h * 0.3;
-             polygon(c.g, {{0, c.h * 0.2}, {fold, c.h * 0.2}, {fold, c.h}, {0, c.h}, {fold * 0.5, c.h * 0.6}},
-                     shade(c.look.fill, -0.35));
-             polygon(c.g,
-                     {{c.w, c.h * 0.2},
-                      {c.w - fold, c.h * 0.2},
-                      {c.w - fold, c.h},
-                      {c.w, c.h},
-                      {c.w - fold * 0.5, c.h * 0.6}},
-                     shade(c.look.fill, -0.35));
-             roundBox(c.g, fold * 0.6, 0, c.w - fold * 1.2, c.h * 0.82, 8, c.look.fill);
+             ribbon(c.g, c.w, c.h, c.look.fill);
+         }},
+        {"salecontent",
+         [](Canvas& c) {
+             // A sale's picture as large as its window, shown over the turning background: the
+             // offer's ribbon along the top (its words added by drawFrame), the goods in the middle,
+             // clear everywhere else so that the background shows around them.
+             ribbon(c.g, c.w, 120, c.look.fill);
+             const double cx = c.w / 2, cy = 245;
+             c.g.beginFill(0x000000, 0.35);
+             c.g.drawEllipse(cx - 150, cy + 40, 300, 60);
+             c.g.endFill();
+             if (c.f.goods == "spins") {
+                 // Three drum faces side by side.
+                 for (int i = 0; i < 3; ++i) {
+                     const double x = cx - 135 + i * 92;
+                     roundBox(c.g, x, cy - 70, 86, 130, 12, hue(0.55 + 0.12 * i));
+                     border(c.g, x, cy - 70, 86, 130, 12, 0xffffff, 3);
+                 }
+             } else {
+                 // A pile of silver coins, the back row first.
+                 for (int row = 2; row >= 0; --row)
+                     for (int i = 0; i < 4 - row; ++i) {
+                         const double x = cx - 50 * (4 - row) + 100 * i, y = cy + 30 - row * 38;
+                         c.g.beginFill(shade(0xd8a820, -0.35));
+                         c.g.drawEllipse(x, y + 8, 100, 44);
+                         c.g.endFill();
+                         c.g.beginFill(0xf0c840);
+                         c.g.drawEllipse(x, y, 100, 44);
+                         c.g.endFill();
+                         border(c.g, x + 12, y + 6, 76, 32, 16, 0xfff0a0, 2);
+                     }
+             }
          }},
         {"tab",
          [](Canvas& c) {
@@ -812,6 +851,11 @@ BitmapData drawFrame(const FrameSpec& f) {
     it->second(c);
     if (f.shape == "topbutton" && !c.label.empty()) {
         addText(*root, c.label, 4, 4, f.width - 8, 20, 13);
+        c.label.clear();
+    }
+    if (f.shape == "salecontent" && !c.label.empty()) {
+        // The offer's words on its ribbon.
+        addText(*root, c.label, 40, 40, f.width - 80, 50, 40, platform::canvas::Fonts::TITLE);
         c.label.clear();
     }
     if (!c.label.empty()) addLabel(*root, f, c.look, c.label);

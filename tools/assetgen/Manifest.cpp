@@ -40,6 +40,15 @@ void readOptions(const Json& o, FrameSpec& f, const std::string& where) {
         f.paylines.clear();
         for (const auto& line : lines) f.paylines.push_back(line.get<std::vector<int>>());
     }
+    if (o.contains("inset")) {
+        const Json& b = o.at("inset");
+        if (!b.is_array() || b.size() != 4) fail(where, "inset must be [x, y, width, height]");
+        f.inset = std::array<int, 4>{b[0].get<int>(), b[1].get<int>(), b[2].get<int>(), b[3].get<int>()};
+    }
+    if (o.contains("goods")) {
+        f.goods = o.at("goods").get<std::string>();
+        if (f.goods != "coins" && f.goods != "spins") fail(where, "goods must be \"coins\" or \"spins\"");
+    }
     if (o.contains("size")) {
         const Json& s = o.at("size");
         if (!s.is_array() || s.size() != 2) fail(where, "size must be [width, height]");

@@ -30,6 +30,8 @@ struct FrameSpec {
     std::vector<std::string> values;         // value wheel: the label of each sector, clockwise from the top
     double labelAt = 0.75;                   // value wheel: the labels' distance from the centre, by radius
     std::vector<std::vector<int>> paylines;  // pay table: the face (0..2) of each drum, for each line
+    std::optional<std::array<int, 4>> inset; // scene: a light panel (x, y, width, height) for dark text
+    std::string goods;                       // sale content: "coins" or "spins", drawn under its heading
 };
 
 struct AtlasSpec {

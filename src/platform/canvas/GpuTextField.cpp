@@ -62,6 +62,7 @@ ZELVO_SETTER(letterSpacing, double, letterSpacing_)
 ZELVO_SETTER(hAlign, TextAlign, hAlign_)
 ZELVO_SETTER(vAlign, VerticalAlign, vAlign_)
 ZELVO_SETTER(autoScale, bool, autoScale_)
+ZELVO_SETTER(wordWrap, bool, wordWrap_)
 ZELVO_SETTER(autoSize, TextFieldAutoSize, autoSize_)
 ZELVO_SETTER(isHtmlText, bool, html_)
 #undef ZELVO_SETTER
@@ -97,7 +98,7 @@ void GpuTextField::settingsChanged() {
     n.autoSize(AutoSize::None);
     n.width(boxWidth_);
     n.height(boxHeight_);
-    n.wordWrap(!sideways);
+    n.wordWrap(wordWrap_ && !sideways);
     n.verticalAlign(vAlign_);
     n.autoScale(autoScale_ && autoSize_ == TextFieldAutoSize::None);
     TextFormat f;
@@ -146,7 +147,7 @@ std::string GpuTextField::pictureKey() const {
     if (!nativeFilters_.empty()) return {};
     std::ostringstream key;
     key << std::setprecision(17) << text_.size() << ':' << text_ << '|' << fontName_ << '|' << fontSize_ << '|' << color_
-        << '|' << bold_ << italic_ << underline_ << kerning_ << html_ << autoScale_ << '|' << leading_ << '|'
+        << '|' << bold_ << italic_ << underline_ << kerning_ << html_ << autoScale_ << wordWrap_ << '|' << leading_ << '|'
         << letterSpacing_ << '|' << int(hAlign_) << int(vAlign_) << int(autoSize_) << '|' << boxWidth_ << 'x'
         << boxHeight_;
     return key.str();

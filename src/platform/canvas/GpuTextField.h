@@ -22,7 +22,8 @@ enum class TextFieldAutoSize { None, Horizontal, Vertical, BothDirections };
 //
 // The box is `width` x `height` points; setting them resizes the box (it never scales the
 // text). Text wraps at the box unless the box grows sideways with it (`autoSize` Horizontal or
-// BothDirections). `autoScale` shrinks the font until the text fits the box. Alignment defaults
+// BothDirections) or `wordWrap` is off, which keeps each line whole. `autoScale` shrinks the font
+// until the text fits the box: with `wordWrap` off, until its widest line fits the box's width. Alignment defaults
 // to centred both ways. `nativeFilters` (drop shadows, glows in degrees) are drawn into the
 // texture; the display object's own filter slot is the renderer's. Plain text is never read as
 // markup; with `isHtmlText` the HTML subset of TextField applies.
@@ -63,6 +64,8 @@ public:
     void vAlign(VerticalAlign v);
     bool autoScale() const { return autoScale_; }
     void autoScale(bool v);
+    bool wordWrap() const { return wordWrap_; }
+    void wordWrap(bool v);
     TextFieldAutoSize autoSize() const { return autoSize_; }
     void autoSize(TextFieldAutoSize v);
     bool isHtmlText() const { return html_; }
@@ -110,6 +113,7 @@ private:
     TextAlign hAlign_ = TextAlign::Center;
     VerticalAlign vAlign_ = VerticalAlign::Center;
     bool autoScale_ = false;
+    bool wordWrap_ = true;
     TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
     bool html_ = false;
     bool batchable_ = false;

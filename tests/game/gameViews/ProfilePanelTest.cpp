@@ -244,6 +244,9 @@ TEST_F(ProfilePanelArtTest, TheShownPercentBadgeTakesTheHandCursorAndATapOpensTh
     ASSERT_TRUE(badge->visible());
     auto& stage = director.stage();
     const auto b = badge->getBounds(&stage);
+    // Over the button's right end: x 155 + 50 - 0.8 of its width, half its height above it.
+    EXPECT_DOUBLE_EQ(badge->x(), 155 + 50 - 0.8 * badge->width());
+    EXPECT_DOUBLE_EQ(badge->y(), 1 - 0.5 * badge->height());
     const double x = b.x + b.width / 2, y = b.y + b.height / 2;
     ASSERT_EQ(stage.hitTest({x, y}, true), badge.get()) << "the badge lies above the button and takes touches";
 

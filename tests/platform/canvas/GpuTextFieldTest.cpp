@@ -89,6 +89,19 @@ TEST(GpuTextField, ShrinksToFitAndGrowsWithItsText) {
     EXPECT_LE(spins->textBounds().width, 116 + 1e-6);
     EXPECT_EQ(spins->width(), 120);  // the box stays
 
+    // Without word wrap a text that the box's height would hold on two lines shrinks onto one.
+    const std::string line = "From here on, you will receive extra";
+    auto wrapping = std::make_shared<GpuTextField>(280, 50, line, Fonts::TITLE, 20);
+    wrapping->autoScale(true);
+    ASSERT_EQ(wrapping->nativeField().numLines(), 2);
+    auto oneLine = std::make_shared<GpuTextField>(280, 50, line, Fonts::TITLE, 20);
+    oneLine->autoScale(true);
+    oneLine->wordWrap(false);
+    EXPECT_EQ(oneLine->nativeField().numLines(), 1);
+    EXPECT_LT(oneLine->nativeField().fontScale(), 1);
+    EXPECT_LE(oneLine->textBounds().width, 280);
+    EXPECT_NE(oneLine->texture(), wrapping->texture());  // not the wrapped field's shared picture
+
     auto name = std::make_shared<GpuTextField>(10, 10, "A rather long player name", Fonts::ARIAL, 14);
     name->autoSize(TextFieldAutoSize::BothDirections);
     const TextField& n = name->nativeField();

@@ -65,7 +65,9 @@ TEST_F(SalesDevServerTest, TheServersChoiceReachesTheClientAsTheSaleItIs) {
         EXPECT_EQ(sale->time_left(), 3600);
         ASSERT_TRUE(sale->background() && sale->image() && sale->icon());
         EXPECT_EQ(sale->background()->width, 700);
+        // The content picture is as large as the window it is shown in from its top-left corner.
         EXPECT_EQ(sale->image()->width, 526);
+        EXPECT_EQ(sale->image()->height, 432);
         EXPECT_DOUBLE_EQ(sale->icon()->width(), 72);
         ASSERT_TRUE(sale->store_package());
         ASSERT_EQ(sale->store_package()->items().size(), 1u);

@@ -31,6 +31,9 @@ std::shared_ptr<platform::canvas::GpuTextField> ProtoChakraItem::addText(double 
     auto field = std::make_shared<platform::canvas::GpuTextField>(width, 50, text, platform::canvas::Fonts::TITLE);
     InterfaceVars::setTextFieldStyle(*field, style);
     field->autoScale(true);
+    // The row's texts run on as one line: a text too long for its field shrinks rather than
+    // breaking below the line.
+    field->wordWrap(false);
     field->touchable(false);
     field->x(x);
     field->y(TEXT_Y);

@@ -160,7 +160,13 @@ TEST_F(CongratulationsNewChakraTest, TheRecordFillsTheWindowWithThePiecesInPlace
     EXPECT_EQ(row.first()->x(), 45);
     EXPECT_EQ(row.second()->x(), firstEnd + 8);
     EXPECT_EQ(row.third()->x(), row.second()->x() + row.second()->textBounds().width);
-    for (const auto* text : {row.first().get(), row.second().get(), row.third().get()}) EXPECT_EQ(text->y(), 16);
+    for (const auto* text : {row.first().get(), row.second().get(), row.third().get()}) {
+        EXPECT_EQ(text->y(), 16);
+        // Each text stays on the row's line: one too long for its field shrinks instead of
+        // breaking, the title font's first text among them.
+        EXPECT_EQ(text->nativeField().numLines(), 1) << text->text();
+        EXPECT_LE(text->textBounds().width, text->width()) << text->text();
+    }
 
     EXPECT_EQ(v->amulets(), nullptr) << "no amulets, no row";
     EXPECT_EQ(current()->resources()->available_talismans(), talismans);
