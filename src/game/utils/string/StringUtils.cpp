@@ -146,8 +146,6 @@ void StringUtils::fitText(platform::canvas::GpuTextField* field, const std::stri
     double lines = std::floor(std::max(0.0, maxHeight) / std::max(0.5, em * 0.8)) + 2;
     if (maxLines > 0) lines = std::min(lines, double(maxLines) + 1);
     const auto most = static_cast<std::size_t>(std::min(perLine * lines, 1e6));
-    const std::string full = first(text, most);
-    const bool tooLong = full.size() < text.size();
     if (shrinks || counted) field->autoScale(false);
     if (shrinks) field->fontSize(least);
     auto fits = [&] {
@@ -162,14 +160,55 @@ void StringUtils::fitText(platform::canvas::GpuTextField* field, const std::stri
         if (grows) return height <= maxHeight + 1e-6;
         return height <= maxHeight + laid.textHeight() / shown / 2;
     };
-    field->text(tooLong ? full + moreText : full);
-    if (!fits()) {
+    // Most texts have glyphs of half the font size and more: a quarter of the most that could fit
+    // is laid out first, and the whole bound only when that quarter fits.
+    std::string full = first(text, most / 4);
+    bool tooLong = full.size() < text.size();
+    bool overflows = false;
+    if (tooLong) {
+        field->text(full);
+        overflows = !fits();
+        if (!overflows) {
+            full = first(text, most);
+            tooLong = full.size() < text.size();
+        }
+    }
+    if (!overflows) {
+        field->text(tooLong ? full + moreText : full);
+        overflows = !fits();
+    }
+    if (overflows) {
+        auto keeps = [&](std::size_t n) {
+            field->text(first(full, n) + moreText);
+            return fits();
+        };
         std::size_t low = 0;             // the longest length known to fit (or 0)
         std::size_t high = count(full);  // the whole (cut) text does not fit
+        // The length that fits is about in proportion to the height the whole text took: bracket
+        // it from there, so that most layouts are of about that length, not of the whole.
+        const double took = field->nativeField().textHeight() + 2 * TextField::GUTTER;
+        if (high > 2 && took > 0) {
+            std::size_t guess = std::clamp<std::size_t>(static_cast<std::size_t>(double(high) * maxHeight / took), 1, high - 1);
+            std::size_t step = std::max<std::size_t>(1, guess / 8);
+            if (keeps(guess)) {
+                low = guess;
+                while (low + step < high && keeps(low + step)) {
+                    low += step;
+                    step *= 2;
+                }
+                high = std::min(high, low + step);
+            } else {
+                high = guess;
+                while (high > step && !keeps(high - step)) {
+                    high -= step;
+                    step *= 2;
+                }
+                if (high > step) low = high - step;
+            }
+        }
         while (high - low > 1) {
             const std::size_t mid = low + (high - low) / 2;
-            field->text(first(full, mid) + moreText);
-            if (fits()) {
+            if (keeps(mid)) {
                 low = mid;
             } else {
                 high = mid;
