@@ -151,9 +151,12 @@ void StringUtils::fitText(platform::canvas::GpuTextField* field, const std::stri
     auto fits = [&] {
         const TextField& laid = field->nativeField();
         const double height = laid.textHeight() + 2 * TextField::GUTTER;
-        // A shrinking font must fit wholly at half its size, as the field then shrinks it.
-        if (shrinks) return height <= maxHeight + 1e-6 && laid.textWidth() + 2 * TextField::GUTTER <= field->width() + 1e-6;
         const int shown = laid.numLines();
+        // A shrinking font must fit wholly at half its size, as the field then shrinks it (one
+        // line always counts: a box lower than that is left to the shrinking, as before).
+        if (shrinks)
+            return (shown <= 1 || height <= maxHeight + 1e-6) &&
+                   laid.textWidth() + 2 * TextField::GUTTER <= field->width() + 1e-6;
         if (shown <= 1) return true;
         if (maxLines > 0 && shown > maxLines) return false;
         // A field that grows downwards shows every line whole; a box shows a line half inside.
