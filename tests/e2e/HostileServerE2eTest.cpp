@@ -1,8 +1,8 @@
 // The built client, headless, against the stand-in server playing a hostile one: floods of live
 // events stay a handful of requests (player lookups of players the server does not know, log
 // records of refused events); two hundred friend popups opened by live requests for silver cost
-// little memory; and (disabled for now) tournament titles of 10,000 characters open the
-// tournaments window without a crash record.
+// little memory; and texts of 10,000 characters open the tournaments window, the amulet store and
+// the leaderboard without a crash record.
 //
 // The client waits at its script's `await` while the test floods it through the stand-in's
 // control API, and ends when the test lets it go.
@@ -29,7 +29,8 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// The tournaments button of the top panel.
+// The top panel's buttons: the store, the scores and the tournaments.
+constexpr int kStoreButtonX = 155, kScoresButtonX = 251, kTopButtonsY = 35;
 constexpr int kTournamentsButtonX = 354, kTournamentsButtonY = 35;
 
 // A request path: one exact path, or a prefix followed by a number ("/users/" and an id).
@@ -176,29 +177,49 @@ TEST(HostileServerE2e, TwoHundredFriendPopupsCostUnder50Mb) {
     EXPECT_LT(after - before, 50) << before << " MB before, " << after << " MB after";
 }
 
-// Disabled: the tap on the tournaments button does not open the window in this run (no
-// "/tournaments" request follows); the title cut itself is covered by the unit tests.
-TEST(HostileServerE2e, DISABLED_TournamentTitlesOf10000CharactersOpenTheWindowWithoutACrash) {
+// Texts of 10,000 characters in every list the hostile server makes long (tournament titles,
+// rules and notices, store names and descriptions, board names): the tournaments window, the
+// amulet store and the leaderboard open, each cut to its fields, without a crash record and with
+// little memory. The taps wait for the welcome chain's tournament step: until the start-up has
+// ended the game screen takes no touches.
+TEST(HostileServerE2e, TextsOf10000CharactersOpenTheWindowsWithoutACrash) {
     DevServer& server = DevServer::shared();
     server.reset();
     const std::string device = freshDeviceId();
     const int me = guest(server, device);
     server.control("POST", "game/hostile", Json{{"text_length", 10000}, {"number", 1099511627776.0}});
-    const fs::path shot = outputDir() / "hostile-tournaments.png";
-    fs::remove(shot);
-    // The tournaments button of the top panel, then the window's picture.
+    const fs::path tournaments = outputDir() / "hostile-tournaments.png", store = outputDir() / "hostile-store.png",
+                   scores = outputDir() / "hostile-scores.png";
+    for (const auto& shot : {tournaments, store, scores}) fs::remove(shot);
+    // The tournament button, the store button and the scores button of the top panel, each
+    // window's picture, and Escape to close it.
+    const auto open = [](int x, int y, const fs::path& shot) {
+        return tap(x, y) + "frames 144\nshot " + shot.string() + "\nkey 27\nframes 48\n";
+    };
     WaitingClient client(server, "hostile-titles", device, me,
-                         tap(kTournamentsButtonX, kTournamentsButtonY) + "frames 96\nshot " + shot.string() + "\n");
+                         open(kTournamentsButtonX, kTournamentsButtonY, tournaments) +
+                             open(kStoreButtonX, kTopButtonsY, store) + open(kScoresButtonX, kTopButtonsY, scores));
     ASSERT_TRUE(client.ready()) << "the client did not reach the game screen; trace " << client.trace();
+    const bool welcomed = waitForTrace(client.trace(), "complete: tournament", std::chrono::seconds(60));
+    const auto rss = [&] { return client.rssKb() / 1024; };
+    const long before = settled(rss, std::chrono::seconds(2), std::chrono::seconds(20));
+    long peak = before;
     client.release();
-    server.waitForRequests("/tournaments", 1, "answered", std::chrono::seconds(60));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(shot) && std::chrono::steady_clock::now() < end)
+    ASSERT_TRUE(welcomed) << "trace " << client.trace();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (!fs::exists(scores) && std::chrono::steady_clock::now() < end) {
+        peak = std::max(peak, rss());
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
     settled([&] { return countRequests(server, PathMatch{"/logs"}); }, std::chrono::seconds(2), std::chrono::seconds(20));
+    std::cout << "resident memory: " << before << " MB before the windows, at most " << peak << " MB with them\n";
+    for (const char* path : {"/tournaments", "/stores/1", "/scores/get-scores-day"})
+        EXPECT_GE(server.requests(path).size(), 1u) << path << " was not asked; trace " << client.trace();
+    EXPECT_TRUE(waitForTrace(client.trace(), "popup opened: CTournamentWindow", std::chrono::seconds(1)));
     for (const auto& log : server.requests("/logs"))
         EXPECT_NE(formValue(log, "type"), "CRASH") << formValue(log, "message");
-    EXPECT_TRUE(fs::exists(shot));
+    for (const auto& shot : {tournaments, store, scores}) EXPECT_TRUE(fs::exists(shot)) << shot;
+    EXPECT_LT(peak - before, 100) << before << " MB before, " << peak << " MB at most after";
 }
 
 }  // namespace

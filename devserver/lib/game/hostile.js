@@ -15,7 +15,7 @@ const LIST_PATHS = new Set([
   '/scores/get-scores-all-time',
   '/scores/get-friends-scores',
 ]);
-const TEXT_FIELDS = ['name', 'title', 'username', 'description'];
+const TEXT_FIELDS = ['name', 'title', 'username', 'description', 'rules'];
 const NUMBER_FIELDS = [
   'price', 'discount_price', 'count', 'number_your_items', 'zelvo', 'silver', 'count_user',
   'silver_jackpot', 'zelvo_jackpot', 'tournament_zelvo', 'limited_time',

@@ -27,6 +27,38 @@ std::unordered_map<std::string, SharedPicture>& sharedPictures() {
     return pictures;
 }
 
+// The part of a plain text a box can show at all: a text longer than that (a server's text of
+// thousands of characters in a field of a few words) is laid out only as far as the box holds
+// it. No glyph is narrower than a fifth of the font size (less a negative spacing), no line
+// lower than 0.8 of it (less a negative leading), and a box sized to its text grows no further
+// than a picture's side. A font that shrinks to fit its box has no such bound.
+struct Box {
+    double width, height, fontSize, letterSpacing, leading;
+    bool autoScale;
+    TextFieldAutoSize autoSize;
+};
+
+std::string shownText(const std::string& text, const Box& box) {
+    if (box.autoScale && box.autoSize == TextFieldAutoSize::None) return text;
+    if (!(box.fontSize > 0) || !std::isfinite(box.letterSpacing) || !std::isfinite(box.leading)) return text;
+    const bool sideways = box.autoSize == TextFieldAutoSize::Horizontal || box.autoSize == TextFieldAutoSize::BothDirections;
+    const bool downwards = box.autoSize == TextFieldAutoSize::Vertical || box.autoSize == TextFieldAutoSize::BothDirections;
+    const double side = maxPictureSide();
+    const double across = sideways ? side : std::min(box.width, side);
+    const double down = downwards ? side : std::min(box.height, side);
+    const double perLine = std::floor(across / std::max(0.5, box.fontSize / 5 + std::min(0.0, box.letterSpacing))) + 2;
+    const double lines = std::floor(down / std::max(0.5, box.fontSize * 0.8 + std::min(0.0, box.leading))) + 2;
+    const double most = perLine * lines;
+    if (double(text.size()) <= most) return text;
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (double(seen) >= most) return text.substr(0, i);
+        ++seen;
+    }
+    return text;
+}
+
 }  // namespace
 
 GpuTextField::GpuTextField(double width, double height, std::string text, std::string fontName, double fontSize,
@@ -116,7 +148,7 @@ void GpuTextField::settingsChanged() {
     if (html_)
         n.htmlText(text_);
     else
-        n.text(text_);
+        n.text(shownText(text_, Box{boxWidth_, boxHeight_, fontSize_, letterSpacing_, leading_, autoScale_, autoSize_}));
     if (sideways || downwards) {
         double keepWidth = boxWidth_;
         n.autoSize(AutoSize::Left);

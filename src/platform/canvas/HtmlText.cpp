@@ -1,9 +1,12 @@
 #include "platform/canvas/HtmlText.h"
 
+#include "platform/canvas/HtmlPrefix.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace platform::canvas {
 namespace {
@@ -281,6 +284,49 @@ StyledText parseHtml(std::string_view html, double baseSize) {
     b.text(html.substr(textStart));
     return b.finish();
 }
+
+namespace {
+
+// Walks HTML text as the parser reads it, counting the characters it shows; stops before the
+// character after the first `count` and gives the byte where it stopped and the count.
+std::pair<std::size_t, std::size_t> walkShown(std::string_view html, std::size_t count) {
+    std::size_t i = 0, shown = 0;
+    while (i < html.size()) {
+        if (html[i] == '<') {
+            if (html.compare(i, 4, "<!--") == 0) {
+                const std::size_t end = html.find("-->", i + 4);
+                i = end == std::string_view::npos ? html.size() : end + 3;
+                continue;
+            }
+            const std::size_t close = html.find('>', i + 1);
+            if (close != std::string_view::npos && readTag(html.substr(i + 1, close - i - 1))) {
+                i = close + 1;
+                continue;
+            }
+        }
+        if (shown == count) return {i, shown};
+        ++shown;
+        if (html[i] == '&') {
+            const std::size_t semi = html.find(';', i + 1);
+            if (semi != std::string_view::npos && semi - i <= 12 &&
+                decodeEntities(html.substr(i, semi - i + 1)) != html.substr(i, semi - i + 1)) {
+                i = semi + 1;
+                continue;
+            }
+        }
+        ++i;
+        while (i < html.size() && (static_cast<unsigned char>(html[i]) & 0xC0) == 0x80) ++i;
+    }
+    return {i, shown};
+}
+
+}  // namespace
+
+std::string htmlPrefix(std::string_view html, std::size_t count) {
+    return std::string(html.substr(0, walkShown(html, count).first));
+}
+
+std::size_t htmlLength(std::string_view html) { return walkShown(html, std::string_view::npos).second; }
 
 std::string escapeHtml(std::string_view text) {
     std::string out;

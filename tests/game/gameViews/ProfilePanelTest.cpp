@@ -8,6 +8,7 @@
 
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/ScreenFixture.h"
+#include "game/utils/string/LongTexts.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/userProfileAndFunds/UserProfileController.h"
@@ -118,6 +119,20 @@ TEST_F(ProfilePanelTest, ASecondCountStartsFromTheNumberOnShow) {
     EXPECT_LE(profile->zelvo()->zelvoValue(), halfWay);
     frames(48);
     EXPECT_EQ(profile->zelvo()->zelvoValue(), 100);
+}
+
+// An amulet name of 10,000 characters: the line's name is cut to its box (its font shrinking no
+// further than half), and the countdown still follows it within the strip.
+TEST_F(ProfilePanelTest, AnAmuletNameOf10000CharactersIsCutToItsBox) {
+    auto amulet = std::make_shared<AmuletVO>();
+    amulet->parseServerResponse(Json{{"id", 21}, {"name", test::longText(10000)}, {"type_amulet", 2}, {"timer_seconds", 90}});
+    auto line = std::make_shared<AmuletTimerInfo>();
+    line->initClass(amulet);
+    rt.advance(1000);
+    test::expectTextsBounded(*line, "amulet line", 1000);
+    EXPECT_EQ(line->nameLabel()->text().substr(line->nameLabel()->text().size() - 3), "...");
+    EXPECT_LE(line->timeLabel()->x(), 14 + 155 + 30);
+    line->dispose();
 }
 
 TEST_F(ProfilePanelTest, TheAmuletLineCountsDownAndGoesWhenTimeIsUp) {

@@ -8,6 +8,7 @@
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/ScreenFixture.h"
 #include "game/utils/connections/FakeTransport.h"
+#include "game/utils/string/LongTexts.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorController.h"
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
@@ -77,6 +78,20 @@ TEST_F(ServerErrorWindowTest, WithoutAMessageTheWindowShowsNone) {
     EXPECT_EQ(open(Json::object()).description()->text(), "");
     screen->popupWindows()->dellPopub(popup);
     EXPECT_EQ(open(Json()).description()->text(), "");
+}
+
+// A message of 10,000 characters, plain words, one word, and lines of markup: the window shows
+// the lines its box holds, closed by "...", and draws no more.
+TEST_F(ServerErrorWindowTest, AMessageOf10000CharactersIsCutToItsBox) {
+    build();
+    for (const std::string& message : {test::longText(10000), std::string(10000, 'W'), test::longText(10000, "Oops!<br>")}) {
+        auto& view = open(Json{{"message", message}});
+        const auto& text = view.description();
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->text().substr(text->text().size() - 3), "...");
+        test::expectTextsBounded(view, "server error", 2000);
+        screen->popupWindows()->dellPopub(popup);
+    }
 }
 
 TEST_F(ServerErrorWindowTest, ALaterErrorKeepsTheFirstMessage) {

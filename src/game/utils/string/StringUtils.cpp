@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/canvas/GpuTextField.h"
+#include "platform/canvas/HtmlPrefix.h"
 
 namespace zelvo {
 
@@ -117,6 +118,109 @@ void StringUtils::cutTextField(platform::canvas::GpuTextField* field, double max
         }
     }
     field->text(prefix(full, low) + moreText);
+}
+
+void StringUtils::fitText(platform::canvas::GpuTextField* field, const std::string& text, double maxHeight,
+                          const std::string& moreText, int maxLines) {
+    using platform::canvas::TextField;
+    if (field == nullptr) return;
+    if (maxHeight < 0) maxHeight = field->height();
+    const bool html = field->isHtmlText();
+    // Characters shown (an HTML entity is one, a tag none) and the text's first ones, in its form.
+    auto count = [&](const std::string& t) { return html ? platform::canvas::htmlLength(t) : length(t); };
+    auto first = [&](const std::string& t, std::size_t n) {
+        return html ? platform::canvas::htmlPrefix(t, n) : prefix(t, n);
+    };
+    // A shrinking font is measured at half its size, the least it goes to here.
+    const auto sizing = field->autoSize();
+    const bool shrinks = field->autoScale() && sizing == platform::canvas::TextFieldAutoSize::None && maxLines <= 0;
+    const bool counted = maxLines > 0 && field->autoScale();
+    const bool grows = sizing == platform::canvas::TextFieldAutoSize::Vertical ||
+                       sizing == platform::canvas::TextFieldAutoSize::BothDirections;
+    const double size = field->fontSize();
+    const double least = shrinks ? std::ceil(size / 2) : size;  // the font shrinks by whole pixels
+    // No glyph is narrower than a fifth of the font size, nor a line lower than 0.8 of it: what
+    // the width and the height hold at most.
+    const double em = std::max(1.0, least);
+    const double perLine = std::floor(std::max(0.0, field->width()) / std::max(0.5, em / 5)) + 2;
+    double lines = std::floor(std::max(0.0, maxHeight) / std::max(0.5, em * 0.8)) + 2;
+    if (maxLines > 0) lines = std::min(lines, double(maxLines) + 1);
+    const auto most = static_cast<std::size_t>(std::min(perLine * lines, 1e6));
+    if (shrinks || counted) field->autoScale(false);
+    if (shrinks) field->fontSize(least);
+    auto fits = [&] {
+        const TextField& laid = field->nativeField();
+        const double height = laid.textHeight() + 2 * TextField::GUTTER;
+        const int shown = laid.numLines();
+        // A shrinking font must fit wholly at half its size, as the field then shrinks it (one
+        // line always counts: a box lower than that is left to the shrinking, as before).
+        if (shrinks)
+            return (shown <= 1 || height <= maxHeight + 1e-6) &&
+                   laid.textWidth() + 2 * TextField::GUTTER <= field->width() + 1e-6;
+        if (shown <= 1) return true;
+        if (maxLines > 0 && shown > maxLines) return false;
+        // A field that grows downwards shows every line whole; a box shows a line half inside.
+        if (grows) return height <= maxHeight + 1e-6;
+        return height <= maxHeight + laid.textHeight() / shown / 2;
+    };
+    // Most texts have glyphs of half the font size and more: a quarter of the most that could fit
+    // is laid out first, and the whole bound only when that quarter fits.
+    std::string full = first(text, most / 4);
+    bool tooLong = full.size() < text.size();
+    bool overflows = false;
+    if (tooLong) {
+        field->text(full);
+        overflows = !fits();
+        if (!overflows) {
+            full = first(text, most);
+            tooLong = full.size() < text.size();
+        }
+    }
+    if (!overflows) {
+        field->text(tooLong ? full + moreText : full);
+        overflows = !fits();
+    }
+    if (overflows) {
+        auto keeps = [&](std::size_t n) {
+            field->text(first(full, n) + moreText);
+            return fits();
+        };
+        std::size_t low = 0;             // the longest length known to fit (or 0)
+        std::size_t high = count(full);  // the whole (cut) text does not fit
+        // The length that fits is about in proportion to the height the whole text took: bracket
+        // it from there, so that most layouts are of about that length, not of the whole.
+        const double took = field->nativeField().textHeight() + 2 * TextField::GUTTER;
+        if (high > 2 && took > 0) {
+            std::size_t guess = std::clamp<std::size_t>(static_cast<std::size_t>(double(high) * maxHeight / took), 1, high - 1);
+            std::size_t step = std::max<std::size_t>(1, guess / 8);
+            if (keeps(guess)) {
+                low = guess;
+                while (low + step < high && keeps(low + step)) {
+                    low += step;
+                    step *= 2;
+                }
+                high = std::min(high, low + step);
+            } else {
+                high = guess;
+                while (high > step && !keeps(high - step)) {
+                    high -= step;
+                    step *= 2;
+                }
+                if (high > step) low = high - step;
+            }
+        }
+        while (high - low > 1) {
+            const std::size_t mid = low + (high - low) / 2;
+            if (keeps(mid)) {
+                low = mid;
+            } else {
+                high = mid;
+            }
+        }
+        field->text(first(full, low) + moreText);
+    }
+    if (shrinks) field->fontSize(size);
+    if (shrinks || counted) field->autoScale(true);
 }
 
 }  // namespace zelvo

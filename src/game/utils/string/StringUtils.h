@@ -34,6 +34,19 @@ public:
     static void cutTextField(platform::canvas::GpuTextField* field, double maxSize = 100,
                              const std::string& moreText = "...");
 
+    // Gives a field that wraps at its width (plain or HTML) `text` cut to the lines that fit
+    // `maxHeight` design pixels (below 0: the field's own height): a text that lays out taller
+    // becomes the longest beginning that, followed by `moreText`, does. One line always shows; in
+    // a box a line at least half inside counts, a field growing downwards with its text shows its
+    // lines whole. A field that shrinks its font to fit keeps doing so down to half its size
+    // (rounded up to a whole pixel): a text that would need less is cut to what fits wholly at
+    // that size. With `maxLines` above 0 the text is also cut to that many lines at the field's
+    // own size (for a box whose lines overlap, as a negative leading draws them), which it then
+    // needs no shrinking for. The text is cut to what those lines can hold at most before it is
+    // laid out, so a huge server text is never laid out whole. No field: nothing.
+    static void fitText(platform::canvas::GpuTextField* field, const std::string& text, double maxHeight = -1,
+                        const std::string& moreText = "...", int maxLines = 0);
+
     // The number of code points of a UTF-8 text.
     static std::size_t length(const std::string& text);
     // The first `count` code points of a UTF-8 text.

@@ -10,6 +10,7 @@
 #include "game/ui/components/buttons/LabelShadows.h"
 #include "game/gameViews/GeneratedArt.h"
 #include "game/gameViews/SlotFixture.h"
+#include "game/utils/string/LongTexts.h"
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowController.h"
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowModel.h"
 #include "gameViews/PopupWindows/congratulations/scores/amulet/CongratulationsWindowView.h"
@@ -144,6 +145,19 @@ TEST_F(CongratulationsAmuletTest, TheLayoutStandsUnderTheHeaderWithTheButtonsBel
     EXPECT_EQ(v->okButton()->y(), 275);
     EXPECT_EQ(v->x(), (InterfaceVars::progectWidth() - 317) / 2 + 8);
     EXPECT_EQ(awards(), 1);
+}
+
+// An amulet name of 10,000 characters: the name line is cut to the window less its margins,
+// centred, and nothing in the window lays out or draws more than its box.
+TEST_F(CongratulationsAmuletTest, AnAmuletNameOf10000CharactersIsCutToTheWindow) {
+    auto record = amuletRecord(3, 86000);
+    record["name"] = test::longText(10000);
+    const auto w = open(makeParsed<AmuletVO>(record));
+    ASSERT_TRUE(w);
+    const auto v = viewOf(*w);
+    ASSERT_TRUE(v && v->background());
+    test::expectTextsBounded(*v, "congratulations", 2000);
+    w->close();
 }
 
 TEST_F(CongratulationsAmuletTest, TheCountdownIsRenewedEverySecondUntilExpired) {

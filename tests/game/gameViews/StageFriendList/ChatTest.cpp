@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gameViews/StageFriendList/FriendPopupsFixture.h"
+#include "game/utils/string/LongTexts.h"
 #include "gameViews/GameMain.h"
 #include "gameViews/StageFriendList/Chat/ButtonPin.h"
 #include "gameViews/StageFriendList/Chat/ChatController.h"
@@ -192,6 +193,23 @@ TEST_F(ChatTest, LinesWhileClosedRingEachTimeAndShowTheLastInOneBubble) {
     // Opened again, every label is in normal weight.
     real()->createChat(1);
     EXPECT_EQ(shownMarkup().back(), "Zoe: fourth");
+}
+
+// Lines of 10,000 characters, from the partner and from a partner of a name that long: the bubble
+// keeps its thirty characters, and each line in the window shows what the view's height holds,
+// closed by "...".
+TEST_F(ChatTest, LinesOf10000CharactersAreCutToTheViewsHeight) {
+    playWith(test::longText(10000, "Zoe"));
+    for (const std::string& line : {test::longText(10000), std::string(10000, '<')})
+        liveServer.emit("message", Json::array({{{"message", line}}}));
+    rt.runPosted();
+    ASSERT_TRUE(real()->notification());
+    EXPECT_EQ(bubbleText(), std::string(30, '<') + "...");
+    tapOn(*real()->notification());
+    ASSERT_TRUE(window() && conversation());
+    ASSERT_EQ(conversation()->paragraphs().size(), 2u);
+    for (const auto& line : shownMarkup()) EXPECT_EQ(line.substr(line.size() - 3), "...");
+    test::expectTextsBounded(*conversation(), "chat", 2000, ChatText::HEIGHT);
 }
 
 TEST_F(ChatTest, TheBubbleShowsThirtyCharactersAndGoesAfterTenSeconds) {

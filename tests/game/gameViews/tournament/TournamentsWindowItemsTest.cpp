@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/gameViews/tournament/TournamentFixture.h"
+#include "game/utils/string/LongTexts.h"
 #include "gameViews/tournament/ui/buttons/RedButton.h"
 #include "gameViews/tournament/windows/tournaments/archive/ArchiveItemRender.h"
 #include "gameViews/tournament/windows/tournaments/archive/ArchiveLeaderItem.h"
@@ -19,6 +20,7 @@
 #include "gameViews/tournament/windows/tournaments/live/ActionBlockComponent.h"
 #include "gameViews/tournament/windows/tournaments/live/LiveItemRender.h"
 #include "gameViews/tournament/windows/tournaments/live/NotificationComponent.h"
+#include "gameViews/tournament/windows/tournaments/live/RulesBlockComponent.h"
 #include "gameViews/tournament/windows/tournaments/live/TitleBlockComponent.h"
 #include "gameViews/sales/windows/ui/buttons/SalesCloseButton.h"
 #include "storage/tournament/PlayerTournamentVO.h"
@@ -146,6 +148,26 @@ TEST_F(TournamentsWindowItemsTest, TheSwitchToNoMoreRoundsComesOnTheTickThatCros
     EXPECT_NE(idle->actionBlock()->expiredField()->text().find("You can join a new tournament in 7 min."), std::string::npos)
         << idle->actionBlock()->expiredField()->text();
     EXPECT_FALSE(playing->actionBlock()->countdownTicking());
+}
+
+// A server's title, rules and notice of 10,000 characters, plain and as markup: every field of
+// the live item and of the archive item is cut to its width or its lines, lays out a few
+// hundred characters and draws a picture of its box; the rules and the notice stay within the
+// list's height.
+TEST_F(TournamentsWindowItemsTest, TextsOf10000CharactersAreCutToTheirFields) {
+    for (const std::string& unit : {std::string("Spin to win "), std::string("<b>Spin</b> &amp; <i>win</i><br>")}) {
+        SCOPED_TRACE(unit);
+        const std::string text = test::longText(10000, unit);
+        const auto source =
+            record({{"title", text}, {"rules", text}, {"description", text}, {"view_description", 0}});
+        const auto live = item(source);
+        test::expectTextsBounded(*live, "live item", 3000, 500);
+        ASSERT_TRUE(live->notice());
+        EXPECT_LE(live->notice()->panelHeight(), 500);
+        ASSERT_TRUE(live->rulesBlock());
+        EXPECT_LE(live->rulesBlock()->height(), 500 + 1);
+        test::expectTextsBounded(*archiveItem(*source), "archive item", 3000, 500);
+    }
 }
 
 TEST_F(TournamentsWindowItemsTest, TheNoticeForEachDescription) {

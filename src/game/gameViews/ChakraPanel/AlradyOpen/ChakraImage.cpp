@@ -6,6 +6,7 @@
 #include "storage/chakra/ChakraVO.h"
 #include "ui/components/images/ExternalResourceImage.h"
 #include "utils/globals/InterfaceVars.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -19,11 +20,12 @@ void ChakraImage::initClass(const std::shared_ptr<ChakraVO>& chakra) {
     picture_->autoDispose(false);
     picture_->init(chakra->icon_image(), true);
     addChild(picture_);
-    mText = std::make_shared<platform::canvas::GpuTextField>(150, 20, mName, platform::canvas::Fonts::ARIAL);
+    mText = std::make_shared<platform::canvas::GpuTextField>(150, 20, "", platform::canvas::Fonts::ARIAL);
     InterfaceVars::setTextFieldStyle(*mText, InterfaceVars::CHAKRAS_FONT);
     mText->color(chakra->color());
     mText->x(sTextX);
     mText->y(sTextY);
+    StringUtils::fitText(mText.get(), mName);
     addChild(mText);
 }
 

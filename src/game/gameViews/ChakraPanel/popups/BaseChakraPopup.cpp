@@ -9,6 +9,7 @@
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/WeakSelf.h"
 #include "utils/globals/InterfaceVars.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -40,14 +41,15 @@ void BaseChakraPopup::initClass(const std::shared_ptr<ChakraVO>& chakra) {
     picture_->y(20);
     addChild(picture_);
 
-    name_ = std::make_shared<GpuTextField>(200, 30, chakra->name(), platform::canvas::Fonts::TITLE);
+    name_ = std::make_shared<GpuTextField>(200, 30, "", platform::canvas::Fonts::TITLE);
     InterfaceVars::setTextFieldStyle(*name_, InterfaceVars::POPUP_CHAKRAS_FONT);
     name_->color(chakra->color());
     name_->x(75);
     name_->y(33);
+    StringUtils::fitText(name_.get(), chakra->name());
     addChild(name_);
 
-    description_ = std::make_shared<GpuTextField>(282, 187, chakra->description(), platform::canvas::Fonts::ARIAL, 15,
+    description_ = std::make_shared<GpuTextField>(282, 187, "", platform::canvas::Fonts::ARIAL, 15,
                                                   DESCRIPTION_COLOR);
     description_->hAlign(platform::canvas::TextAlign::Left);
     description_->vAlign(platform::canvas::VerticalAlign::Top);
@@ -55,6 +57,7 @@ void BaseChakraPopup::initClass(const std::shared_ptr<ChakraVO>& chakra) {
     description_->touchable(false);
     description_->x(24);
     description_->y(83);
+    StringUtils::fitText(description_.get(), chakra->description());
     addChild(description_);
 }
 

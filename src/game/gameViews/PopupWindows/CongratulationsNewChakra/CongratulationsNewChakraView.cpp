@@ -16,6 +16,7 @@
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/globals/GlobalChackra.h"
 #include "utils/globals/InterfaceVars.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -29,9 +30,10 @@ double centred(double width) {
 
 std::shared_ptr<GpuTextField> field(double width, double height, const std::string& text, const std::string& font,
                                     const TextStyle& style, double x, double y) {
-    auto f = std::make_shared<GpuTextField>(width, height, text, font);
+    auto f = std::make_shared<GpuTextField>(width, height, "", font);
     InterfaceVars::setTextFieldStyle(*f, style);
     f->autoScale(true);
+    StringUtils::fitText(f.get(), text);
     f->touchable(false);
     f->x(x);
     f->y(y);

@@ -7,6 +7,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/player/IPlayerResources.h"
 #include "ui/components/buttons/BigGoldButton.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -18,13 +19,14 @@ void ConfirmationTalismanView::createComponents() {
     if (const auto* given = std::any_cast<ConfirmationTalismanModel::ViewData>(&_windowData)) data = *given;
     const double width = backgroundWidth() > 0 ? backgroundWidth() : ConfirmationTalismanModel::WINDOW_WIDTH;
 
-    description_ = std::make_shared<GpuTextField>(DESCRIPTION_WIDTH, DESCRIPTION_HEIGHT, data.description,
+    description_ = std::make_shared<GpuTextField>(DESCRIPTION_WIDTH, DESCRIPTION_HEIGHT, "",
                                                   platform::canvas::Fonts::ARIAL, 22, 0xFFFFFF);
     description_->hAlign(platform::canvas::TextAlign::Center);
     description_->autoScale(false);
     description_->touchable(false);
     description_->x((width - DESCRIPTION_WIDTH) / 2);
     description_->y(DESCRIPTION_Y);
+    StringUtils::fitText(description_.get(), data.description);
     addChild(description_);
 
     // 20 pixels under the description's text, not under its box.
@@ -40,13 +42,14 @@ void ConfirmationTalismanView::createComponents() {
     avatar_->y(textBottom + AVATAR_GAP);
     addChild(avatar_);
 
-    name_ = std::make_shared<GpuTextField>(width, 20, player ? player->name() : "", platform::canvas::Fonts::ARIAL, 14,
+    name_ = std::make_shared<GpuTextField>(width, 20, "", platform::canvas::Fonts::ARIAL, 14,
                                            NAME_COLOR);
     name_->hAlign(platform::canvas::TextAlign::Center);
     name_->autoScale(false);
     name_->autoSize(platform::canvas::TextFieldAutoSize::Vertical);
     name_->touchable(false);
     name_->y(avatar_->y() + avatar_->currentHeight + NAME_GAP);
+    StringUtils::fitText(name_.get(), player ? player->name() : "", 20);
     addChild(name_);
 
     ok_ = std::make_shared<BigGoldButton>();

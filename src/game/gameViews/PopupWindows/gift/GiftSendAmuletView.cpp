@@ -21,6 +21,7 @@
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/globals/StorePackage.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -90,13 +91,14 @@ void GiftSendAmuletView::createContent() {
     addChild(amuletPicture_);
     if (data.amulet && data.amulet->image()) amuletPicture_->init(*data.amulet->image());
 
-    amuletName_ = std::make_shared<GpuTextField>(width, 22, data.amulet ? data.amulet->name().value_or("") : "",
+    amuletName_ = std::make_shared<GpuTextField>(width, 22, "",
                                                  platform::canvas::Fonts::ARIAL, 16, 0xFFFFFF);
     amuletName_->bold(true);
     amuletName_->hAlign(platform::canvas::TextAlign::Center);
     amuletName_->autoScale(false);
     amuletName_->touchable(false);
     amuletName_->y(NAME_Y);
+    StringUtils::fitText(amuletName_.get(), data.amulet ? data.amulet->name().value_or("") : "");
     addChild(amuletName_);
 
     createLists();

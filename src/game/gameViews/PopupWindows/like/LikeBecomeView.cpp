@@ -6,6 +6,7 @@
 #include "platform/json/Json.h"
 #include "ui/components/touch/TouchInjector.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -33,12 +34,13 @@ void LikeBecomeView::createComponents() {
         });
     }
 
-    description_ = std::make_shared<GpuTextField>(width, 50, pj::readText(data, "description"),
+    description_ = std::make_shared<GpuTextField>(width, 50, "",
                                                   platform::canvas::Fonts::ARIAL, 16, 0xFFFFFF);
     description_->hAlign(platform::canvas::TextAlign::Center);
     description_->autoScale(false);
     description_->touchable(false);
     description_->y(below + DESCRIPTION_GAP);
+    StringUtils::fitText(description_.get(), pj::readText(data, "description"));
     addChild(description_);
 }
 

@@ -1,6 +1,7 @@
 #include "gameViews/PopupWindows/like/LikeWindowView.h"
 
 #include "platform/canvas/Fonts.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -15,12 +16,13 @@ pj::Json LikeWindowView::windowRecord() const {
 double LikeWindowView::contentWidth(double fallback) const { return backgroundWidth() > 0 ? backgroundWidth() : fallback; }
 
 void LikeWindowView::createTitle(const pj::Json& record, double width, double height) {
-    title_ = std::make_shared<GpuTextField>(width, height, pj::readText(record, "title"), platform::canvas::Fonts::TITLE, 26,
+    title_ = std::make_shared<GpuTextField>(width, height, "", platform::canvas::Fonts::TITLE, 26,
                                             0xFFCA6B);
     title_->hAlign(platform::canvas::TextAlign::Center);
     title_->autoScale(false);
     title_->touchable(false);
     title_->y(TITLE_Y);
+    StringUtils::fitText(title_.get(), pj::readText(record, "title"));
     addChild(title_);
 }
 

@@ -19,6 +19,7 @@
 #include "utils/globals/SilverController.h"
 #include "utils/globals/StoreItem.h"
 #include "utils/globals/StorePackage.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -95,17 +96,20 @@ void ConfirnBuyController::createComponents() {
     picture_->y(PICTURE_Y);
     view->addChild(picture_);
 
-    name_ = std::make_shared<GpuTextField>(width, 30, item ? item->name().value_or("") : "", platform::canvas::Fonts::TITLE);
+    name_ = std::make_shared<GpuTextField>(width, 30, "", platform::canvas::Fonts::TITLE);
     InterfaceVars::setTextFieldStyle(*name_, InterfaceVars::STORE_NAME);
     name_->touchable(false);
     name_->y(NAME_Y);
+    // One line, as the store's column shows it.
+    StringUtils::fitText(name_.get(), item ? item->name().value_or("") : "", -1, "...", 1);
     view->addChild(name_);
 
-    description_ = std::make_shared<GpuTextField>(217, 50, package_ ? package_->description().value_or("") : "");
+    description_ = std::make_shared<GpuTextField>(217, 50, "");
     InterfaceVars::setTextFieldStyle(*description_, InterfaceVars::STORE_DESCRIPTION);
     description_->touchable(false);
     description_->x((width - 217) / 2);
     description_->y(DESCRIPTION_Y);
+    StringUtils::fitText(description_.get(), package_ ? package_->description().value_or("") : "");
     view->addChild(description_);
 
     if (package_) {

@@ -11,6 +11,7 @@
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/ShowLoadPath.h"
 #include "utils/globals/StorePackage.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -60,13 +61,14 @@ void ToUnlockYouNeedController::initClass(const std::any& obj) {
     if (chakra && chakra->icon_image()) icon_->init(*chakra->icon_image());
     centreIcon();
 
-    name_ = std::make_shared<GpuTextField>(208, 20, chakra && chakra->name() ? *chakra->name() : "");
+    name_ = std::make_shared<GpuTextField>(208, 20, "");
     InterfaceVars::setTextFieldStyle(*name_, InterfaceVars::STORE_TO_UNLOCK_CHAKRAS_FONT);
     name_->color(platform::json::toColor(platform::json::Json(chakra ? chakra->color() : "0x000")));
     name_->autoScale(true);
     name_->touchable(false);
     name_->x((W - 208) / 2);
     name_->y(NAME_Y);
+    StringUtils::fitText(name_.get(), chakra && chakra->name() ? *chakra->name() : "");
     view->addChild(name_);
 
     ok_ = std::make_shared<AnimatedButton>();

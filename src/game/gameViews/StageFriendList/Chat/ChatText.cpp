@@ -13,6 +13,7 @@
 #include "utils/DebugTrace.h"
 #include "utils/WeakSelf.h"
 #include "utils/wrappers/ScrollTextControls.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -103,7 +104,8 @@ void ChatText::appendParagraph(const ChatEntry& entry, bool boldLabel) {
     field->hAlign(platform::canvas::TextAlign::Left);
     field->vAlign(platform::canvas::VerticalAlign::Top);
     field->autoSize(platform::canvas::TextFieldAutoSize::Vertical);
-    field->text(paragraph(entry, boldLabel));
+    // No line longer than the view shows at once: a longer message is cut to those lines.
+    StringUtils::fitText(field.get(), paragraph(entry, boldLabel), HEIGHT);
     field->touchable(false);
     field->y(contentBottom_);
     contentBottom_ += field->height();

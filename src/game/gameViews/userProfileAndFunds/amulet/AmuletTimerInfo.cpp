@@ -8,6 +8,7 @@
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/helpers/TimeHelper.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -32,12 +33,13 @@ void AmuletTimerInfo::initClass(const std::shared_ptr<IAmulet>& amulet) {
 
     std::string upper = amulet ? amulet->name() : "";
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-    name_ = std::make_shared<GpuTextField>(155, 30, upper);
+    name_ = std::make_shared<GpuTextField>(155, 30, "");
     InterfaceVars::setTextFieldStyle(*name_, InterfaceVars::USER_PROFILER_AMULET1);
     name_->fontSize(14);
     name_->touchable(false);
     name_->x(14);
     name_->y(9);
+    StringUtils::fitText(name_.get(), upper);
     addChild(name_);
 
     time_ = std::make_shared<GpuTextField>(155, 30, "");

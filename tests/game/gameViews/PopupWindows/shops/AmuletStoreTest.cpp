@@ -12,6 +12,7 @@
 #include "game/gameViews/SlotFixture.h"
 #include "game/gameViews/SpinWindows.h"
 #include "game/utils/connections/FakeTransport.h"
+#include "game/utils/string/LongTexts.h"
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 #include "gameViews/PopupWindows/shops/AmuletStoreController.h"
 #include "gameViews/PopupWindows/shops/AmuletStoreView.h"
@@ -617,6 +618,22 @@ TEST_F(AmuletStoreTest, ALockedColumnOffersNoButtonAndTakesTheTapOnItsCover) {
     EXPECT_EQ(state->lock()->x(), 61);
     tapOn(director.stage(), *state->cover());
     EXPECT_EQ(topKind(), "STORES") << "the bubble is drawn by the store; nothing opens";
+}
+
+// Names and descriptions of 10,000 characters: every column's fields are cut to their boxes
+// (the shrinking fonts to what fits at half their size) and draw pictures of their boxes.
+TEST_F(AmuletStoreTest, NamesAndDescriptionsOf10000CharactersAreCutToTheirBoxes) {
+    const std::string text = longText(10000);
+    Json list = Json::array();
+    list.push_back(offer(100, 40, 1, {{"name", text}, {"description", text}}));
+    list.push_back(offer(101, 41, 1, {{"name", std::string(10000, 'W')}, {"description", std::string(10000, 'W')}}));
+    auto store = openWith(list);
+    ASSERT_TRUE(store);
+    for (int amulet : {40, 41}) {
+        const auto c = column(*store, amulet);
+        ASSERT_TRUE(c) << amulet;
+        expectTextsBounded(*c, "column " + std::to_string(amulet), 1000);
+    }
 }
 
 }  // namespace

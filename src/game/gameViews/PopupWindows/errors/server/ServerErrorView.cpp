@@ -1,10 +1,12 @@
 #include "gameViews/PopupWindows/errors/server/ServerErrorView.h"
 
 #include "platform/canvas/Fonts.h"
+#include "platform/canvas/HtmlPrefix.h"
 #include "platform/json/Json.h"
 #include "ui/components/buttons/cButton.h"
 #include "utils/EmbdedGraphick/TextursForButtons.h"
 #include "utils/globals/InterfaceColors.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -34,8 +36,13 @@ void ServerErrorView::createComponents() {
     _tfDescription->autoScale(false);
     _tfDescription->touchable(false);
     _tfDescription->isHtmlText(true);
-    _tfDescription->text(messageOf(_windowData));
+    // The box holds no more characters than its lines at the least size (no glyph narrower than a
+    // fifth of it, no line lower than 0.8 of it): a longer message is cut before it is laid out,
+    // and what the box does not show once the lines are kept whole is cut off with "...".
+    constexpr double MOST_SHOWN = (240 / (MIN_FONT_SIZE / 5.0) + 2) * (150 / (MIN_FONT_SIZE * 0.8) + 2);
+    _tfDescription->text(platform::canvas::htmlPrefix(messageOf(_windowData), static_cast<std::size_t>(MOST_SHOWN)));
     keepLinesWhole(*_tfDescription);
+    StringUtils::fitText(_tfDescription.get(), _tfDescription->text());
     _tfDescription->x(backgroundWidth() / 2 - 120);
     _tfDescription->y(65);
     addChild(_tfDescription);

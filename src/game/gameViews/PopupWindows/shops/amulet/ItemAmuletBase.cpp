@@ -22,6 +22,7 @@
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/StoreItem.h"
 #include "utils/globals/StorePackage.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -72,18 +73,21 @@ void ItemAmuletBase::initClass(const std::shared_ptr<StorePackage>& package) {
     addChild(picture_);
 
     if (package_->name() && !package_->name()->empty()) {
-        name_ = std::make_shared<platform::canvas::GpuTextField>(155, 30, *package_->name(), platform::canvas::Fonts::TITLE);
+        name_ = std::make_shared<platform::canvas::GpuTextField>(155, 30, "", platform::canvas::Fonts::TITLE);
         InterfaceVars::setTextFieldStyle(*name_, InterfaceVars::STORE_NAME);
         name_->leading(-20);
         name_->touchable(false);
         name_->y(145);
+        // One line: the name's lines would stand over one another.
+        StringUtils::fitText(name_.get(), *package_->name(), -1, "...", 1);
         addChild(name_);
     }
 
-    description_ = std::make_shared<platform::canvas::GpuTextField>(155, 50, package_->description().value_or(""));
+    description_ = std::make_shared<platform::canvas::GpuTextField>(155, 50, "");
     InterfaceVars::setTextFieldStyle(*description_, InterfaceVars::STORE_DESCRIPTION);
     description_->touchable(false);
     description_->y(164);
+    StringUtils::fitText(description_.get(), package_->description().value_or(""));
     addChild(description_);
 
     line_ = MainTextureUI::createImgByName(MainTextureUI::AMULET_PAGE_LINE);

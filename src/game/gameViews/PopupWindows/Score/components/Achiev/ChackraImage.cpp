@@ -8,6 +8,7 @@
 #include "ui/components/touch/TouchInjector.h"
 #include "utils/WeakSelf.h"
 #include "utils/globals/InterfaceVars.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo::achiev {
 
@@ -26,12 +27,13 @@ void ChackraImage::initClass(const std::shared_ptr<ChakraVO>& chakra) {
     mPicture->autoDispose(false);
     mPicture->init(chakra->full_image(), true);
     addChild(mPicture);
-    mText = std::make_shared<platform::canvas::GpuTextField>(SIZE, 20, mName, platform::canvas::Fonts::ARIAL);
+    mText = std::make_shared<platform::canvas::GpuTextField>(SIZE, 20, "", platform::canvas::Fonts::ARIAL);
     mText->color(chakra->color());
     InterfaceVars::setTextFieldStyle(*mText, InterfaceVars::SCORE_CHAKRAS_FONT);
     mText->touchable(false);
     mText->x(sTextX);
     mText->y(sTextY);
+    StringUtils::fitText(mText.get(), mName);
     addChild(mText);
 
     mTouch = std::make_shared<TouchInjector>(sharedSelf(*this));

@@ -9,6 +9,7 @@
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/globals/InterfaceVars.h"
 #include "utils/globals/UserScoreInfo.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -82,11 +83,12 @@ void ScoreUserPrototipe::numberPosition(int position) {
 }
 
 void ScoreUserPrototipe::createName() {
-    mNameText = std::make_shared<GpuTextField>(NAME_WIDTH, 24, mUser->name(), platform::canvas::Fonts::ARIAL);
+    mNameText = std::make_shared<GpuTextField>(NAME_WIDTH, 24, "", platform::canvas::Fonts::ARIAL);
     InterfaceVars::setTextFieldStyle(*mNameText, InterfaceVars::SCORE_NAME);
     mNameText->touchable(false);
     mNameText->x(NAME_X);
     mNameText->y(NAME_Y);
+    StringUtils::fitText(mNameText.get(), mUser->name());
     addChild(mNameText);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/components/buttons/cButton.h"
 #include "utils/EmbdedGraphick/TextursForButtons.h"
 #include "utils/globals/InterfaceColors.h"
+#include "utils/string/StringUtils.h"
 #include "utils/helpers/TimeHelper.h"
 
 namespace zelvo {
@@ -15,6 +16,7 @@ namespace zelvo {
 using platform::canvas::GpuTextField;
 
 namespace {
+constexpr double NAME_MARGIN = 20;
 double textBottom(const GpuTextField& field) {
     const auto bounds = field.textBounds();
     return field.y() + bounds.y + bounds.height;
@@ -37,7 +39,7 @@ void CongratulationsWindowView::createComponents() {
     description_->vAlign(platform::canvas::VerticalAlign::Top);
     description_->autoScale(false);
     description_->touchable(false);
-    description_->text(data ? data->description : "");
+    StringUtils::fitText(description_.get(), data ? data->description : "");
     description_->x(width / 2 - 130);
     description_->y(_header ? textBottom(*_header) + 10 : UI_HEADER_Y + 10);
     addChild(description_);
@@ -54,6 +56,10 @@ void CongratulationsWindowView::createComponents() {
                                            0xFFCA6B);
     name_->autoScale(false);
     name_->autoSize(platform::canvas::TextFieldAutoSize::Horizontal);
+    // Fitted to its text, but never wider than the window less its margins.
+    StringUtils::cutTextField(name_.get(), width - 2 * NAME_MARGIN);
+    name_->autoSize(platform::canvas::TextFieldAutoSize::Horizontal);
+    name_->height(24);
     name_->touchable(false);
     name_->y(amulet_->y() + 39 + 5);
     centre(*name_);

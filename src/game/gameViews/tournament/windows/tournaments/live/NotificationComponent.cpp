@@ -8,6 +8,7 @@
 #include "ui/components/draw/RectangleDrawer.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/WeakSelf.h"
+#include "utils/string/StringUtils.h"
 
 namespace zelvo {
 
@@ -19,11 +20,13 @@ constexpr std::uint32_t DARK_BROWN = 0x4A2410;
 }  // namespace
 
 void NotificationComponent::init(const std::string& text) {
-    text_ = std::make_shared<GpuTextField>(TEXT_WIDTH, 10, text, platform::canvas::Fonts::ARIAL, 15, 0xFFFFFF);
+    // Set once the field is formatted, cut to its lines.
+    text_ = std::make_shared<GpuTextField>(TEXT_WIDTH, 10, "", platform::canvas::Fonts::ARIAL, 15, 0xFFFFFF);
     text_->isHtmlText(true);
     text_->hAlign(TextAlign::Left);
     text_->vAlign(platform::canvas::VerticalAlign::Top);
     text_->autoSize(platform::canvas::TextFieldAutoSize::Vertical);
+    StringUtils::fitText(text_.get(), text, MAX_TEXT_HEIGHT);
     text_->touchable(false);
     text_->x(TEXT_X);
     text_->y(TEXT_Y);

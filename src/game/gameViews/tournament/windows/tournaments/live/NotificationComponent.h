@@ -25,6 +25,9 @@ public:
     static constexpr double TEXT_X = 50;
     static constexpr double TEXT_Y = 17;
     static constexpr double EXTRA_HEIGHT = 35;
+    // The panel is never taller than the tournaments list shows (500 px): a longer text is cut
+    // to the lines that fit, closed by "...".
+    static constexpr double MAX_TEXT_HEIGHT = 500 - EXTRA_HEIGHT;
     static constexpr int FADE_FRAMES = 10;
 
     void init(const std::string& text = "");

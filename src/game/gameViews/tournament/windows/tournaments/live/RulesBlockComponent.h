@@ -14,6 +14,11 @@ namespace zelvo {
 class RulesBlockComponent : public platform::display::Sprite {
 public:
     static constexpr double TEXT_WIDTH = 400;
+    static constexpr double HEADING_HEIGHT = 32;
+    static constexpr double TEXT_GAP = 5;
+    // The block is never taller than the tournaments list shows (500 px): longer rules are cut
+    // to the lines that fit, closed by "...".
+    static constexpr double MAX_TEXT_HEIGHT = 500 - HEADING_HEIGHT - TEXT_GAP;
     static constexpr std::uint32_t LIGHT_BROWN = 0xE0C49A;
 
     void init(const platform::json::Json& source);
