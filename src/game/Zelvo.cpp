@@ -23,6 +23,7 @@
 #include "storage/player/PlayerStorage.h"
 #include "storage/tournament/TournamentVO.h"
 #include "utils/DebugTrace.h"
+#include "utils/bitmap/BitmapUtils.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/ReadFlashVars.h"
@@ -378,12 +379,17 @@ void Zelvo::readUserRecord(const pj::Json& user) { std::make_shared<ResponseUser
 void Zelvo::finish() {
     if (loaderTimer || outroListener_) return;
     if (scene_) scene_->start(_needAuth);
+    if (scene_) BitmapUtils::uploadAheadOf(scene_.get());
     loaderTimer = std::make_shared<platform::core::Timer>(1000, 0);
     loaderTimer->addEventListener(platform::core::Timer::TIMER, [this] { onLoaderTick(); });
     loaderTimer->start();
 }
 
 void Zelvo::onLoaderTick() {
+    // The game screen stands built under the preloader: its pictures go up to the GPU over
+    // these seconds' frames, so that the frame that first shows it has none to upload. (Parts
+    // made since the last tick join at this one.)
+    if (scene_) BitmapUtils::uploadAheadOf(scene_.get());
     const int ticks = loaderTimer->currentCount();
     updateBar(static_cast<std::uint32_t>(89 + (11 / _loadAdditionalSeconds) * ticks), "initializing");
     if (static_cast<std::int64_t>(ticks) * 1000 < static_cast<std::int64_t>(_loadAdditionalSeconds) * 1000) return;
