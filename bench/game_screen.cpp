@@ -672,6 +672,9 @@ void BM_WindowTour(benchmark::State& state) {
                     l.makeMs, l.uploadMs, l.renderMs, l.presentMs, l.waitMs, l.ms - l.renderMs - l.presentMs - l.waitMs, l.startedAt);
     }
     std::printf("prepared pixels never drawn, still on the CPU: %.1f MB\n", platform::media::PreparedPixels::heldBytes() / 1e6);
+    const auto& uploaded = c.host->displayRenderer().stats();
+    std::printf("uploaded since the client's start: %.1f MB in %llu uploads\n", uploaded.uploadedBytes / 1e6,
+                static_cast<unsigned long long>(uploaded.uploads));
     const Client::Longest l = longest.empty() ? Client::Longest{} : longest.front();
     state.counters["max_ms"] = l.ms;
     state.counters["tour_max_ms"] = tourMs;  // the start-up left out

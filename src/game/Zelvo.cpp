@@ -379,17 +379,12 @@ void Zelvo::readUserRecord(const pj::Json& user) { std::make_shared<ResponseUser
 void Zelvo::finish() {
     if (loaderTimer || outroListener_) return;
     if (scene_) scene_->start(_needAuth);
-    if (scene_) BitmapUtils::uploadAheadOf(scene_.get());
     loaderTimer = std::make_shared<platform::core::Timer>(1000, 0);
     loaderTimer->addEventListener(platform::core::Timer::TIMER, [this] { onLoaderTick(); });
     loaderTimer->start();
 }
 
 void Zelvo::onLoaderTick() {
-    // The game screen stands built under the preloader: its pictures go up to the GPU over
-    // these seconds' frames, so that the frame that first shows it has none to upload. (Parts
-    // made since the last tick join at this one.)
-    if (scene_) BitmapUtils::uploadAheadOf(scene_.get());
     const int ticks = loaderTimer->currentCount();
     updateBar(static_cast<std::uint32_t>(89 + (11 / _loadAdditionalSeconds) * ticks), "initializing");
     if (static_cast<std::int64_t>(ticks) * 1000 < static_cast<std::int64_t>(_loadAdditionalSeconds) * 1000) return;
@@ -397,6 +392,12 @@ void Zelvo::onLoaderTick() {
     loaderTimer->removeEventListeners();
     director().runtime().post([keep = std::move(loaderTimer)] {});
     mBackMovie()->gotoAndPlay(PreloaderAnimation::BAR_FRAMES + 1);
+    // The game screen stands built under the preloader: its pictures (some 20 MB) go up to the
+    // GPU over the outro's first frames, a frame's budget at a time, so that the frame that first
+    // shows the screen has none to upload. Not earlier: the load's passing memory (the atlases'
+    // preparation, the shader compiler's code) is gone by now, and the pictures' GPU copies are
+    // not added to it.
+    if (scene_) BitmapUtils::uploadAheadOf(scene_.get());
     outroListener_ = addEventListener(pd::EnterFrameEvent::ENTER_FRAME, [this] { onOutroFrame(); });
 }
 
