@@ -663,7 +663,9 @@ void BM_WindowTour(benchmark::State& state) {
     double tourMs = 0;
     for (const auto& l : longest) {
         if (l.doing != "start-up to the game screen") tourMs = std::max(tourMs, l.ms);
-        if (&l - longest.data() >= 8) continue;
+        // The eight longest, and the steps whose first frames upload the most when nothing is
+        // uploaded ahead: the game screen's first frame (in the spin's step) and the tournaments.
+        if (&l - longest.data() >= 8 && l.doing != "a spin with a win" && l.doing != "tournaments window") continue;
         std::printf("longest frame %.1f ms: %s, frame %d of it; %llu uploads (%.1f MB), %llu of them from a source then, "
                     "%llu prepared pictures decoded then; making pixels %.1f ms, uploading %.1f, drawing %.1f (both "
                     "included), presenting %.1f, waiting for the rasteriser %.1f, the rest %.1f; from %.6f s\n",
