@@ -207,6 +207,10 @@ struct Client {
         std::string doing;
         int frameOfStep = 0;
         std::uint64_t uploads = 0, uploadedBytes = 0, madeAtUpload = 0, decodedHere = 0;
+        // Of the frame: making pixels at uploads, the uploads themselves, the stage's drawing
+        // (both included), presenting it, and the wait for the rasteriser at its end.
+        double makeMs = 0, uploadMs = 0, renderMs = 0, presentMs = 0, waitMs = 0;
+        double startedAt = 0;  // the steady clock's seconds at the frame's start (for a profile's samples)
     };
     std::string doing = "start-up to the game screen";
     int frameOfStep = 0;
@@ -299,6 +303,7 @@ struct Client {
         auto& display = host->displayRenderer();
         const auto before = display.stats();
         const auto misses = platform::media::PreparedPixels::misses();
+        const std::uint64_t waited = host->waitedNs(), presented = host->presentNs();
         const auto t0 = Clock::now();
         const std::int64_t f = rt.frameCount();
         for (int ms = 0; ms < 1000 && rt.frameCount() == f; ++ms) rt.advance(1);
@@ -308,7 +313,11 @@ struct Client {
         if (wall > longest.ms) {
             const auto& after = display.stats();
             longest = {wall, doing, frameOfStep, after.uploads - before.uploads, after.uploadedBytes - before.uploadedBytes,
-                       after.madeAtUpload - before.madeAtUpload, platform::media::PreparedPixels::misses() - misses};
+                       after.madeAtUpload - before.madeAtUpload, platform::media::PreparedPixels::misses() - misses,
+                       (after.makeNs - before.makeNs) / 1e6, (after.uploadNs - before.uploadNs) / 1e6,
+                       (after.renderNs - before.renderNs) / 1e6, (host->presentNs() - presented) / 1e6,
+                       (host->waitedNs() - waited) / 1e6,
+                       std::chrono::duration<double>(t0.time_since_epoch()).count()};
         }
     }
 
@@ -654,13 +663,20 @@ void BM_WindowTour(benchmark::State& state) {
     double tourMs = 0;
     for (const auto& l : longest) {
         if (l.doing != "start-up to the game screen") tourMs = std::max(tourMs, l.ms);
-        if (&l - longest.data() >= 8) continue;
+        // The eight longest, and the steps whose first frames upload the most when nothing is
+        // uploaded ahead: the game screen's first frame (in the spin's step) and the tournaments.
+        if (&l - longest.data() >= 8 && l.doing != "a spin with a win" && l.doing != "tournaments window") continue;
         std::printf("longest frame %.1f ms: %s, frame %d of it; %llu uploads (%.1f MB), %llu of them from a source then, "
-                    "%llu prepared pictures decoded then\n",
+                    "%llu prepared pictures decoded then; making pixels %.1f ms, uploading %.1f, drawing %.1f (both "
+                    "included), presenting %.1f, waiting for the rasteriser %.1f, the rest %.1f; from %.6f s\n",
                     l.ms, l.doing.c_str(), l.frameOfStep, static_cast<unsigned long long>(l.uploads), l.uploadedBytes / 1e6,
-                    static_cast<unsigned long long>(l.madeAtUpload), static_cast<unsigned long long>(l.decodedHere));
+                    static_cast<unsigned long long>(l.madeAtUpload), static_cast<unsigned long long>(l.decodedHere),
+                    l.makeMs, l.uploadMs, l.renderMs, l.presentMs, l.waitMs, l.ms - l.renderMs - l.presentMs - l.waitMs, l.startedAt);
     }
     std::printf("prepared pixels never drawn, still on the CPU: %.1f MB\n", platform::media::PreparedPixels::heldBytes() / 1e6);
+    const auto& uploaded = c.host->displayRenderer().stats();
+    std::printf("uploaded since the client's start: %.1f MB in %llu uploads\n", uploaded.uploadedBytes / 1e6,
+                static_cast<unsigned long long>(uploaded.uploads));
     const Client::Longest l = longest.empty() ? Client::Longest{} : longest.front();
     state.counters["max_ms"] = l.ms;
     state.counters["tour_max_ms"] = tourMs;  // the start-up left out

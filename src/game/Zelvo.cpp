@@ -23,6 +23,7 @@
 #include "storage/player/PlayerStorage.h"
 #include "storage/tournament/TournamentVO.h"
 #include "utils/DebugTrace.h"
+#include "utils/bitmap/BitmapUtils.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/Facebook/FacebookConnect.h"
 #include "utils/ReadFlashVars.h"
@@ -391,6 +392,12 @@ void Zelvo::onLoaderTick() {
     loaderTimer->removeEventListeners();
     director().runtime().post([keep = std::move(loaderTimer)] {});
     mBackMovie()->gotoAndPlay(PreloaderAnimation::BAR_FRAMES + 1);
+    // The game screen stands built under the preloader: its pictures (some 20 MB) go up to the
+    // GPU over the outro's first frames, a frame's budget at a time, so that the frame that first
+    // shows the screen has none to upload. Not earlier: the load's passing memory (the atlases'
+    // preparation, the shader compiler's code) is gone by now, and the pictures' GPU copies are
+    // not added to it.
+    if (scene_) BitmapUtils::uploadAheadOf(scene_.get());
     outroListener_ = addEventListener(pd::EnterFrameEvent::ENTER_FRAME, [this] { onOutroFrame(); });
 }
 

@@ -1,11 +1,15 @@
 #include "platform/render/DisplayRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/Image.h"
 #include "platform/display/FragmentFilter.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Texture.h"
@@ -506,15 +510,28 @@ bool sameFit(const StageFit& a, const StageFit& b) {
 
 }  // namespace
 
+namespace {
+std::uint64_t nanosSince(std::chrono::steady_clock::time_point t0) {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
+}
+}  // namespace
+
 bool DisplayRenderer::renderStage(display::Stage& stage) {
+    const auto t0 = std::chrono::steady_clock::now();
     const StageFit fit = stageFit(stage);
-    if (damageTracking_) return drawDamage(stage, fit);
+    if (damageTracking_) {
+        const bool drawn = drawDamage(stage, fit);
+        stats_.renderNs += nanosSince(t0);
+        return drawn;
+    }
     drawWholeStage(stage, fit);
     int w = 0, h = 0;
     renderer_.outputSize(w, h);
     stats_.pixelsDrawn += static_cast<std::uint64_t>(std::max(0, w)) * static_cast<std::uint64_t>(std::max(0, h));
     ++stats_.damageRects;
     finishFrame();
+    stats_.renderNs += nanosSince(t0);
     return true;
 }
 
@@ -666,9 +683,13 @@ GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
     // Up to date on the GPU: drawn from there, whether or not the CPU still holds a copy.
     if (usable && root.nativeVersion() == root.version()) return gpu;
     if (!root.hasPixels()) return nullptr;
+    const auto t0 = std::chrono::steady_clock::now();
     if (!root.pixelsInMemory()) ++stats_.madeAtUpload;
     const int w = root.pixelWidth(), h = root.pixelHeight();
-    if (w <= 0 || h <= 0 || root.pixels().size() < static_cast<std::size_t>(w) * h) return nullptr;
+    const bool complete = w > 0 && h > 0 && root.pixels().size() >= static_cast<std::size_t>(w) * h;
+    const auto t1 = std::chrono::steady_clock::now();
+    stats_.makeNs += static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
+    if (!complete) return nullptr;
     // Quads waiting in the batch draw the pixels they were queued with.
     if (gpu) renderer_.batcher().flush();
     ++stats_.uploads;
@@ -683,7 +704,46 @@ GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
         root.nativeHandle(std::move(made), root.version());
     }
     if (releaseUploaded_) root.releasePixels();
+    stats_.uploadNs += nanosSince(t1);
     return gpu;
+}
+
+void DisplayRenderer::uploadAhead(const std::shared_ptr<display::Texture>& texture) {
+    if (texture) uploadQueue_.push_back(texture);
+}
+
+void DisplayRenderer::uploadAheadOf(const display::DisplayObject& root, bool self) {
+    // The root's own visibility and alpha are left aside: it is about to be shown.
+    if (!self && (!root.visible() || root.alpha() <= 0)) return;
+    if (const auto* image = dynamic_cast<const display::Image*>(&root)) uploadAhead(image->texture());
+    if (const auto* image = dynamic_cast<const display::Scale9Image*>(&root)) uploadAhead(image->texture());
+    if (const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&root))
+        for (const auto& child : container->children())
+            if (child) uploadAheadOf(*child, false);
+}
+
+std::uint64_t DisplayRenderer::uploadQueued(std::uint64_t budgetBytes) {
+    const std::uint64_t before = stats_.uploadedBytes;
+    bool any = false;
+    while (!uploadQueue_.empty()) {
+        const std::shared_ptr<display::Texture> texture = uploadQueue_.front().lock();
+        if (texture && !texture->root().disposed() && !texture->root().isRenderTarget()) {
+            display::Texture& root = texture->root();
+            auto* gpu = static_cast<GpuTexture*>(root.nativeHandle().get());
+            const bool current = gpu && gpu->alive() && gpu->renderer() == renderer_.sdl() && root.nativeVersion() == root.version();
+            if (!current) {
+                const std::uint64_t bytes = static_cast<std::uint64_t>(std::max(0, root.pixelWidth())) *
+                                            static_cast<std::uint64_t>(std::max(0, root.pixelHeight())) * 4;
+                // Within the budget, or the first of the call.
+                if (any && stats_.uploadedBytes - before + bytes > budgetBytes) break;
+                if (!any && budgetBytes == 0) break;
+                gpuTexture(root);
+                any = true;
+            }
+        }
+        uploadQueue_.pop_front();
+    }
+    return stats_.uploadedBytes - before;
 }
 
 GpuTexture* DisplayRenderer::gpuTarget(display::Texture& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -92,6 +93,24 @@ public:
     void drawQuad(const display::DrawQuad& quad) override;
     void drawFiltered(display::DisplayObject& object, const display::RenderState& state) override;
 
+    // Uploads ahead of the first draw. `uploadAhead` queues a texture whose first draw is near
+    // (its root is uploaded; it is held weakly, so one freed meanwhile is passed over), and
+    // `uploadQueued` uploads queued textures not yet on the GPU, oldest first, while fewer than
+    // `budgetBytes` of pixels went up in the call (at least one when any waits and the budget is
+    // not 0): the host calls
+    // it at the end of every frame with what that frame's own uploads left of a frame's budget,
+    // so a large picture shown at once is uploaded over the frames before it. A texture drawn
+    // before its turn is uploaded by the draw, as any other, and then leaves the queue. Returns
+    // the bytes uploaded.
+    void uploadAhead(const std::shared_ptr<display::Texture>& texture);
+    // Queues the pictures (images', nine-slice images') of `root`'s subtree that a frame would
+    // draw once `root` shows: its visible, not fully transparent parts (the root's own
+    // visibility and alpha aside), whether or not they are on the stage or covered. Those
+    // already on the GPU are passed over at their turn.
+    void uploadAheadOf(const display::DisplayObject& root, bool self = true);
+    std::uint64_t uploadQueued(std::uint64_t budgetBytes);
+    std::size_t uploadsQueued() const { return uploadQueue_.size(); }
+
     // With `on`, a texture's CPU pixels are dropped once uploaded (see Texture::releasePixels):
     // for the one renderer of a process, which keeps its GPU textures for its whole life.
     void releaseUploadedPixels(bool on) { releaseUploaded_ = on; }
@@ -109,6 +128,11 @@ public:
         // inflated, or a decoding (a picture not prepared, or made again after its GPU texture
         // was lost).
         std::uint64_t madeAtUpload = 0;
+        // Wall-clock time spent making pixels at uploads (inflating, decoding), handing pixels to
+        // the GPU, and in renderStage as a whole (uploads included), in nanoseconds.
+        std::uint64_t makeNs = 0;
+        std::uint64_t uploadNs = 0;
+        std::uint64_t renderNs = 0;
     };
     const Stats& stats() const { return stats_; }
     void resetStats() { stats_ = {}; }
@@ -137,6 +161,7 @@ private:
     std::vector<std::unique_ptr<GpuTexture>> frameStatics_;
     std::shared_ptr<display::RenderTextureBackend> backend_;
     bool releaseUploaded_ = false;
+    std::deque<std::weak_ptr<display::Texture>> uploadQueue_;
     std::uint64_t lastDigest_ = 0;
     bool haveDigest_ = false;
     Stats stats_;

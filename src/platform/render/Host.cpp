@@ -1,5 +1,6 @@
 #include "platform/render/Host.h"
 
+#include <chrono>
 #include <malloc.h>
 
 #include <SDL.h>
@@ -19,6 +20,14 @@ constexpr int kOwnMappingBytes = 256 * 1024;
 // Drawn frames between two releases of the shader compiler's code (about a second at 48 fps):
 // a compile since the last release brought some of it back.
 constexpr std::int64_t kCompilerCodeReleaseFrames = 48;
+// The pixels a frame uploads ahead of their first draw, its own uploads included: about the
+// stage's own picture (1100x724), a few milliseconds of inflating and copying.
+constexpr std::uint64_t kUploadAheadBytes = 3u << 20;
+
+std::uint64_t nanosSince(std::chrono::steady_clock::time_point from) {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - from).count());
+}
 
 // Set when the window's picture may have been lost (uncovered, resized, restored): the next
 // frame is drawn even if nothing in it changed.
@@ -166,7 +175,22 @@ void Host::finish() {
     runtime_->quit();
 }
 
+void Host::present() {
+    const auto from = std::chrono::steady_clock::now();
+    renderer_->present();
+    presentNs_ += nanosSince(from);
+}
+
 void Host::drawFrame(display::Stage& s) {
+    const std::uint64_t uploadedBefore = display_->stats().uploadedBytes;
+    drawStage(s);
+    // Pictures queued to be uploaded ahead of their first draw go up with what this frame's own
+    // uploads left of a frame's budget, whether or not the frame drew anything.
+    const std::uint64_t used = display_->stats().uploadedBytes - uploadedBefore;
+    if (display_->uploadsQueued() && used < kUploadAheadBytes) display_->uploadQueued(kUploadAheadBytes - used);
+}
+
+void Host::drawStage(display::Stage& s) {
     ++framesDrawn_;
     const bool last = options_.frames >= 0 && framesDrawn_ >= options_.frames;
     if (last && !options_.screenshot.empty()) {
@@ -183,19 +207,21 @@ void Host::drawFrame(display::Stage& s) {
             if (last) finish();
             return;
         }
-        renderer_->present();
+        present();
     } else if (display_->sameAsLastFrame(s) && !gWindowExposed.exchange(false)) {
         ++framesSkipped_;
         if (last) finish();
         return;
     } else {
         display_->renderStage(s);
-        renderer_->present();
+        present();
     }
     // Frames drawn back to back (the virtual clock, or a machine too slow for the real one)
     // would queue work, and copies of every picture they change, faster than the rasteriser's
     // threads drain it: the next frame is built while this one is drawn, no further ahead.
+    const auto waitFrom = std::chrono::steady_clock::now();
     renderer_->boundQueuedFrames(kFramesInFlight);
+    waitedNs_ += nanosSince(waitFrom);
     if (framesDrawn_ - compilerCodeReleasedAt_ >= kCompilerCodeReleaseFrames) {
         compilerCode_.release();
         compilerCodeReleasedAt_ = framesDrawn_;

@@ -55,6 +55,10 @@ public:
     std::int64_t framesDrawn() const { return framesDrawn_; }
     // Frames in which nothing changed, so the last picture was left standing.
     std::int64_t framesSkipped() const { return framesSkipped_; }
+    // Wall-clock nanoseconds spent at the ends of drawn frames presenting them, and waiting
+    // for the rasteriser to finish the frame before (the bound on queued frames).
+    std::uint64_t presentNs() const { return presentNs_; }
+    std::uint64_t waitedNs() const { return waitedNs_; }
 
     // Runs until the window closes, the frames are done or the script ends (when there is no
     // frame limit). Returns the exit status: 0, or 1 when a screenshot could not be written.
@@ -64,6 +68,8 @@ public:
 
 private:
     void drawFrame(display::Stage& stage);
+    void drawStage(display::Stage& stage);
+    void present();
     void writeShot(const std::string& file, Pixels pixels);
 
     // The script's steps, in stage coordinates.
@@ -83,6 +89,8 @@ private:
     std::unique_ptr<ScriptRunner> script_;
     std::int64_t framesDrawn_ = 0;
     std::int64_t framesSkipped_ = 0;
+    std::uint64_t presentNs_ = 0;
+    std::uint64_t waitedNs_ = 0;
     // The code of the driver's shader compiler, taken out of resident memory now and then.
     IdleCodePages compilerCode_;
     std::int64_t compilerCodeReleasedAt_ = 0;

@@ -428,6 +428,81 @@ TEST_F(StageScene, AnAtlasDrawnApartUploadsOnlyTheRegionsDrawn) {
     EXPECT_TRUE(apart.getTexture("white")->root().disposed());
 }
 
+// Pictures queued ahead of their first draw go up a budget at a time, oldest first: only what a
+// frame of the subtree would draw (not its hidden or transparent parts), never twice (not one
+// drawn before its turn), none freed meanwhile; drawn afterwards they need no upload and look
+// as drawn at once.
+TEST_F(StageScene, PicturesUploadedAheadGoUpWithinTheBudgetAndLookAsDrawnAtOnce) {
+    display.releaseUploadedPixels(true);
+    constexpr std::uint64_t kPicture = 20 * 20 * 4;
+    std::vector<int> made(7, 0);
+    auto picture = [&](int i, std::uint32_t colour) {
+        return Texture::fromSource(20, 20, [&made, i, colour] {
+            ++made[i];
+            return std::vector<std::uint32_t>(400, colour);
+        });
+    };
+    // The screen, hidden itself until shown (as one built under a cover).
+    auto screen = std::make_shared<Sprite>();
+    screen->visible(false);
+    auto place = [](const std::shared_ptr<display::DisplayObject>& o, double x, double y) {
+        o->x(x);
+        o->y(y);
+        return o;
+    };
+    screen->addChild(place(std::make_shared<Image>(picture(0, 0xFFFF0000u)), 0, 0));
+    auto inner = std::make_shared<Sprite>();
+    inner->addChild(place(std::make_shared<Image>(picture(1, 0xFF00FF00u)), 30, 0));
+    inner->addChild(place(std::make_shared<display::Scale9Image>(picture(2, 0xFF0000FFu), display::Rectangle{5, 5, 10, 10}), 60, 0));
+    auto hidden = inner->addChild(place(std::make_shared<Image>(picture(3, 0xFFFFFFFFu)), 90, 0));
+    hidden->visible(false);
+    auto clear = inner->addChild(place(std::make_shared<Image>(picture(4, 0xFFFFFFFFu)), 120, 0));
+    clear->alpha(0);
+    screen->addChild(inner);
+    auto drawnFirst = screen->addChild(place(std::make_shared<Image>(picture(5, 0xFFFFFF00u)), 0, 30));
+    {
+        auto freed = std::make_shared<Image>(picture(6, 0xFFFFFFFFu));
+        display.uploadAhead(freed->texture());
+        screen->addChild(freed);
+        display.uploadAheadOf(*screen);
+        screen->removeChild(freed.get());
+    }
+
+    // Drawn by a frame before its turn, as any picture.
+    stage->addChild(place(std::make_shared<Image>(std::static_pointer_cast<Image>(drawnFirst)->texture()), 150, 100));
+    shot();
+    EXPECT_EQ(made[5], 1);
+    display.resetStats();
+
+    EXPECT_EQ(display.uploadQueued(2 * kPicture), 2 * kPicture);  // the red and the green
+    EXPECT_EQ(std::vector<int>(made.begin(), made.begin() + 3), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(display.uploadQueued(0), 0u);
+    EXPECT_EQ(display.uploadQueued(kPicture / 2), kPicture);  // the first of a call goes up whatever its size
+    EXPECT_EQ(made[2], 1);
+    EXPECT_EQ(display.uploadQueued(100 * kPicture), 0u);  // the rest are hidden, transparent, drawn or freed
+    EXPECT_EQ(display.uploadsQueued(), 0u);
+    EXPECT_EQ(display.stats().uploads, 3u);
+    EXPECT_EQ(made, (std::vector<int>{1, 1, 1, 0, 0, 1, 0}));
+
+    stage->removeChildren();
+    screen->visible(true);
+    stage->addChild(screen);
+    display.resetStats();
+    const Pixels ahead = shot();
+    EXPECT_EQ(display.stats().uploads, 0u);
+    EXPECT_EQ(made, (std::vector<int>{1, 1, 1, 0, 0, 1, 0}));
+
+    // The same screen in a renderer that uploads at the first draw.
+    Renderer freshRenderer(RendererOptions{TargetKind::Headless, 200, 150});
+    DisplayRenderer fresh(freshRenderer);
+    const Pixels atOnce = fresh.captureStage(*stage);
+    EXPECT_GT(fresh.stats().uploads, 0u);
+    ASSERT_EQ(ahead.argb.size(), atOnce.argb.size());
+    for (std::size_t i = 0; i < ahead.argb.size(); ++i) ASSERT_EQ(ahead.argb[i], atOnce.argb[i]) << i;
+    EXPECT_TRUE(colorNear(ahead.at(10, 10), 0xFF0000));
+    EXPECT_TRUE(colorNear(ahead.at(40, 10), 0x00FF00));
+}
+
 // Pictures made ahead of their first draw on the image decoder's worker, as the game's assets are.
 class PreparedPictures : public StageScene {
 protected:

@@ -3,6 +3,7 @@
 #include "gameViews/GameMain.h"
 #include "gameViews/GameModel.h"
 #include "gameViews/barrel/Barrel.h"
+#include "gameViews/barrel/BarrelArt.h"
 #include "gameViews/barrel/BarrelVadar/BarrelVadarController.h"
 #include "gameViews/barrel/winLines/WinLines.h"
 #include "platform/display/DelayedCall.h"
@@ -10,6 +11,8 @@
 #include "utils/controllers/EnterFrameTimer.h"
 #include "utils/globals/WinningCombination.h"
 #include "utils/WeakSelf.h"
+#include "utils/bitmap/BitmapUtils.h"
+#include "utils/globals/user/ChipsArays.h"
 
 namespace zelvo {
 
@@ -32,6 +35,11 @@ void BarrelModel::startPlayWin() {
     index_ = 0;
     mFirstTimeIconsPlay_ = true;
     mFirstTimeLinesPlay_ = true;
+    // The lines show all at once after the icons' steps: their pictures (large, most of the
+    // drums' area each) go up to the GPU over the frames of the first step instead of in the
+    // frame that shows them.
+    for (const auto& win : wins_)
+        if (ChipsArays::isLine(win->type())) BitmapUtils::uploadAhead(BarrelArt::picture(BarrelArt::winLine(win->type())).get());
     if (wins_.empty()) {
         endFirstAnimationIconWin();
         endSpin();

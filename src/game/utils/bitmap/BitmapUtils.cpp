@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Base64.h"
+#include "platform/display/Image.h"
 #include "platform/display/RenderSupport.h"
 #include "platform/render/DisplayRenderer.h"
 
@@ -21,6 +22,15 @@ pr::DisplayRenderer*& installed() {
 
 void BitmapUtils::renderer(pr::DisplayRenderer* renderer) { installed() = renderer; }
 pr::DisplayRenderer* BitmapUtils::renderer() { return installed(); }
+
+void BitmapUtils::uploadAhead(const platform::display::DisplayObject* picture) {
+    const auto* image = dynamic_cast<const platform::display::Image*>(picture);
+    if (installed() && image && image->texture()) installed()->uploadAhead(image->texture());
+}
+
+void BitmapUtils::uploadAheadOf(const platform::display::DisplayObject* root) {
+    if (installed() && root) installed()->uploadAheadOf(*root);
+}
 
 pc::BitmapData BitmapUtils::copyAsBitmapDataSprite(const pc::DisplayNode& target) { return pc::snapshot(target); }
 

@@ -39,6 +39,12 @@ public:
     // cleared (nullptr) before that renderer goes.
     static void renderer(platform::render::DisplayRenderer* renderer);
     static platform::render::DisplayRenderer* renderer();
+    // Has the installed renderer upload `picture`'s texture over the next frames, ahead of its
+    // first draw (DisplayRenderer::uploadAhead); nothing without a renderer or a texture.
+    static void uploadAhead(const platform::display::DisplayObject* picture);
+    // The same for every picture that drawing `root`'s subtree would draw
+    // (DisplayRenderer::uploadAheadOf).
+    static void uploadAheadOf(const platform::display::DisplayObject* root);
 };
 
 }  // namespace zelvo
