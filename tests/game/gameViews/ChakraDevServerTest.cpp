@@ -86,6 +86,9 @@ protected:
     void SetUp() override {
         GameDevServerFixture::SetUp();
         MainServerVars::user().allChackras(std::nullopt);
+        // A login updates the current player in place: the chakras an earlier test opened would
+        // stay in his list, and reaching one of them again would add nothing to the strip.
+        GameStorage::getInstance().playerStorage()->forgetCurrent();
     }
     void TearDown() override {
         GameDevServerFixture::TearDown();

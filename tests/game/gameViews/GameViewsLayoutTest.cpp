@@ -35,6 +35,12 @@ namespace {
 class GameViewsLayoutTest : public test::ScreenFixture {
 protected:
     static void SetUpTestSuite() { test::loadGeneratedArt(); }
+    // A player of his own: an amulet worn by the current player an earlier test left moves the
+    // friends panel down.
+    void SetUp() override {
+        GameStorage::getInstance().playerStorage()->forgetCurrent();
+        player(1000);
+    }
 };
 
 TEST_F(GameViewsLayoutTest, RoundingTakesHalvesUpward) {

@@ -105,6 +105,9 @@ protected:
         previousBase_ = HTTPConnect::serverPath();
         HTTPConnect::serverPath(BASE);
         resetState();
+        // A player record updates the current player in place: fields an earlier test's record
+        // set (a social-network id, an avatar, a login bonus) would stay with player 7.
+        GameStorage::getInstance().playerStorage()->forgetCurrent();
         player(1000, 25);
         screen->preInit();
         closePopups();

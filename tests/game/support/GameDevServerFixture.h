@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Zelvo.h"
+#include "core/assets/DynamicAssets.h"
 #include "core/server/PresetEnums.h"
 #include "core/server/ServerFactory.h"
 #include "game/gameViews/GeneratedArt.h"
@@ -49,6 +50,7 @@ protected:
         SoketConnect::socket(nullptr);
         SharingObjectManager::getInstance().clear();
         AvatarLoader::dropInstance();
+        DynamicAssets::dropInstance();
         MainServerVars::start_bonus(nullptr);
         app.platform("android");
     }
@@ -60,6 +62,8 @@ protected:
         saved_.restore();
         SharingObjectManager::getInstance().clear();
         AvatarLoader::dropInstance();
+        // Its transfers still running went to this test's fetcher, which goes with the test.
+        DynamicAssets::dropInstance();
         MainServerVars::start_bonus(nullptr);
     }
 

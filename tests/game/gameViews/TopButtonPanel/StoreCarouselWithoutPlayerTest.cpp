@@ -1,5 +1,5 @@
-// The store button built before any player exists waits for the first one (run apart from the
-// other game tests, in a run that has made no player).
+// The store button built before any player exists waits for the first one (the current player an
+// earlier test made is forgotten first).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,7 +18,7 @@ namespace {
 
 TEST(StoreCarouselWithoutPlayer, BuildsOnTheFirstPlayerAndListensFromThen) {
     const auto storage = GameStorage::getInstance().playerStorage();
-    if (storage->current()) GTEST_SKIP() << "a player exists in this run";
+    storage->forgetCurrent();  // as before the first login answer
     platform::core::Runtime rt{platform::core::ClockKind::Virtual};
     platform::display::Director director{rt, 1100, 724};
     auto store = std::make_shared<StoreButton>();

@@ -58,6 +58,8 @@ protected:
             rt.post([reply, body] { reply(200, body, ""); });
         });
         FacebookLoginBonus::forgetShown();
+        // A login an earlier test made leaves its answer's share texts.
+        ShareObject::title = ShareObject::description = ShareObject::url = ShareObject::image = "";
     }
     void TearDown() override {
         closePopups();

@@ -137,6 +137,8 @@ TEST_F(TouchedSpriteTest, ADisposedSpriteHearsNothingAndATriggeredParentMayDispo
 // its reference, so another holder keeps drawing the texture.
 class TouchedSpriteDisposeTest : public RemoteFixture {
 protected:
+    // A cache an earlier test left may hold the name as queued on a fetcher gone with that test.
+    void SetUp() override { DynamicAssets::dropInstance(); }
     void TearDown() override { DynamicAssets::dropInstance(); }
 };
 

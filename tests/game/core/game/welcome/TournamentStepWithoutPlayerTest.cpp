@@ -1,6 +1,5 @@
 // The welcome step "tournament" before the first login answer: it waits for the current player.
-// Run in a program of its own (test_game_tournament_step_without_player), where no earlier test
-// made a player; in the full run, where one usually exists already, it is skipped.
+// The current player an earlier test made is forgotten first.
 #include <gtest/gtest.h>
 
 #include "core/game/welcome/commands/Tournament.h"
@@ -14,7 +13,7 @@ namespace {
 
 TEST(TournamentStepWithoutPlayer, WaitsForTheFirstPlayer) {
     const auto storage = GameStorage::getInstance().playerStorage();
-    if (storage->current()) GTEST_SKIP() << "a player exists in this run";
+    storage->forgetCurrent();  // as before the first login answer
     platform::core::Runtime rt{platform::core::ClockKind::Virtual};
     std::shared_ptr<Command> step = std::make_shared<Tournament>();
     bool completed = false;

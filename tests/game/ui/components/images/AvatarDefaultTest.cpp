@@ -13,6 +13,8 @@ namespace {
 
 class AvatarDefault : public test::GeneratedArt {
 protected:
+    // A loader an earlier test left may hold transfers on a fetcher gone with that test.
+    void SetUp() override { AvatarLoader::dropInstance(); }
     void TearDown() override { AvatarLoader::dropInstance(); }
 };
 

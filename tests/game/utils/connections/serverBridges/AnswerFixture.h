@@ -103,6 +103,10 @@ protected:
         MainServerVars::user().chackras(std::nullopt);
         MainServerVars::user().next_chakra(nullptr);
         MainServerVars::scores().places(std::make_shared<Places>());
+        // The friends and strangers an earlier test left in the storage would rank above the
+        // current player and show in the answers' lists.
+        const auto& storage = GameStorage::getInstance().playerStorage();
+        for (const auto& other : PlayerStorage::PlayerList(storage->getList())) storage->remove(other);
     }
 
     void TearDown() override {
