@@ -91,7 +91,7 @@ void SilverShopController::onCatalogue() {
     rows->initSilverList();
     view->showList(rows);
     updateBuyButton();
-    DebugTrace::write("silver shop: " + std::to_string(rows->items().size()) + " packages shown, package " +
+    DebugTrace::write("silver shop: " + std::to_string(rows->count()) + " packages shown, package " +
                       std::to_string(rows->selectedId()) + " selected");
 }
 
