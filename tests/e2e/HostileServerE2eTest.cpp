@@ -201,7 +201,7 @@ TEST(HostileServerE2e, TwoHundredFriendPopupsCostUnder50Mb) {
 // The silver shop, the amulet store and the tournaments window (its live tab, then its archive)
 // opened one after the other over answers of 5,000 entries, each closed before the next opens:
 // each window holds the display of the rows near its visible part only, so opening it costs
-// under 40 MB of resident memory (the answer's records and a screenful of rows), and closing it
+// under 30 MB of resident memory (the answer's records and a screenful of rows), and closing it
 // gives back what it alone held: the client ends within 20 MB of where it stood before the window
 // opened (the shops' catalogues stay for the run).
 TEST(HostileServerE2e, WindowsOver5000RowsStayUnder30MbAndGiveItBackWhenClosed) {
@@ -265,7 +265,7 @@ TEST(HostileServerE2e, WindowsOver5000RowsStayUnder30MbAndGiveItBackWhenClosed) 
         std::cout << w.name << " over " << ROWS << " rows: " << w.before << " MB before, " << w.open << " MB open";
         if (!w.closed.empty()) std::cout << ", " << w.after << " MB closed";
         std::cout << "\n";
-        EXPECT_LT(w.open - w.before, 40) << w.name << ": " << w.before << " MB before, " << w.open << " MB open";
+        EXPECT_LT(w.open - w.before, 30) << w.name << ": " << w.before << " MB before, " << w.open << " MB open";
     }
     // The tournaments window's two tabs close together.
     const long tournamentsBefore = windows[2].before;

@@ -1,12 +1,6 @@
 #include "gameViews/PopupWindows/PopupWindowsController.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <cxxabi.h>
-
-#include "platform/core/Runtime.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,6 +43,7 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/wrappers/ScrollTextControls.h"
 
 namespace zelvo {
@@ -153,20 +148,6 @@ const ProtoPopupController* PopupWindowsController::topmostStaying() const {
     return nullptr;
 }
 
-namespace {
-
-// What a closed window held is freed now or on the next turn of the loop (rows whose handler was
-// running); the heap's free pages then go back to the system, so a closed window of thousands of
-// rows costs no resident memory after it.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__)
-    if (auto* runtime = platform::core::Runtime::current()) runtime->post([] { malloc_trim(0); });
-    else malloc_trim(0);
-#endif
-}
-
-}  // namespace
-
 void PopupWindowsController::dellPopub(const std::shared_ptr<ProtoPopupController>& window, bool afterAnimate) {
     if (!window) return;
     auto keep = window;
@@ -179,6 +160,7 @@ void PopupWindowsController::dellPopub(const std::shared_ptr<ProtoPopupControlle
     removing_.erase(std::remove(removing_.begin(), removing_.end(), keep.get()), removing_.end());
     if (_windows.empty()) ScrollTextControls::getInstance().show();
     keep->dispose();
+    // What the window alone held goes back to the system.
     giveBackFreedMemory();
     if (!afterAnimate && mModel) {
         const auto* top = topmostStaying();

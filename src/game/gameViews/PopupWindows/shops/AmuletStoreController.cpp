@@ -18,6 +18,7 @@
 #include "ui/components/buttons/WindowCloseBigButton.h"
 #include "ui/components/list/BandRows.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/Facebook/events/ShopPopupEvent.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
@@ -151,6 +152,8 @@ void AmuletStoreController::onCatalogue() {
     frameListener_ = strip_->addEventListener(platform::display::DisplayObject::ENTER_FRAME, [weak] {
         if (auto self = weak.lock(); self && !self->disposed()) self->showBand();
     });
+    // The catalogue answer, read, is freed once its handlers are done.
+    giveBackFreedMemory();
     DebugTrace::write("amulet store: " + std::to_string(packages_.size()) + " columns shown");
     if (clickAmuletId_ > -1) scrollToAmulet(clickAmuletId_);
 }

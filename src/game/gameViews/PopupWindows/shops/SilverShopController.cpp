@@ -7,6 +7,7 @@
 #include "platform/json/Json.h"
 #include "ui/components/buttons/BigGoldButton.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/Facebook/events/BuySilverCoinsEvent.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
@@ -91,6 +92,8 @@ void SilverShopController::onCatalogue() {
     rows->initSilverList();
     view->showList(rows);
     updateBuyButton();
+    // The catalogue answer, read, is freed once its handlers are done.
+    giveBackFreedMemory();
     DebugTrace::write("silver shop: " + std::to_string(rows->count()) + " packages shown, package " +
                       std::to_string(rows->selectedId()) + " selected");
 }

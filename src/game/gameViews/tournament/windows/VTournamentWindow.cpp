@@ -20,6 +20,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/tournament/PlayerTournamentVO.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/WeakSelf.h"
 
@@ -379,6 +380,8 @@ void VTournamentWindow::onLiveAnswer(const pj::Json& answer) {
     }
     stackLiveItems();
     addChild(list_);
+    // The items built to be measured are gone.
+    giveBackFreedMemory();
     DebugTrace::write("tournaments window: live " + shown);
 }
 
@@ -466,6 +469,7 @@ void VTournamentWindow::addArchiveRecords(const pj::Json& records, bool firstPag
     if (firstPage) addChild(list_);
     else list_->readjustLayout();
     showBand();
+    giveBackFreedMemory();
     DebugTrace::write("tournaments window: archive page " + std::to_string(_currentPage) + ", " +
                       std::to_string(records.size()) + " items, " + std::to_string(archiveCount()) + " shown");
     for (const auto& line : named) DebugTrace::write(line);
