@@ -104,7 +104,9 @@ TEST_F(BaseLoaderTest, ManyRequestsOfOneAddressKeepOneLoadOfIt) {
     answers.clear();
     for (int i = 0; i < 500; ++i) {
         loader().getResource(failing, [this](const BaseLoader::Content&) { answers.push_back("failing"); });
-        if (i % 50 == 0) ASSERT_TRUE(settle([&] { return allEnded(); }));
+        if (i % 50 == 0) {
+            ASSERT_TRUE(settle([&] { return allEnded(); }));
+        }
     }
     ASSERT_TRUE(settle([&] { return allEnded(); }));
     rt.runPosted();
