@@ -19,6 +19,8 @@
 #include <iostream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <vector>
 
 #include "ChainRun.h"
 #include "GatedRun.h"
@@ -29,9 +31,12 @@ namespace {
 using namespace e2e;
 using testsupport::DevServer;
 
-// The top panel's buttons: the store, the scores and the tournaments.
+// The top panel's store, scores and tournaments buttons; the profile block's BUY (the silver
+// shop); the tournaments window's archive tab.
 constexpr int kStoreButtonX = 155, kScoresButtonX = 251, kTopButtonsY = 35;
 constexpr int kTournamentsButtonX = 354, kTournamentsButtonY = 35;
+constexpr int kProfileBuyX = 1064, kProfileBuyY = 129;
+constexpr int kArchiveTabX = 436, kArchiveTabY = 140;
 
 // A request path: one exact path, or a prefix followed by a number ("/users/" and an id).
 struct PathMatch {
@@ -71,17 +76,29 @@ auto settled(F value, std::chrono::milliseconds quiet, std::chrono::seconds dead
     return last;
 }
 
-// A client on the game screen, identified on the live channel, waiting until `release()` before
-// the rest of its script (`script`, then the end).
+// A client on the game screen, identified on the live channel, waiting at a gate before each part
+// of its script (`script`, or the parts of `scripts` one after the other, then the end) until the
+// test opens that gate.
 class WaitingClient {
 public:
     WaitingClient(DevServer& server, const std::string& name, const std::string& device, int me, std::string script = "")
-        : gate_(outputDir() / (name + "-gate")), trace_(outputDir() / (name + "-trace.txt")) {
-        fs::remove(gate_);
+        : WaitingClient(server, name, device, me, std::vector<std::string>{std::move(script)}) {}
+    WaitingClient(DevServer& server, const std::string& name, const std::string& device, int me,
+                  const std::vector<std::string>& scripts)
+        : trace_(outputDir() / (name + "-trace.txt")) {
         fs::remove(trace_);
         const fs::path settings = writeSettings(server, outputDir() / (name + "-settings.json"), device);
         const fs::path steps = outputDir() / (name + "-steps.txt");
-        std::ofstream(steps) << "frames 240\nawait " << gate_.string() << "\n" << script << "frames 24\n";
+        {
+            std::ofstream out(steps);
+            out << "frames 240\n";
+            for (std::size_t i = 0; i < scripts.size(); ++i) {
+                gates_.push_back(outputDir() / (name + "-gate-" + std::to_string(i)));
+                fs::remove(gates_.back());
+                out << "await " << gates_.back().string() << "\n" << scripts[i];
+            }
+            out << "frames 24\n";
+        }
         pid_ = spawnClient({"--settings", settings.string(), "--headless", "--script", steps.string()}, trace_);
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         // Identified on the live channel once the game screen is up.
@@ -89,7 +106,7 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     ~WaitingClient() {
-        release();
+        while (opened_ < gates_.size()) release();
         if (pid_ > 0) {
             const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             int status = 0;
@@ -102,16 +119,20 @@ public:
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         }
-        fs::remove(gate_);
+        for (const auto& gate : gates_) fs::remove(gate);
     }
     bool ready() const { return ready_ && pid_ > 0; }
-    // Lets the script go on past its wait (its own steps, then the end).
-    void release() const { std::ofstream(gate_) << "go\n"; }
+    // Lets the script go on past its next wait (the next part of its script).
+    void release() {
+        if (opened_ < gates_.size()) std::ofstream(gates_[opened_++]) << "go\n";
+    }
     long rssKb() const { return procStatusKb(pid_, "VmRSS"); }
     const fs::path& trace() const { return trace_; }
 
 private:
-    fs::path gate_, trace_;
+    std::vector<fs::path> gates_;
+    std::size_t opened_ = 0;
+    fs::path trace_;
     pid_t pid_ = -1;
     bool ready_ = false;
 };
@@ -175,6 +196,86 @@ TEST(HostileServerE2e, TwoHundredFriendPopupsCostUnder50Mb) {
     const long after = settled(rss, std::chrono::seconds(2), std::chrono::seconds(30));
     std::cout << "resident memory: " << before << " MB, with 200 friend popups open " << after << " MB\n";
     EXPECT_LT(after - before, 50) << before << " MB before, " << after << " MB after";
+}
+
+// The silver shop, the amulet store and the tournaments window (its live tab, then its archive)
+// opened one after the other over answers of 5,000 entries, each closed before the next opens:
+// each window holds the display of the rows near its visible part only, so opening it costs
+// under 30 MB of resident memory (the answer's records and a screenful of rows), and closing it
+// gives back what it alone held: the client ends within 20 MB of where it stood before the window
+// opened (the shops' catalogues stay for the run).
+TEST(HostileServerE2e, WindowsOver5000RowsStayUnder30MbAndGiveItBackWhenClosed) {
+    DevServer& server = DevServer::shared();
+    server.reset();
+    const std::string device = freshDeviceId();
+    const int me = guest(server, device);
+    constexpr int ROWS = 5000;
+    // One ended tournament with its three winners: the archive's entry the hostile server repeats.
+    const double clock = server.control("GET", "game/clock")["now"].get<double>();
+    Json winners = Json::array();
+    for (int place = 1; place <= 3; ++place)
+        winners.push_back({{"user", {{"user_id", 30 + place}, {"username", "Winner " + std::to_string(place)}, {"avatar", ""},
+                                     {"facebook_id", ""}}},
+                           {"tournament_zelvo", 1000 - 100 * place},
+                           {"silver_win", 5000},
+                           {"zelvo_win", 250}});
+    server.control("POST", "game/tournament-past",
+                   Json{{"id", 101}, {"title", "Past cup"}, {"end_at", clock - 3600}, {"top_3", winners}});
+    const std::string escape = "key 27\nframes 96\n";
+    // Each part opens a window or closes it; the test measures at each gate.
+    WaitingClient client(server, "hostile-rows", device, me,
+                         {"wait 3000\n" + tap(kProfileBuyX, kProfileBuyY) + "frames 96\n", escape,
+                          tap(kStoreButtonX, kTopButtonsY) + "frames 96\n", escape,
+                          tap(kTournamentsButtonX, kTournamentsButtonY) + "frames 96\n",
+                          tap(kArchiveTabX, kArchiveTabY) + "frames 96\n", escape, ""});
+    ASSERT_TRUE(client.ready()) << "the client did not reach the game screen; trace " << client.trace();
+    // The game screen is up once the start's windows are done with.
+    ASSERT_TRUE(waitForTrace(client.trace(), "complete: tutorial_step_2", std::chrono::seconds(60)));
+    server.control("POST", "game/hostile", Json{{"rows", ROWS}});
+
+    const auto rss = [&] { return client.rssKb() / 1024; };
+    const auto steady = [&] { return settled(rss, std::chrono::seconds(3), std::chrono::seconds(40)); };
+    struct Window {
+        std::string name, opened, closed;
+        long before = 0, open = 0, after = 0;
+    };
+    std::vector<Window> windows{
+        {"silver shop", "silver shop: " + std::to_string(ROWS) + " packages shown", "popup closed: SilverShopController"},
+        {"amulet store", "amulet store: " + std::to_string(ROWS) + " columns shown", "popup closed: AmuletStoreController"},
+        {"tournaments window", "tournaments window: live ", ""},
+        {"tournaments archive", "tournaments window: archive page 1, " + std::to_string(ROWS) + " items",
+         "popup closed: CTournamentWindow"}};
+    long now = steady();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        Window& w = windows[i];
+        w.before = now;
+        client.release();
+        ASSERT_TRUE(waitForTrace(client.trace(), w.opened, std::chrono::seconds(90)))
+            << w.name << " did not open; trace " << client.trace();
+        w.open = now = steady();
+        std::cout << w.name << ": " << w.before << " MB before, " << w.open << " MB open" << std::endl;
+        if (w.closed.empty()) continue;
+        client.release();
+        ASSERT_TRUE(waitForTrace(client.trace(), w.closed, std::chrono::seconds(60)))
+            << w.name << " did not close; trace " << client.trace();
+        w.after = now = steady();
+        std::cout << w.name << ": " << w.after << " MB closed" << std::endl;
+    }
+    for (const Window& w : windows) {
+        std::cout << w.name << " over " << ROWS << " rows: " << w.before << " MB before, " << w.open << " MB open";
+        if (!w.closed.empty()) std::cout << ", " << w.after << " MB closed";
+        std::cout << "\n";
+        EXPECT_LT(w.open - w.before, 30) << w.name << ": " << w.before << " MB before, " << w.open << " MB open";
+    }
+    // The tournaments window's two tabs close together.
+    const long tournamentsBefore = windows[2].before;
+    for (const auto& [before, after, name] :
+         {std::tuple{windows[0].before, windows[0].after, "silver shop"},
+          std::tuple{windows[1].before, windows[1].after, "amulet store"},
+          std::tuple{tournamentsBefore, windows[3].after, "tournaments window"}})
+        EXPECT_LT(after - before, 20) << name << ": " << before << " MB before it opened, " << after << " MB closed";
+    for (const auto& log : server.requests("/logs"))
+        EXPECT_NE(formValue(log, "type"), "CRASH") << formValue(log, "message");
 }
 
 // Texts of 10,000 characters in every list the hostile server makes long (tournament titles,

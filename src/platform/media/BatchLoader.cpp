@@ -68,6 +68,14 @@ std::shared_ptr<LoadItem> BatchLoader::get(const std::string& key) const {
     return it == items_.end() ? nullptr : *it;
 }
 
+bool BatchLoader::forget(const std::shared_ptr<LoadItem>& item) {
+    if (!item || !item->ended()) return false;
+    const auto it = std::find(items_.begin(), items_.end(), item);
+    if (it == items_.end()) return false;
+    items_.erase(it);
+    return true;
+}
+
 void BatchLoader::dispose() {
     if (disposed_) return;
     disposed_ = true;

@@ -121,6 +121,9 @@ public:
     // The earliest appended item whose name or URL is `key`, in whatever state; nullptr if none.
     std::shared_ptr<LoadItem> get(const std::string& key) const;
     const std::vector<std::shared_ptr<LoadItem>>& items() const { return items_; }
+    // Takes an item that has ended out of the cache; whether it was there (a running or waiting
+    // item stays).
+    bool forget(const std::shared_ptr<LoadItem>& item);
 
     // Cancels the transfers, drops the waiting items and every listener; nothing is heard again.
     void dispose();

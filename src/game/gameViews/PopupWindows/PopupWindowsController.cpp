@@ -43,6 +43,7 @@
 #include "storage/player/IPlayerResources.h"
 #include "storage/player/PlayerStorage.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/wrappers/ScrollTextControls.h"
 
 namespace zelvo {
@@ -159,6 +160,8 @@ void PopupWindowsController::dellPopub(const std::shared_ptr<ProtoPopupControlle
     removing_.erase(std::remove(removing_.begin(), removing_.end(), keep.get()), removing_.end());
     if (_windows.empty()) ScrollTextControls::getInstance().show();
     keep->dispose();
+    // What the window alone held goes back to the system.
+    giveBackFreedMemory();
     if (!afterAnimate && mModel) {
         const auto* top = topmostStaying();
         mModel->undim(top ? top->view().get() : nullptr);

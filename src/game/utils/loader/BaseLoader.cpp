@@ -1,6 +1,7 @@
 #include "utils/loader/BaseLoader.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Runtime.h"
 #include "utils/DebugTrace.h"
@@ -43,6 +44,9 @@ IBaseResourceLoader::RequestId BaseLoader::getResource(const std::string& source
         if (callback) callback(done->bitmap());
         return 0;
     }
+    // A load of the URL running or waiting answers this requester too.
+    if (loadPending(source)) return callbacks_.add(source, std::move(callback));
+    forgetFailed(source);
     auto item = resourceQueue_->add(source, LoadKind::Image);
     std::weak_ptr<LoadItem> weak = item;
     auto ended = [this, weak] {
@@ -53,6 +57,13 @@ IBaseResourceLoader::RequestId BaseLoader::getResource(const std::string& source
     const RequestId id = callbacks_.add(source, std::move(callback));
     updateResourceCache();
     return id;
+}
+
+void BaseLoader::forgetFailed(const std::string& url) {
+    std::vector<std::shared_ptr<LoadItem>> failed;
+    for (const auto& item : resourceQueue_->items())
+        if (item->url() == url && item->failed()) failed.push_back(item);
+    for (const auto& item : failed) resourceQueue_->forget(item);
 }
 
 void BaseLoader::cancel(RequestId id) { callbacks_.cancel(id); }

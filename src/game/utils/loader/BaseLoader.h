@@ -10,11 +10,11 @@
 namespace zelvo {
 
 // Pictures by full URL over one queue of the batch loader (MAX_CONNECTIONS transfers at a time).
-// Every request whose URL has no completed load appends a load; the first load of the URL to
-// complete answers every requester waiting for it, oldest first, and later ones find no list.
-// A failed load drops its requesters without a call (they keep what they showed), unless another
-// load of the same URL is still running: then they wait for that one. Loads stay in the queue as
-// the cache, so a completed URL is never fetched again. Nothing is evicted.
+// The queue holds at most one load per URL: a request whose URL has a load running or waiting
+// joins its requesters; one whose URL has none, or only a failed one (which it replaces), appends
+// a load. The load answers every requester waiting for it, oldest first, once it completes. A
+// failed load drops its requesters without a call (they keep what they showed). Completed loads
+// stay in the queue as the cache, so a completed URL is never fetched again. Nothing is evicted.
 class BaseLoader : public IBaseResourceLoader {
 public:
     static constexpr int MAX_CONNECTIONS = 5;
@@ -43,6 +43,8 @@ protected:
 private:
     std::shared_ptr<platform::media::LoadItem> completedLoad(const std::string& url) const;
     bool loadPending(const std::string& url) const;
+    // Takes the failed loads of the URL out of the queue.
+    void forgetFailed(const std::string& url);
 
     int maxResourceCached_ = MAX_RESOURCE_CACHED;
     std::shared_ptr<platform::media::BatchLoader> resourceQueue_;

@@ -216,7 +216,10 @@ TEST_F(TournamentsWindowTest, ArchivePagingAsksTheNextPageNearTheEndOnlyWhilePag
     const auto list = window->list();
     answer(last("tournaments/archive"), page(6, 5, 3));
     EXPECT_EQ(window->list(), list) << "appended to the list shown";
-    EXPECT_EQ(window->archiveItems().size(), 10u);
+    EXPECT_EQ(window->archiveCount(), 10);
+    // Scrolled to the end of the first page: the items near the view are built, not all ten.
+    ASSERT_FALSE(window->archiveItems().empty());
+    EXPECT_LT(window->archiveItems().size(), 10u);
     scrollToEnd();
     ASSERT_EQ(sentTo("tournaments/archive").size(), 4u);
     EXPECT_EQ(param(last("tournaments/archive"), "page"), "3");

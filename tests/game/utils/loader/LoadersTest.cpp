@@ -45,8 +45,8 @@ protected:
 TEST_F(BaseLoaderTest, TheFirstCompletionAnswersEveryRequesterAndACompletedUrlAtOnce) {
     fetcher.hold(kAvatar);
     ask("a");
-    ask("b");  // the first load still runs: a second one is appended, sharing its transfer
-    EXPECT_EQ(loader().resourceQueue()->items().size(), 2u);
+    ask("b");  // the first load still runs: the second requester waits for it
+    EXPECT_EQ(loader().resourceQueue()->items().size(), 1u);
     EXPECT_EQ(fetcher.fetches(kAvatar), 1);
     fetcher.release(kAvatar);
     ASSERT_TRUE(settle([&] { return allEnded(); }));
@@ -80,6 +80,41 @@ TEST_F(BaseLoaderTest, AFailureDropsItsRequestersAndALaterRequestRetries) {
     ask("after the retry");  // the completed retry is the cache, though the earliest load failed
     EXPECT_EQ(answers.size(), 2u);
     EXPECT_EQ(fetcher.fetches(kAvatar), 2);
+}
+
+// Requests while an address is in flight, and while it fails again and again (within its
+// back-off): the queue holds one load of the address, whatever the number of requests.
+TEST_F(BaseLoaderTest, ManyRequestsOfOneAddressKeepOneLoadOfIt) {
+    const auto loadsOf = [&] {
+        std::size_t n = 0;
+        for (const auto& item : loader().resourceQueue()->items()) n += item->url() == kAvatar ? 1 : 0;
+        return n;
+    };
+    fetcher.hold(kAvatar);
+    for (int i = 0; i < 500; ++i) ask("waiting " + std::to_string(i));
+    EXPECT_EQ(loadsOf(), 1u);
+    EXPECT_EQ(fetcher.fetches(kAvatar), 1);
+    fetcher.release(kAvatar);
+    ASSERT_TRUE(settle([&] { return answers.size() == 500; }));
+    EXPECT_EQ(answers.front(), "waiting 0");
+    EXPECT_EQ(answers.back(), "waiting 499");
+
+    const std::string failing = "http://127.0.0.1/graph/200/picture?width=80&height=80";
+    fetcher.fail(failing);
+    answers.clear();
+    for (int i = 0; i < 500; ++i) {
+        loader().getResource(failing, [this](const BaseLoader::Content&) { answers.push_back("failing"); });
+        if (i % 50 == 0) {
+            ASSERT_TRUE(settle([&] { return allEnded(); }));
+        }
+    }
+    ASSERT_TRUE(settle([&] { return allEnded(); }));
+    rt.runPosted();
+    EXPECT_TRUE(answers.empty());
+    std::size_t failingLoads = 0;
+    for (const auto& item : loader().resourceQueue()->items()) failingLoads += item->url() == failing ? 1 : 0;
+    EXPECT_EQ(failingLoads, 1u) << "a failed load is replaced by the next one";
+    EXPECT_EQ(loadsOf(), 1u) << "the completed address stays the cache";
 }
 
 TEST_F(BaseLoaderTest, ACancelledRequesterHearsNothing) {

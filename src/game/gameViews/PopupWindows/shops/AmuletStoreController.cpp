@@ -16,7 +16,9 @@
 #include "platform/json/Json.h"
 #include "ui/components/buttons/SmallPinkButton.h"
 #include "ui/components/buttons/WindowCloseBigButton.h"
+#include "ui/components/list/BandRows.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/Facebook/events/ShopPopupEvent.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
@@ -129,25 +131,70 @@ void AmuletStoreController::onCatalogue() {
     if (!view || !scroller_) return;
     view->removeSpinner();
 
-    auto strip = std::make_shared<platform::display::Sprite>();
+    const auto weak = weakAs<AmuletStoreController>();
+    strip_ = std::make_shared<BandRows>(
+        [weak](int index) -> std::shared_ptr<platform::display::DisplayObject> {
+            const auto self = weak.lock();
+            return self && !self->disposed() ? self->makeColumn(index) : nullptr;
+        },
+        // A column may go while its own handler runs: it is freed after that returns.
+        [](int, const std::shared_ptr<platform::display::DisplayObject>& column) { ItemAmuletBase::disposeLater(column); },
+        true);
+    strip_->crossSize(PACET_HEIGHT);
+    strip_->margin(BAND_MARGIN);
     const auto& catalogue = MainServerVars::shop()->amulets();
     packages_.assign(catalogue.begin(), catalogue.end());
-    for (std::size_t i = 0; i < packages_.size(); ++i) {
-        const auto& package = packages_[i];
-        if (!package) continue;
-        auto column = std::make_shared<ItemAmuletBase>();
-        column->initClass(package);
-        column->x(PACET_WIDTH * static_cast<double>(i));
-        strip->addChild(column);
-        columns_.push_back(column);
-        amuletsLib_[package->id()] = column;
-    }
-    strip_ = strip;
-    scroller_->addContent(strip);
-    DebugTrace::write("amulet store: " + std::to_string(columns_.size()) + " columns shown");
+    removed_.assign(packages_.size(), false);
+    for (std::size_t i = 0; i < packages_.size(); ++i) strip_->addSlot(PACET_WIDTH * static_cast<double>(i), PACET_WIDTH);
+    scroller_->addContent(strip_);
+    showBand();
+    // The glide moves the strip: the columns follow it.
+    frameListener_ = strip_->addEventListener(platform::display::DisplayObject::ENTER_FRAME, [weak] {
+        if (auto self = weak.lock(); self && !self->disposed()) self->showBand();
+    });
+    // The catalogue answer, read, is freed once its handlers are done.
+    giveBackFreedMemory();
+    DebugTrace::write("amulet store: " + std::to_string(packages_.size()) + " columns shown");
     if (clickAmuletId_ > -1) scrollToAmulet(clickAmuletId_);
 }
 
+std::shared_ptr<ItemAmuletBase> AmuletStoreController::makeColumn(int index) {
+    if (index < 0 || index >= static_cast<int>(packages_.size()) || removed_[std::size_t(index)]) return nullptr;
+    const auto& package = packages_[std::size_t(index)];
+    if (!package) return nullptr;
+    auto column = std::make_shared<ItemAmuletBase>();
+    column->initClass(package);
+    return column;
+}
+
+void AmuletStoreController::showBand() {
+    if (!strip_ || !scroller_ || !scroller_->view()) return;
+    const double at = -strip_->x();
+    if (at == shownX_) return;
+    shownX_ = at;
+    strip_->showBand(at, at + scroller_->view()->windowWidth());
+    collectColumns();
+}
+
+void AmuletStoreController::collectColumns() {
+    columns_.clear();
+    amuletsLib_.clear();
+    if (!strip_) return;
+    for (const auto& [index, row] : strip_->built()) {
+        auto column = std::dynamic_pointer_cast<ItemAmuletBase>(row);
+        if (!column) continue;
+        columns_.push_back(column);
+        amuletsLib_[column->id()] = column;
+    }
+}
+
+void AmuletStoreController::countUnbuilt(std::int32_t id, int by, bool byPackageId) {
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+        const auto& package = packages_[i];
+        if (!package || removed_[i] || (strip_ && strip_->row(static_cast<int>(i)))) continue;
+        if (byPackageId ? package->id() == id : amuletOf(*package) == id) package->itemsNumber(package->itemsNumber() + by);
+    }
+}
 std::shared_ptr<ItemAmuletBase> AmuletStoreController::columnOf(std::int32_t amuletId) const {
     for (const auto& column : columns_)
         if (column && column->hasItem() && column->item_id() == amuletId) return column;
@@ -177,6 +224,7 @@ void AmuletStoreController::responseBuy(const std::shared_ptr<StorePackage>& pac
         const auto columns = columns_;
         for (const auto& column : columns)
             if (column && column->id() == buyAmulet_->id()) column->UpdateByState();
+        countUnbuilt(buyAmulet_->id(), 1, true);
     }
     updateActivation();
     if (auto* app = Zelvo::zelvo(); app && app->embdedSound()) app->embdedSound()->soundPlay(EmbdedSounds::SITCH_AMULET);
@@ -192,21 +240,27 @@ void AmuletStoreController::updateActivation() {
 void AmuletStoreController::removeUsedAmulet(std::int32_t amuletId) {
     if (disposed()) return;
     if (auto column = columnOf(amuletId)) column->RemoveUsedAmulet();
+    else countUnbuilt(amuletId, -1, false);
 }
 
 void AmuletStoreController::timeIsOver(std::int32_t amuletId) {
     if (disposed()) return;
     if (auto column = columnOf(amuletId)) column->UpdateByState();
+    else countUnbuilt(amuletId, 1, false);
 }
 
 void AmuletStoreController::removeAmulet(std::int32_t amuletId) {
     if (disposed()) return;
     auto column = columnOf(amuletId);
     if (!column) return;
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+        if (!strip_ || strip_->row(static_cast<int>(i)) != column) continue;
+        removed_[i] = true;
+        // The column may be the one whose countdown called here: it is freed after that returns.
+        strip_->release(static_cast<int>(i));
+    }
     amuletsLib_.erase(column->id());
     std::erase(columns_, column);
-    // The column may be the one whose countdown called here: it is freed after that returns.
-    ItemAmuletBase::disposeLater(column);
     if (scroller_) scroller_->scrollToStep(1);
 }
 
@@ -247,10 +301,17 @@ void AmuletStoreController::dispose() {
     if (sAmuletStore == this) sAmuletStore = nullptr;
     amuletsLib_.clear();
     columns_.clear();
-    packages_.clear();
+    if (strip_ && frameListener_) strip_->removeEventListener(frameListener_);
+    frameListener_ = 0;
     if (scroller_) scroller_->dispose();
     scroller_.reset();
+    if (strip_) {
+        strip_->removeFromParent();
+        strip_->dispose();
+    }
     strip_.reset();
+    packages_.clear();
+    removed_.clear();
     ProtoPopupController::dispose();
 }
 

@@ -16,6 +16,7 @@ class Stage;
 namespace zelvo {
 
 class AmuletStoreView;
+class BandRows;
 class ItemAmuletBase;
 class ScrollForAmulets;
 class StorePackage;
@@ -31,12 +32,17 @@ class StorePackage;
 // id, the first item's id of their package; `amuletsLib` keys them by package id. Closing stops
 // the glide, every countdown and the late placement of the close button; a catalogue answer that
 // comes after closing builds nothing.
+//
+// Only the columns within `BAND_MARGIN` of the strip's window are built, as the strip glides
+// (`amuletsLib` and the hooks see those); a hook for an amulet whose column is not built changes
+// its package's count, which the column shows once built.
 class AmuletStoreController : public ProtoPopupController {
 public:
     static constexpr double PACET_WIDTH = 160;
     static constexpr double PACET_HEIGHT = 290;
     static constexpr int SHOP_ID = 1;
     static constexpr std::int64_t CLOSE_PLACEMENT_MS = 100;
+    static constexpr double BAND_MARGIN = 12 * PACET_WIDTH;
 
     using Library = std::map<std::int32_t, std::shared_ptr<ItemAmuletBase>>;
 
@@ -89,6 +95,12 @@ public:
 
 private:
     void onCatalogue();
+    // Builds the columns near the strip's window and frees the others.
+    void showBand();
+    std::shared_ptr<ItemAmuletBase> makeColumn(int index);
+    void collectColumns();
+    // The package's count moved by `by` where no column shows it.
+    void countUnbuilt(std::int32_t amuletId, int by, bool byPackageId);
     void stopListening();
     void placeCloseButton();
 
@@ -99,7 +111,11 @@ private:
     std::vector<std::shared_ptr<StorePackage>> packages_;
     std::int32_t clickAmuletId_ = -1;
     std::shared_ptr<ScrollForAmulets> scroller_;
-    std::shared_ptr<platform::display::DisplayObject> strip_;
+    std::shared_ptr<BandRows> strip_;
+    // Slots whose column left the store.
+    std::vector<bool> removed_;
+    double shownX_ = 1;
+    platform::core::ListenerId frameListener_ = 0;
     bool awaiting_ = false;
     platform::core::ListenerId answerListener_ = 0;
     std::weak_ptr<platform::core::EventDispatcher> router_;

@@ -7,6 +7,7 @@
 #include "platform/json/Json.h"
 #include "ui/components/buttons/BigGoldButton.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/Facebook/events/BuySilverCoinsEvent.h"
 #include "utils/connections/HTTPConnect.h"
 #include "utils/connections/ServerRequest.h"
@@ -91,7 +92,9 @@ void SilverShopController::onCatalogue() {
     rows->initSilverList();
     view->showList(rows);
     updateBuyButton();
-    DebugTrace::write("silver shop: " + std::to_string(rows->items().size()) + " packages shown, package " +
+    // The catalogue answer, read, is freed once its handlers are done.
+    giveBackFreedMemory();
+    DebugTrace::write("silver shop: " + std::to_string(rows->count()) + " packages shown, package " +
                       std::to_string(rows->selectedId()) + " selected");
 }
 

@@ -78,6 +78,16 @@ void SilverShopView::showList(const std::shared_ptr<ShopSilverList>& list) {
     panel_->x(LIST_X);
     panel_->y(HEADER_Y + SilverListHeader::HEIGHT + 2);
     panel_->content()->addChild(list_);
+    // The list builds the rows near what the panel shows.
+    std::weak_ptr<ShopSilverList> weakList = list_;
+    std::weak_ptr<ScoreScrollPanel> weakPanel = panel_;
+    panel_->addEventListener(platform::controls::ScrollContainer::SCROLL, [weakList, weakPanel] {
+        const auto rows = weakList.lock();
+        const auto panel = weakPanel.lock();
+        if (!rows || !panel || rows->disposed()) return;
+        const double top = panel->verticalScrollPosition();
+        rows->showBand(top, top + panel->viewPortHeight());
+    });
     addChild(panel_);
     if (_btnClose) addChild(_btnClose);
 }

@@ -10,6 +10,7 @@
 #include "platform/canvas/Fonts.h"
 #include "platform/canvas/GpuTextField.h"
 #include "ui/components/draw/RectangleDrawer.h"
+#include "ui/components/list/BandRows.h"
 #include "ui/components/loading/ZelvoLoading.h"
 #include "ui/components/radiobutton/CheckBoxGreen.h"
 #include "gameViews/tournament/windows/tournaments/archive/ArchiveLeaderItem.h"
@@ -19,6 +20,7 @@
 #include "storage/player/IPlayer.h"
 #include "storage/tournament/PlayerTournamentVO.h"
 #include "utils/DebugTrace.h"
+#include "utils/FreedMemory.h"
 #include "utils/EmbdedGraphick/MainTextureUI.h"
 #include "utils/WeakSelf.h"
 
@@ -28,6 +30,11 @@ namespace pj = platform::json;
 using platform::canvas::GpuTextField;
 
 namespace {
+
+std::int64_t nowMs() {
+    auto* runtime = platform::core::Runtime::current();
+    return runtime ? runtime->nowMs() : 0;
+}
 
 const pj::Json* listOf(const pj::Json& answer) {
     const pj::Json* data = answer.is_object() ? pj::find(answer, "data") : nullptr;
@@ -165,18 +172,120 @@ void VTournamentWindow::releaseLiveItems() {
     _renders.clear();
 }
 
+void VTournamentWindow::freeItem(const std::shared_ptr<platform::display::DisplayObject>& item, int index) {
+    if (auto live = std::dynamic_pointer_cast<LiveItemRender>(item)) {
+        if (index >= 0 && index < liveCount() && live->source()) liveRecords_[std::size_t(index)] = pj::stringify(*live->source());
+        std::erase_if(itemListeners_, [&](auto& entry) {
+            if (entry.first != live) return false;
+            live->removeEventListener(entry.second.first);
+            live->removeEventListener(entry.second.second);
+            return true;
+        });
+        std::erase(_renders, live);
+    }
+    if (auto archived = std::dynamic_pointer_cast<ArchiveItemRender>(item)) std::erase(archiveItems_, archived);
+    item->removeFromParent();
+    item->dispose();
+}
+
+std::shared_ptr<BandRows> VTournamentWindow::makeRows() {
+    std::weak_ptr<VTournamentWindow> weak = weakSelf(*this);
+    auto rows = std::make_shared<BandRows>(
+        [weak](int index) -> std::shared_ptr<platform::display::DisplayObject> {
+            const auto self = weak.lock();
+            if (!self || self->disposed()) return nullptr;
+            if (self->_state == LIVE_STATE) return self->makeLiveItem(index);
+            return self->makeArchiveItem(index);
+        },
+        [weak](int index, const std::shared_ptr<platform::display::DisplayObject>& item) {
+            if (const auto self = weak.lock()) self->freeItem(item, index);
+            else item->dispose();
+        });
+    rows->margin(LIST_HEIGHT);
+    return rows;
+}
+
+void VTournamentWindow::showBand() {
+    if (!rows_ || !list_) return;
+    const double top = list_->verticalScrollPosition();
+    rows_->showBand(top, top + LIST_HEIGHT);
+    collectBuilt();
+}
+
+void VTournamentWindow::collectBuilt() {
+    _renders.clear();
+    archiveItems_.clear();
+    if (!rows_) return;
+    for (const auto& [index, item] : rows_->built()) {
+        if (auto live = std::dynamic_pointer_cast<LiveItemRender>(item)) _renders.push_back(live);
+        if (auto archived = std::dynamic_pointer_cast<ArchiveItemRender>(item)) archiveItems_.push_back(archived);
+    }
+}
+
+std::shared_ptr<LiveItemRender> VTournamentWindow::makeLiveItem(int index) {
+    if (index < 0 || index >= liveCount()) return nullptr;
+    auto parsed = pj::parse(liveRecords_[std::size_t(index)]);
+    auto record = std::make_shared<pj::Json>(parsed && parsed->is_object() ? std::move(*parsed) : pj::Json::object());
+    // The time left as it stands now, counted from the answer's.
+    const double elapsed = std::floor(double(nowMs() - liveAt_) / 1000.0);
+    if (elapsed >= 1 && record->is_object() && pj::isSet(*record, "time_left"))
+        (*record)["time_left"] = std::max(0.0, liveTimeLeft_[std::size_t(index)] - elapsed);
+    auto item = std::make_shared<LiveItemRender>();
+    item->init(record, model_);
+    std::weak_ptr<VTournamentWindow> weak = weakSelf(*this);
+    const LiveItemRender* raw = item.get();
+    const auto updated = item->addEventListener(LiveItemRender::UPDATED, [weak, raw] {
+        if (const auto self = weak.lock(); self && !self->disposed()) self->onLiveItemUpdated(raw);
+    });
+    const auto expired = item->addEventListener(LiveItemRender::EXPIRED, [weak] {
+        if (const auto self = weak.lock(); self && !self->disposed()) self->onItemExpired();
+    });
+    itemListeners_.push_back({item, {updated, expired}});
+    return item;
+}
+
+std::shared_ptr<ArchiveItemRender> VTournamentWindow::makeArchiveItem(int index) {
+    if (index < 0 || index >= archiveCount()) return nullptr;
+    auto item = std::make_shared<ArchiveItemRender>();
+    const auto record = pj::parse(archiveRecords_[std::size_t(index)]);
+    item->init(record && record->is_object() ? *record : pj::Json::object());
+    return item;
+}
+
+void VTournamentWindow::onLiveItemUpdated(const LiveItemRender* item) {
+    if (!rows_) return;
+    for (const auto& [index, built] : rows_->built()) {
+        if (built.get() != item) continue;
+        // The notice was closed: an item built again shows none.
+        if (const auto& record = static_cast<const LiveItemRender*>(built.get())->source(); record && record->is_object())
+            (*record)["view_description"] = 1;
+        rows_->resize(index, built->height());
+        break;
+    }
+    stackLiveItems();
+}
+
 void VTournamentWindow::clearContent() {
     if (list_) {
         if (scrollListener_) list_->removeEventListener(scrollListener_);
         scrollListener_ = 0;
         list_->removeFromParent();
     }
+    earliestEnd_.cancel();
+    if (rows_) {
+        rows_->removeFromParent();
+        rows_->dispose();
+    }
+    rows_.reset();
     releaseLiveItems();
     for (const auto& item : archiveItems_) {
         item->removeFromParent();
         item->dispose();
     }
     archiveItems_.clear();
+    liveRecords_.clear();
+    liveTimeLeft_.clear();
+    archiveRecords_.clear();
     if (list_) list_->dispose();
     list_.reset();
     listContent_.reset();
@@ -213,6 +322,12 @@ std::shared_ptr<ScoreScrollPanel> VTournamentWindow::makeList(double y) {
     list->y(y);
     listContent_ = std::make_shared<platform::display::Sprite>();
     list->content()->addChild(listContent_);
+    rows_ = makeRows();
+    listContent_->addChild(rows_);
+    std::weak_ptr<VTournamentWindow> weak = weakSelf(*this);
+    list->addEventListener(platform::controls::ScrollContainer::SCROLL, [weak] {
+        if (const auto self = weak.lock(); self && !self->disposed()) self->showBand();
+    });
     return list;
 }
 
@@ -237,40 +352,42 @@ void VTournamentWindow::onLiveAnswer(const pj::Json& answer) {
         return;
     }
     list_ = makeList(LIVE_LIST_Y);
-    std::weak_ptr<VTournamentWindow> weak = weakSelf(*this);
-    for (const pj::Json& record : *records) {
-        auto item = std::make_shared<LiveItemRender>();
-        item->init(std::make_shared<pj::Json>(record.is_object() ? record : pj::Json::object()), model_);
-        listContent_->addChild(item);
-        const auto updated = item->addEventListener(LiveItemRender::UPDATED, [weak] {
-            if (const auto self = weak.lock(); self && !self->disposed()) self->stackLiveItems();
-        });
-        const auto expired = item->addEventListener(LiveItemRender::EXPIRED, [weak] {
-            if (const auto self = weak.lock(); self && !self->disposed()) self->onItemExpired();
-        });
-        itemListeners_.push_back({item, {updated, expired}});
-        _renders.push_back(item);
-    }
-    stackLiveItems();
-    addChild(list_);
+    liveAt_ = nowMs();
     // What the tab shows, for the debug trace: each tournament's id, its notice and its action state.
     std::string shown;
-    for (const auto& item : _renders) {
+    double y = 0, earliest = -1;
+    for (const pj::Json& record : *records) {
+        const int index = liveCount();
+        liveRecords_.push_back(record.is_object() ? pj::stringify(record) : std::string("{}"));
+        liveTimeLeft_.push_back(record.is_object() ? pj::readNumber(record, "time_left", 0) : 0);
+        // Built once to be measured and named.
+        auto item = makeLiveItem(index);
+        rows_->addSlot(y, item->height());
+        y += item->height() + ITEM_GAP;
         if (!shown.empty()) shown += ", ";
         shown += std::to_string(pj::readInt(*item->source(), "id", 0));
         if (item->notice()) shown += " notice";
         if (item->actionBlock()) shown += " state " + std::to_string(item->actionBlock()->state());
+        const double left = liveTimeLeft_.back();
+        if (earliest < 0 || left < earliest) earliest = left;
+        freeItem(item);
     }
+    // The item whose time runs out first ends its countdown a second after its time is 0.
+    if (earliest >= 0 && earliest < 1e9 && platform::core::Runtime::current()) {
+        earliestEnd_ = platform::core::TimeoutHandle(std::int64_t((earliest + 1) * 1000) + 1, [weak = weakSelf(*this)] {
+            if (const auto self = weak.lock(); self && !self->disposed()) self->onItemExpired();
+        });
+    }
+    stackLiveItems();
+    addChild(list_);
+    // The items built to be measured are gone.
+    giveBackFreedMemory();
     DebugTrace::write("tournaments window: live " + shown);
 }
 
 void VTournamentWindow::stackLiveItems() {
-    double y = 0;
-    for (const auto& item : _renders) {
-        item->y(y);
-        y += item->height() + ITEM_GAP;
-    }
     if (list_) list_->readjustLayout();
+    showBand();
 }
 
 void VTournamentWindow::onItemExpired() {
@@ -331,29 +448,31 @@ void VTournamentWindow::addArchiveRecords(const pj::Json& records, bool firstPag
             if (const auto self = weak.lock(); self && !self->disposed()) self->onArchiveScroll();
         });
     }
+    // Each item is built once to be measured and named in the trace, then kept only near the view.
+    std::vector<std::string> named;
     for (const pj::Json& record : records) {
-        auto item = std::make_shared<ArchiveItemRender>();
-        item->init(record.is_object() ? record : pj::Json::object());
-        item->y(totalHeight_);
-        listContent_->addChild(item);
-        archiveItems_.push_back(item);
-        totalHeight_ = item->y() + item->height() + ITEM_GAP;
-    }
-    if (firstPage) addChild(list_);
-    else list_->readjustLayout();
-    DebugTrace::write("tournaments window: archive page " + std::to_string(_currentPage) + ", " +
-                      std::to_string(records.size()) + " items, " + std::to_string(archiveItems_.size()) + " shown");
-    // Each item's rows, the selected one marked "*".
-    for (std::size_t i = archiveItems_.size() - records.size(); i < archiveItems_.size(); ++i) {
-        const auto& item = archiveItems_[i];
+        const int index = archiveCount();
+        archiveRecords_.push_back(record.is_object() ? pj::stringify(record) : std::string("{}"));
+        auto item = makeArchiveItem(index);
+        rows_->addSlot(totalHeight_, item->height());
+        totalHeight_ = totalHeight_ + item->height() + ITEM_GAP;
+        // Its rows, the selected one marked "*".
         std::string rows;
         for (const auto& row : item->table()->rows()) {
             if (!rows.empty()) rows += ", ";
             const auto& player = row->row() ? row->row()->player() : nullptr;
             rows += std::to_string(row->place()) + " " + (player ? player->name() : "") + (row->isSelected() ? "*" : "");
         }
-        DebugTrace::write("tournaments window: archive item " + std::to_string(i + 1) + " | " + rows);
+        named.push_back("tournaments window: archive item " + std::to_string(index + 1) + " | " + rows);
+        freeItem(item);
     }
+    if (firstPage) addChild(list_);
+    else list_->readjustLayout();
+    showBand();
+    giveBackFreedMemory();
+    DebugTrace::write("tournaments window: archive page " + std::to_string(_currentPage) + ", " +
+                      std::to_string(records.size()) + " items, " + std::to_string(archiveCount()) + " shown");
+    for (const auto& line : named) DebugTrace::write(line);
     // The no-content picture of a failure stays above the list.
     if (noContent_) addChild(noContent_);
 }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameViews/PopupWindows/base/BigWindowView.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/json/Json.h"
@@ -12,6 +14,7 @@
 namespace zelvo {
 
 class ArchiveItemRender;
+class BandRows;
 class CheckBoxGreen;
 class LiveItemRender;
 class MTournamentWindow;
@@ -25,6 +28,14 @@ class ZelvoLoading;
 // live tab lists the open tournaments; the archive lists the ended ones a page at a time, asking
 // for the next page when the player scrolls within 100 px of the end. Only the request asked for
 // last is awaited: a tab chosen or the filter changed drops the one before.
+//
+// Each list keeps its records and builds the items near the visible part of the list only (one
+// list height above and below it), freeing those the scrolling leaves behind: an answer of
+// thousands of tournaments holds a screenful of items (and the records as text). Every item is built once when its record
+// comes to measure its height (and to name it in the debug trace), then freed unless in view. A
+// live item built again counts down from where the answer's time stands now and shows no notice
+// once its notice was closed; the earliest end among the records reloads the live list as an
+// item's own countdown does.
 class VTournamentWindow : public BigWindowView {
 public:
     static constexpr int LIVE_STATE = 1;
@@ -69,8 +80,12 @@ public:
     int archivePageCount() const { return _archivePageCount; }
     bool isLoadingServerRequest() const { return _isLoadingServerRequest; }
     double totalHeight() const { return totalHeight_; }
+    // The items built now, in list order.
     const std::vector<std::shared_ptr<LiveItemRender>>& renders() const { return _renders; }
     const std::vector<std::shared_ptr<ArchiveItemRender>>& archiveItems() const { return archiveItems_; }
+    // The records of the list shown (built or not).
+    int liveCount() const { return int(liveRecords_.size()); }
+    int archiveCount() const { return int(archiveRecords_.size()); }
     const std::shared_ptr<ScoreScrollPanel>& list() const { return list_; }
     const std::shared_ptr<platform::display::Image>& noContent() const { return noContent_; }
     const std::shared_ptr<ZelvoLoading>& spinner() const { return spinner_; }
@@ -101,6 +116,15 @@ private:
     void onItemExpired();
     void addArchiveRecords(const platform::json::Json& records, bool firstPage);
     void askArchive();
+    // The list's rows: made and freed as the list scrolls.
+    std::shared_ptr<BandRows> makeRows();
+    void showBand();
+    void collectBuilt();
+    std::shared_ptr<LiveItemRender> makeLiveItem(int index);
+    std::shared_ptr<ArchiveItemRender> makeArchiveItem(int index);
+    // Frees a built item; a live item's record (its notice closed, say) is kept as it stands.
+    void freeItem(const std::shared_ptr<platform::display::DisplayObject>& item, int index = -1);
+    void onLiveItemUpdated(const LiveItemRender* item);
 
     std::weak_ptr<MTournamentWindow> model_;
     int _defaultTab = 0;
@@ -117,6 +141,14 @@ private:
     std::shared_ptr<ScoreScrollPanel> list_;
     platform::core::ListenerId scrollListener_ = 0;
     std::shared_ptr<platform::display::Sprite> listContent_;
+    std::shared_ptr<BandRows> rows_;
+    // The live list's records, the time left each had when the answer came, and when it came.
+    // Records are kept as their text (a tenth of their parsed size) and parsed for an item.
+    std::vector<std::string> liveRecords_;
+    std::vector<double> liveTimeLeft_;
+    std::int64_t liveAt_ = 0;
+    platform::core::TimeoutHandle earliestEnd_;
+    std::vector<std::string> archiveRecords_;
     std::shared_ptr<platform::display::Image> noContent_;
     std::shared_ptr<ZelvoLoading> spinner_;
     std::shared_ptr<platform::display::Sprite> toolBar_;

@@ -636,5 +636,31 @@ TEST_F(AmuletStoreTest, NamesAndDescriptionsOf10000CharactersAreCutToTheirBoxes)
     }
 }
 
+// A catalogue of 600 packages: the columns near the strip's window are built, the others not; a
+// hook for an amulet whose column is not built changes its package's count, which its column
+// shows once the strip has glided there; the columns left behind are freed.
+TEST_F(AmuletStoreTest, ALongCatalogueBuildsOnlyTheColumnsNearTheWindow) {
+    auto store = openWith(regulars(600));
+    EXPECT_GT(store->amuletsLib().size(), 5u);
+    EXPECT_LT(store->amuletsLib().size(), 40u) << "the window and twelve columns either side";
+    const auto first = store->columnOf(40);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(store->columnOf(540)) << "far right: not built";
+
+    store->timeIsOver(540);
+    EXPECT_EQ(MainServerVars::shop()->amulets()[500]->itemsNumber(), 1) << "the package counts the copy";
+    store->scrollToAmulet(540);
+    rt.advance(1100);
+    frames(2);
+    const auto far = store->columnOf(540);
+    ASSERT_TRUE(far) << "built once the strip stands there";
+    EXPECT_EQ(far->x(), 500 * 160.0);
+    EXPECT_TRUE(far->ownedState()) << "its one copy shows as owned";
+    EXPECT_FALSE(store->columnOf(40));
+    rt.runPosted();
+    EXPECT_TRUE(first->disposed()) << "the columns left behind are freed";
+    store->close();
+}
+
 }  // namespace
 }  // namespace zelvo::test

@@ -381,5 +381,42 @@ TEST_F(SilverShopTest, TheEndOfAPurchaseEnablesBuyCoinsOnlyInTheShopThatIsStillO
     EXPECT_TRUE(reopened->shopView()->buyButton()->isEnabled());
 }
 
+
+// A catalogue of 2,000 packages: the rows near what the panel shows are built, the others not;
+// scrolled far down, the rows there are built (at their places, the selection as it stands) and
+// those left behind freed; a tap on a row built later selects it.
+TEST_F(SilverShopTest, ALongCatalogueBuildsOnlyTheRowsNearTheVisiblePart) {
+    Json packages = Json::array();
+    for (int i = 0; i < 2000; ++i) packages.push_back(package(10 + i, 1000 + i, 0.99));
+    auto shop = openWith(packages);
+    const auto list = shop->list();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 2000);
+    EXPECT_LE(list->items().size(), 8u) << "a screenful and one row either side";
+    ASSERT_FALSE(list->items().empty());
+    EXPECT_EQ(list->items().front()->id(), 10);
+    EXPECT_EQ(shownOn(*list), std::vector<std::int32_t>{10});
+    const auto first = list->items().front();
+
+    const auto panel = shop->shopView()->scrollPanel();
+    panel->validate();
+    EXPECT_NEAR(panel->maxVerticalScrollPosition(), 2000 * 87.0 - panel->viewPortHeight(), 87.0)
+        << "the panel scrolls over every row";
+    panel->verticalScrollPosition(1500 * 87.0);
+    frames(1);
+    ASSERT_FALSE(list->items().empty());
+    EXPECT_LE(list->items().size(), 8u);
+    EXPECT_TRUE(first->disposed()) << "the rows left behind are freed";
+    for (const auto& row : list->items()) {
+        EXPECT_EQ(row->y(), 87.0 * double(row->id() - 10));
+        EXPECT_FALSE(row->radio()->isOn());
+    }
+    const auto row = list->items()[1];
+    clickOff(*shop, *row);
+    EXPECT_EQ(list->selectedId(), row->id());
+    EXPECT_EQ(shownOn(*list), std::vector<std::int32_t>{row->id()});
+    shop->closePanel();
+}
+
 }  // namespace
 }  // namespace zelvo::test

@@ -10,6 +10,7 @@
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
 #include "ui/components/buttons/cButton.h"
+#include "ui/components/list/BandRows.h"
 
 namespace zelvo {
 
@@ -20,6 +21,8 @@ constexpr double STEP_WIDTH = ScrollForAmuletsModel::sStepSize * ScrollForAmulet
 // The strip's extent: 160 pixels from each column's left edge, whatever a column draws beyond
 // (a long name, an animation's frame).
 double extentOf(const platform::display::DisplayObject& strip) {
+    // A strip that builds only the columns near the window knows the extent of all of them.
+    if (const auto* band = dynamic_cast<const BandRows*>(&strip)) return band->end();
     const auto* columns = dynamic_cast<const platform::display::DisplayObjectContainer*>(&strip);
     if (!columns) return strip.width();
     double extent = 0;
