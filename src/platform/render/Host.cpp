@@ -73,7 +73,7 @@ const char* hostUsage() {
            "  --headless          draw off-screen (no window, no display server needed)\n"
            "  --frames N          run N frames, then exit\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
-           "  --script FILE       feed the input steps of FILE (wait, frames, down, move, up, key, text, shot)\n"
+           "  --script FILE       feed the input steps of FILE (wait, frames, down, move, up, key, text, shot, await)\n"
            "  --virtual-clock     run the frames back to back on the virtual clock\n";
 }
 
