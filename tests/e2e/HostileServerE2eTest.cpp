@@ -28,6 +28,15 @@
 
 namespace {
 
+// Under the address sanitizer resident memory is the tool's (shadow memory, frees held in
+// quarantine), not the client's: the runs go on, for what the sanitizer finds, but their memory
+// bounds are checked in the plain build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
+
 using namespace e2e;
 using testsupport::DevServer;
 
@@ -195,7 +204,9 @@ TEST(HostileServerE2e, TwoHundredFriendPopupsCostUnder50Mb) {
     EXPECT_EQ(linesWith(client.trace(), "friend popup opened: sAskedYouForSilverController").size(), 200u);
     const long after = settled(rss, std::chrono::seconds(2), std::chrono::seconds(30));
     std::cout << "resident memory: " << before << " MB, with 200 friend popups open " << after << " MB\n";
-    EXPECT_LT(after - before, 50) << before << " MB before, " << after << " MB after";
+    if (kMemoryMeasured) {
+        EXPECT_LT(after - before, 50) << before << " MB before, " << after << " MB after";
+    }
 }
 
 // The silver shop, the amulet store and the tournaments window (its live tab, then its archive)
@@ -265,7 +276,9 @@ TEST(HostileServerE2e, WindowsOver5000RowsStayUnder30MbAndGiveItBackWhenClosed) 
         std::cout << w.name << " over " << ROWS << " rows: " << w.before << " MB before, " << w.open << " MB open";
         if (!w.closed.empty()) std::cout << ", " << w.after << " MB closed";
         std::cout << "\n";
-        EXPECT_LT(w.open - w.before, 30) << w.name << ": " << w.before << " MB before, " << w.open << " MB open";
+        if (kMemoryMeasured) {
+            EXPECT_LT(w.open - w.before, 30) << w.name << ": " << w.before << " MB before, " << w.open << " MB open";
+        }
     }
     // The tournaments window's two tabs close together.
     const long tournamentsBefore = windows[2].before;
@@ -273,7 +286,9 @@ TEST(HostileServerE2e, WindowsOver5000RowsStayUnder30MbAndGiveItBackWhenClosed) 
          {std::tuple{windows[0].before, windows[0].after, "silver shop"},
           std::tuple{windows[1].before, windows[1].after, "amulet store"},
           std::tuple{tournamentsBefore, windows[3].after, "tournaments window"}})
-        EXPECT_LT(after - before, 20) << name << ": " << before << " MB before it opened, " << after << " MB closed";
+        if (kMemoryMeasured) {
+            EXPECT_LT(after - before, 20) << name << ": " << before << " MB before it opened, " << after << " MB closed";
+        }
     for (const auto& log : server.requests("/logs"))
         EXPECT_NE(formValue(log, "type"), "CRASH") << formValue(log, "message");
 }
@@ -320,7 +335,9 @@ TEST(HostileServerE2e, TextsOf10000CharactersOpenTheWindowsWithoutACrash) {
     for (const auto& log : server.requests("/logs"))
         EXPECT_NE(formValue(log, "type"), "CRASH") << formValue(log, "message");
     for (const auto& shot : {tournaments, store, scores}) EXPECT_TRUE(fs::exists(shot)) << shot;
-    EXPECT_LT(peak - before, 100) << before << " MB before, " << peak << " MB at most after";
+    if (kMemoryMeasured) {
+        EXPECT_LT(peak - before, 100) << before << " MB before, " << peak << " MB at most after";
+    }
 }
 
 }  // namespace
