@@ -85,8 +85,8 @@ auto settled(F value, std::chrono::milliseconds quiet, std::chrono::seconds dead
     return last;
 }
 
-// A client on the game screen, identified on the live channel, waiting at a gate before each part
-// of its script (`script`, or the parts of `scripts` one after the other, then the end) until the
+// A client on the game screen, identified on the live channel, waiting at a gate before each stage
+// of its script (`script`, or each of `scripts` in turn, then the end) until the
 // test opens that gate.
 class WaitingClient {
 public:
@@ -131,7 +131,7 @@ public:
         for (const auto& gate : gates_) fs::remove(gate);
     }
     bool ready() const { return ready_ && pid_ > 0; }
-    // Lets the script go on past its next wait (the next part of its script).
+    // Lets the script go on past its next wait (the next stage of its script).
     void release() {
         if (opened_ < gates_.size()) std::ofstream(gates_[opened_++]) << "go\n";
     }
@@ -233,7 +233,7 @@ TEST(HostileServerE2e, WindowsOver5000RowsStayUnder30MbAndGiveItBackWhenClosed) 
     server.control("POST", "game/tournament-past",
                    Json{{"id", 101}, {"title", "Past cup"}, {"end_at", clock - 3600}, {"top_3", winners}});
     const std::string escape = "key 27\nframes 96\n";
-    // Each part opens a window or closes it; the test measures at each gate.
+    // Each stage opens a window or closes it; the test measures at each gate.
     WaitingClient client(server, "hostile-rows", device, me,
                          {"wait 3000\n" + tap(kProfileBuyX, kProfileBuyY) + "frames 96\n", escape,
                           tap(kStoreButtonX, kTopButtonsY) + "frames 96\n", escape,
