@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/Elapsed.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Scale9Image.h"
@@ -510,12 +511,7 @@ bool sameFit(const StageFit& a, const StageFit& b) {
 
 }  // namespace
 
-namespace {
-std::uint64_t nanosSince(std::chrono::steady_clock::time_point t0) {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0).count());
-}
-}  // namespace
+using platform::core::nanosSince;
 
 bool DisplayRenderer::renderStage(display::Stage& stage) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -687,8 +683,8 @@ GpuTexture* DisplayRenderer::gpuTexture(display::Texture& texture) {
     if (!root.pixelsInMemory()) ++stats_.madeAtUpload;
     const int w = root.pixelWidth(), h = root.pixelHeight();
     const bool complete = w > 0 && h > 0 && root.pixels().size() >= static_cast<std::size_t>(w) * h;
+    stats_.makeNs += nanosSince(t0);
     const auto t1 = std::chrono::steady_clock::now();
-    stats_.makeNs += static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
     if (!complete) return nullptr;
     // Quads waiting in the batch draw the pixels they were queued with.
     if (gpu) renderer_.batcher().flush();

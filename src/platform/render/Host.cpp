@@ -10,7 +10,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "platform/core/Elapsed.h"
+
 namespace platform::render {
+
+using core::nanosSince;
 
 namespace {
 
@@ -23,11 +27,6 @@ constexpr std::int64_t kCompilerCodeReleaseFrames = 48;
 // The pixels a frame uploads ahead of their first draw, its own uploads included: about the
 // stage's own picture (1100x724), a few milliseconds of inflating and copying.
 constexpr std::uint64_t kUploadAheadBytes = 3u << 20;
-
-std::uint64_t nanosSince(std::chrono::steady_clock::time_point from) {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - from).count());
-}
 
 // Set when the window's picture may have been lost (uncovered, resized, restored): the next
 // frame is drawn even if nothing in it changed.

@@ -11,11 +11,7 @@ BandRows::BandRows(Make make, Free free, bool horizontal)
 
 void BandRows::addSlot(double start, double size) { slots_.push_back({start, size}); }
 
-double BandRows::end() const {
-    double last = 0;
-    for (const auto& slot : slots_) last = std::max(last, slot.start + slot.size);
-    return last;
-}
+double BandRows::end() const { return slots_.empty() ? 0 : slots_.back().start + slots_.back().size; }
 
 void BandRows::resize(int index, double size) {
     if (index < 0 || index >= count()) return;
@@ -81,15 +77,7 @@ pd::Rectangle BandRows::getBounds(const pd::DisplayObject* targetSpace) const {
     const double length = end();
     pd::Rectangle box = horizontal_ ? pd::Rectangle{0, 0, length, crossSize_} : pd::Rectangle{0, 0, crossSize_, length};
     // What the built rows draw beyond their slots counts too.
-    if (numChildren() > 0) {
-        const pd::Rectangle drawn = Sprite::getBounds(this);
-        const double right = std::max(box.x + box.width, drawn.x + drawn.width);
-        const double bottom = std::max(box.y + box.height, drawn.y + drawn.height);
-        box.x = std::min(box.x, drawn.x);
-        box.y = std::min(box.y, drawn.y);
-        box.width = right - box.x;
-        box.height = bottom - box.y;
-    }
+    if (numChildren() > 0) box = box.unite(Sprite::getBounds(this));
     if (targetSpace == this) return box;
     return getTransformationMatrix(targetSpace).transformRect(box);
 }
